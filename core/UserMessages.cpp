@@ -1,0 +1,3 @@
+#include "core/UserMessages.h"
+
+UserMessages::~UserMessages() = default;
