@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// An OLE compound file (structured storage) whose root storage holds named streams.
+// It is either being written (one stream, created with the file) or read (any stream
+// opened by name). The interface is plain C++ on purpose: the JNI reader links this
+// class into a Java VM, so neither Qt nor GLib types appear here.
+class CompoundFile
+{
+public:
+    CompoundFile();
+    ~CompoundFile(); // closes whatever is still open
+    CompoundFile(const CompoundFile &) = delete;
+    CompoundFile &operator=(const CompoundFile &) = delete;
+
+    // Writing: creates the file (replacing an existing one) with one stream of that
+    // name in its root storage.
+    bool create(const std::string &path, const std::string &streamName);
+    bool write(const void *data, std::size_t size);
+
+    // Reading: opens an existing compound file, then one stream of its root storage.
+    bool open(const std::string &path);
+    bool openStream(const std::string &name);
+    // Reads exactly size bytes of the open stream; when fewer are left nothing is
+    // read and the result is false, so a damaged length can never overrun.
+    bool read(void *buffer, std::size_t size);
+    std::uint64_t position() const;
+    std::uint64_t sizeLeft() const;
+
+    // Finishes a written file (false when it could not be completed) or releases a
+    // read one.
+    bool close();
+
+    bool isWriting() const;
+    bool hasStream() const;
+    const std::string &errorString() const { return m_error; }
+
+private:
+    struct Handles;
+
+    std::unique_ptr<Handles> m_handles;
+    std::string m_error;
+};

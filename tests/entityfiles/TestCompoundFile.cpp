@@ -1,0 +1,116 @@
+#include "entityfiles/CompoundFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCompoundFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writtenBytesReadBack_data();
+    void writtenBytesReadBack();
+    void readPastTheEndIsRefused();
+    void missingStreamIsRefused();
+    void fileThatIsNotCompoundIsRefused();
+    void fileInMissingFolderCannotBeCreated();
+
+private:
+    QString pathIn(const QString &name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+void TestCompoundFile::writtenBytesReadBack_data()
+{
+    QTest::addColumn<int>("size");
+    // Below and above the 4096-byte limit under which streams live in small blocks.
+    QTest::newRow("empty") << 0;
+    QTest::newRow("small") << 100;
+    QTest::newRow("large") << 300000;
+}
+
+void TestCompoundFile::writtenBytesReadBack()
+{
+    QFETCH(int, size);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * 7);
+    const std::string path = pathIn(QStringLiteral("f%1.mof").arg(size)).toStdString();
+
+    CompoundFile writer;
+    QVERIFY(writer.create(path, "Objects"));
+    QVERIFY(writer.isWriting());
+    QVERIFY(writer.write(bytes.constData(), size / 2));
+    QVERIFY(writer.write(bytes.constData() + size / 2, size - size / 2));
+    QVERIFY(writer.close());
+
+    CompoundFile reader;
+    QVERIFY(reader.open(path));
+    QVERIFY(!reader.hasStream());
+    QVERIFY(reader.openStream("Objects"));
+    QCOMPARE(reader.sizeLeft(), std::uint64_t(size));
+    QByteArray first(size / 3, Qt::Uninitialized);
+    QVERIFY(reader.read(first.data(), first.size()));
+    QCOMPARE(reader.position(), std::uint64_t(first.size()));
+    QCOMPARE(reader.sizeLeft(), std::uint64_t(size - first.size()));
+    QByteArray rest(size - first.size(), Qt::Uninitialized);
+    QVERIFY(reader.read(rest.data(), rest.size()));
+    QCOMPARE(first + rest, bytes);
+    QCOMPARE(reader.sizeLeft(), std::uint64_t(0));
+}
+
+void TestCompoundFile::readPastTheEndIsRefused()
+{
+    const std::string path = pathIn(QStringLiteral("short.mof")).toStdString();
+    CompoundFile writer;
+    QVERIFY(writer.create(path, "Objects"));
+    QVERIFY(writer.write("abc", 3));
+    QVERIFY(writer.close());
+
+    CompoundFile reader;
+    QVERIFY(reader.open(path));
+    QVERIFY(reader.openStream("Objects"));
+    char buffer[4] = {};
+    QVERIFY(!reader.read(buffer, 4));
+    QCOMPARE(reader.position(), std::uint64_t(0));
+    QVERIFY(reader.read(buffer, 3));
+    QCOMPARE(QByteArray(buffer, 3), QByteArray("abc"));
+}
+
+void TestCompoundFile::missingStreamIsRefused()
+{
+    const std::string path = pathIn(QStringLiteral("other.mof")).toStdString();
+    CompoundFile writer;
+    QVERIFY(writer.create(path, "Other"));
+    QVERIFY(writer.close());
+
+    CompoundFile reader;
+    QVERIFY(reader.open(path));
+    QVERIFY(!reader.openStream("Objects"));
+    QVERIFY(!reader.errorString().empty());
+}
+
+void TestCompoundFile::fileThatIsNotCompoundIsRefused()
+{
+    QFile file(pathIn(QStringLiteral("plain.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?><java/>");
+    file.close();
+
+    CompoundFile reader;
+    QVERIFY(!reader.open(file.fileName().toStdString()));
+    QVERIFY(!reader.open(pathIn(QStringLiteral("missing.mof")).toStdString()));
+    QVERIFY(!reader.errorString().empty());
+}
+
+void TestCompoundFile::fileInMissingFolderCannotBeCreated()
+{
+    CompoundFile writer;
+    QVERIFY(!writer.create(pathIn(QStringLiteral("no/such/f.mof")).toStdString(), "Objects"));
+    QVERIFY(!writer.write("x", 1));
+}
+
+QTEST_GUILESS_MAIN(TestCompoundFile)
+#include "TestCompoundFile.moc"
