@@ -1,0 +1,126 @@
+#include "capture/media/CapturePlayer.h"
+
+#include "capture/media/MediaCommandSender.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+const QString captureAlias = QStringLiteral("VideoCapture");
+// The child-window style, written in decimal as the device expects it.
+const QString childStyle = QString::number(0x40000000);
+
+} // namespace
+
+CapturePlayer::CapturePlayer(MediaCommandSender &sender)
+    : m_sender(sender)
+{
+}
+
+QString CapturePlayer::fileName() const
+{
+    if (!QFileInfo::exists(m_fileName))
+        return QString();
+    if (m_fileName.contains(QLatin1Char(' ')))
+        return QLatin1Char('"') + m_fileName + QLatin1Char('"');
+    return m_fileName;
+}
+
+QString CapturePlayer::deviceType(const QString &fileName)
+{
+    static const QSet<QString> mpegVideoExtensions = {
+        "AIF", "AIFC", "ASX", "AU",  "AVI", "DAT",  "ENC", "M1V", "MOV", "MP2",
+        "MPA", "MPE",  "MPEG", "MPG", "MPM", "MPV", "MPV2", "QT", "RMI", "VOB",
+        "WAV", "WAX",  "WMA", "WMP", "WMV", "WMX", "3GP",  "MP4", "MP3"};
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return QString();
+    const QString extension = fileName.mid(dot + 1).toUpper();
+    if (extension == QLatin1String("MID"))
+        return QStringLiteral("Sequencer");
+    if (mpegVideoExtensions.contains(extension))
+        return QStringLiteral("MPEGVideo");
+    return QString();
+}
+
+int CapturePlayer::send(const QString &command)
+{
+    QString reply;
+    return m_sender.sendCommand(command, reply);
+}
+
+void CapturePlayer::PlayMEDIAFILE()
+{
+    OpenMediaFile();
+    MoveVideoTo(0, 0, 0, 0);
+}
+
+QString CapturePlayer::OpenMediaFile()
+{
+    const QString open = QStringLiteral("open %1 type %2 Alias %3 parent %4 Style %5")
+                             .arg(fileName(), deviceType(m_fileName), m_alias,
+                                  QString::number(m_parentWindow), childStyle);
+    send(open);
+    send(QStringLiteral("set %1 time format milliseconds").arg(m_alias));
+    m_sender.sendCommand(QStringLiteral("status %1 length").arg(m_alias), m_lengthText);
+    return QStringLiteral("Success");
+}
+
+QString CapturePlayer::MoveVideoTo(int left, int top, int width, int height)
+{
+    if (width == 0 || height == 0) {
+        const QSize windowSize = m_sender.windowSize(m_parentWindow);
+        width = windowSize.width();
+        height = windowSize.height();
+    }
+    m_lastError = send(QStringLiteral("put %1 window at %2 %3 %4 %5")
+                           .arg(m_alias)
+                           .arg(left)
+                           .arg(top)
+                           .arg(width)
+                           .arg(height));
+    return m_lastError == 0 ? QStringLiteral("Success") : m_sender.errorText(m_lastError);
+}
+
+QString CapturePlayer::PutVideoCapture(int left, int top, int width, int height)
+{
+    return MoveVideoTo(left, top, width, height);
+}
+
+void CapturePlayer::OpenCapture(WId window, qint32 seconds, int left, int top, int width,
+                                int height)
+{
+    OpenCaptureMS(window, seconds * 1000, left, top, width, height);
+}
+
+void CapturePlayer::OpenCaptureMS(WId window, qint32 milliseconds, int left, int top,
+                                  int width, int height)
+{
+    m_parentWindow = window;
+    CloseCapture();
+    send(QStringLiteral("stop ") + captureAlias);
+    OpenMediaFile();
+    send(QStringLiteral("set %1 time format ms").arg(captureAlias));
+    send(QStringLiteral("set %1 audio all off").arg(captureAlias));
+    send(QStringLiteral("window %1 state hide").arg(captureAlias));
+    send(QStringLiteral("seek %1 to %2").arg(captureAlias).arg(milliseconds));
+    send(QStringLiteral("window %1 state show").arg(captureAlias));
+    MoveVideoTo(left, top, width, height);
+}
+
+void CapturePlayer::OpenCapture_instance(WId window, qint32 milliseconds, int left, int top,
+                                         int width, int height)
+{
+    OpenCaptureMS(window, milliseconds, left, top, width, height);
+}
+
+void CapturePlayer::PauseWait()
+{
+    send(QStringLiteral("pause %1 wait").arg(m_alias));
+}
+
+void CapturePlayer::CloseCapture()
+{
+    send(QStringLiteral("close ") + captureAlias);
+}

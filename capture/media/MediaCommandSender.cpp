@@ -1,0 +1,3 @@
+#include "capture/media/MediaCommandSender.h"
+
+MediaCommandSender::~MediaCommandSender() = default;
