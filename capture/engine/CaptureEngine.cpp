@@ -1,0 +1,119 @@
+#include "capture/engine/CaptureEngine.h"
+
+#include "capture/engine/CaptureWindowImage.h"
+#include "capture/engine/FrameJpeg.h"
+#include "capture/media/CapturePlayer.h"
+#include "core/Rounding.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace {
+
+const QString captureAlias = QStringLiteral("VideoCapture");
+// The box stands here, in front of the pages, while a run copies it, and waits
+// beyond the window's visible width otherwise.
+constexpr int runLeft = 394;
+constexpr int parkedLeft = 1000;
+
+// The first placement of a re-opened frame takes the box's pixels as twips; the
+// full-size placement follows before the pause.
+int asTwipsToPixels(int pixels)
+{
+    return int(roundHalfToEven(pixels / 15.0));
+}
+
+} // namespace
+
+CaptureEngine::CaptureEngine(CapturePlayer &player, QWidget &displayBox,
+                             CaptureMessages &messages, ControlState &state, QObject *parent)
+    : QObject(parent)
+    , m_player(player)
+    , m_box(displayBox)
+    , m_messages(messages)
+    , m_state(state)
+{
+}
+
+void CaptureEngine::automaticCapture(CaptureMode mode, const QString &text,
+                                     const CaptureTarget &target)
+{
+    const CaptureCheck check = checkAutomaticCapture(mode, text, target.lengthMs, [] {
+        QCoreApplication::processEvents();
+    });
+    if (check.refusal) {
+        m_messages.call_message_form(*check.refusal);
+        return;
+    }
+    run(check.plan, target);
+}
+
+void CaptureEngine::manualCapture(qint32 positionMs, const CaptureTarget &target)
+{
+    run(CaptureManually(positionMs), target);
+}
+
+void CaptureEngine::run(const CapturePlan &plan, const CaptureTarget &target)
+{
+    startRun(plan, target);
+    for (const PlannedFrame &frame : plan.frames)
+        captureFrame(plan, frame, target);
+    endRun(plan);
+}
+
+void CaptureEngine::startRun(const CapturePlan &plan, const CaptureTarget &target)
+{
+    m_player.setFileName(target.videoPath);
+    m_player.setParentWindow(m_box.winId());
+    m_player.setAlias(captureAlias);
+    m_player.PlayMEDIAFILE();
+    m_box.show();
+    m_box.move(runLeft, m_box.y());
+    m_box.raise();
+    if (plan.automatic())
+        emit progressStarted(plan.progressMaximum);
+}
+
+void CaptureEngine::captureFrame(const CapturePlan &plan, const PlannedFrame &frame,
+                                 const CaptureTarget &target)
+{
+    openAt(plan.routine, frame.timeMs);
+    if (plan.automatic())
+        emit captureSecondChanged(int(frame.timeMs / 1000));
+    m_player.PutVideoCapture(0, 0, m_box.width(), m_box.height());
+    m_player.PauseWait();
+    const QString path =
+        frameFileName(target.outputFolder, m_state.FramePrefix, frame.timeMs, target.lengthMs);
+    // A failed write is not reported; it still counts as a captured frame.
+    SaveFrameJpeg(path, CaptureWindowImage(m_box), true, m_state.FrameQuality);
+    m_state.countCapturedFrame();
+    if (plan.automatic())
+        emit progressChanged(frame.progressValue);
+}
+
+void CaptureEngine::openAt(CaptureRoutine routine, qint64 timeMs)
+{
+    const WId window = m_box.winId();
+    const int width = asTwipsToPixels(m_box.width());
+    const int height = asTwipsToPixels(m_box.height());
+    const auto milliseconds = qint32(timeMs);
+    switch (routine) {
+    case CaptureRoutine::BySeconds:
+    case CaptureRoutine::ByStep:
+        m_player.OpenCapture(window, milliseconds / 1000, 0, 0, width, height);
+        return;
+    case CaptureRoutine::BySplit:
+        m_player.OpenCaptureMS(window, milliseconds, 0, 0, width, height);
+        return;
+    case CaptureRoutine::Manually:
+        m_player.OpenCapture_instance(window, milliseconds, 0, 0, width, height);
+        return;
+    }
+}
+
+void CaptureEngine::endRun(const CapturePlan &plan)
+{
+    m_player.CloseCapture();
+    m_box.move(parkedLeft, m_box.y());
+    emit runFinished(plan.automatic());
+}

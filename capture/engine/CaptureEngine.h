@@ -1,0 +1,62 @@
+#pragma once
+
+#include "capture/engine/CaptureInput.h"
+#include "capture/engine/ControlState.h"
+
+#include <QObject>
+#include <QString>
+
+class CapturePlayer;
+class CaptureMessages;
+class QWidget;
+
+// The video, the output folder and the length the preview reported for one run.
+struct CaptureTarget
+{
+    QString videoPath;
+    QString outputFolder;
+    qint32 lengthMs = 0;
+};
+
+// What the two capture buttons run. Each frame re-opens the video in the display box,
+// seeks, pauses with the frame drawn, copies the box and writes the copy as a JPEG
+// file; every attempt counts in total_captured_frames, written or not. A run happens
+// inside the caller's handler on the user-interface thread and cannot be stopped;
+// window messages pass only while duplicate seconds are removed.
+class CaptureEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    CaptureEngine(CapturePlayer &player, QWidget &displayBox, CaptureMessages &messages,
+                  ControlState &state = controlState(), QObject *parent = nullptr);
+
+    // "Automatic Capture": a refused text shows its message and starts nothing.
+    void automaticCapture(CaptureMode mode, const QString &text, const CaptureTarget &target);
+    // "Manually Capture": one frame at the preview's position.
+    void manualCapture(qint32 positionMs, const CaptureTarget &target);
+
+signals:
+    // An automatic run shows the progress bar with this maximum and the value 0.
+    void progressStarted(int maximum);
+    void progressChanged(int value);
+    // The position slider follows an automatic run, in whole seconds.
+    void captureSecondChanged(int second);
+    // The capture device is closed and the box parked. The wizard brings its preview
+    // to the front; after an automatic run it also hides the progress bar with the
+    // value 0 and puts the slider back at the preview's position.
+    void runFinished(bool automatic);
+
+private:
+    void run(const CapturePlan &plan, const CaptureTarget &target);
+    void startRun(const CapturePlan &plan, const CaptureTarget &target);
+    void captureFrame(const CapturePlan &plan, const PlannedFrame &frame,
+                      const CaptureTarget &target);
+    void openAt(CaptureRoutine routine, qint64 timeMs);
+    void endRun(const CapturePlan &plan);
+
+    CapturePlayer &m_player;
+    QWidget &m_box;
+    CaptureMessages &m_messages;
+    ControlState &m_state;
+};

@@ -1,0 +1,3 @@
+#include "capture/engine/CaptureMessages.h"
+
+CaptureMessages::~CaptureMessages() = default;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+
+// One message of the wizard's message form: the label that holds it there (the key
+// of its text in the language file) and its English text.
+struct MessageLabel
+{
+    std::string_view name;
+    std::string_view englishText;
+
+    friend bool operator==(const MessageLabel &, const MessageLabel &) = default;
+};
+
+// How the capture engine tells the user that an input was refused. The wizard shows
+// the label on its message form; tests record it.
+class CaptureMessages
+{
+public:
+    virtual ~CaptureMessages();
+
+    virtual void call_message_form(const MessageLabel &label) = 0;
+};
+
+// The messages that refuse an automatic capture's input.
+namespace CaptureRefusal {
+
+inline constexpr MessageLabel SecondsEmpty{
+    "Label3", "Please insert the seconds you want to be captured"};
+inline constexpr MessageLabel SecondsNotCommaSeparated{
+    "Label4", "The selected area is not correct. Please put comma between secs"};
+inline constexpr MessageLabel SecondBeyondLength{
+    "Label14", "The second that you inserted is posterior to the lenght of the video"};
+inline constexpr MessageLabel StepEmpty{"Label5", "Please insert the step of seconds."};
+inline constexpr MessageLabel StepZero{
+    "Label6", "Please insert an other step. The step can't be 0."};
+inline constexpr MessageLabel StepNotInteger{
+    "Label7", "You have inserted an invalid step. Please insert an integer"};
+inline constexpr MessageLabel SplitEmpty{
+    "Label8", "Please insert in how many frames you want to split the video"};
+inline constexpr MessageLabel SplitZero{"Label9", "You can't insert 0 frames."};
+inline constexpr MessageLabel SplitTooBig{
+    "Label10", "The number of frames you want to split the video is too big."};
+inline constexpr MessageLabel SplitNotInteger{
+    "Label11", "You have inserted an invalid number. Please insert an integer"};
+
+} // namespace CaptureRefusal

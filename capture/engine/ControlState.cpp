@@ -1,0 +1,15 @@
+#include "capture/engine/ControlState.h"
+
+#include <limits>
+
+void ControlState::countCapturedFrame()
+{
+    if (total_captured_frames < std::numeric_limits<qint16>::max())
+        ++total_captured_frames;
+}
+
+ControlState &controlState()
+{
+    thread_local ControlState state;
+    return state;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// The capture control's state: the values behind the control's properties and the
+// wizard's settings. There is one record per user-interface thread, shared by every
+// instance of the control and by the wizard, which read and write it directly.
+struct ControlState
+{
+    QString input_file_video;
+    QString output_folder_video;
+    bool application_terminated_by_finish = false;
+    qint16 total_captured_frames = 0;
+    QString application_language;
+    // The wizard sets both settings again each time it loads.
+    QString FramePrefix = QStringLiteral("Capture");
+    qint16 FrameQuality = 90;
+    QString FinishTextTemplate;
+    QString SecondsHintTemplate;
+    QString QualityTextTemplate;
+
+    // One more frame written or attempted. The count stops at the largest 16-bit
+    // value instead of wrapping round to a negative number.
+    void countCapturedFrame();
+};
+
+// The record of the calling thread.
+ControlState &controlState();
