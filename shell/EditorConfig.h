@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class IniFile;
+
+// The keys of "ostrel.cfg", the editor's configuration beside the program, with
+// their defaults for a missing file or key.
+namespace EditorConfig {
+
+inline const QString FileName = QStringLiteral("ostrel.cfg");
+
+// Language file for a start with parameters but without a language number.
+QString defaultLanguageFile(const IniFile &config);
+
+} // namespace EditorConfig

@@ -1,0 +1,293 @@
+#include "shell/EditorControls.h"
+
+#include "shell/ToolbarGlyphs.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using ToolbarGlyphs::Glyph;
+
+namespace {
+
+constexpr int ToolbarHeight = 29;
+constexpr int CardWidth = 163;
+constexpr int CardInnerWidth = 159;
+
+template<typename T>
+T *named(T *object, const char *name)
+{
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
+QAction *addItem(QMenu *menu, const char *name, const QString &caption)
+{
+    return named(menu->addAction(caption), name);
+}
+
+QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption)
+{
+    return named(bar->addMenu(caption), name);
+}
+
+QToolButton *addToolButton(QWidget *strip, const char *name, Glyph glyph, const QString &hint)
+{
+    auto *button = named(new QToolButton(strip), name);
+    button->setAutoRaise(true);
+    button->setIcon(ToolbarGlyphs::icon(glyph));
+    button->setIconSize(QSize(20, 20));
+    button->setFixedSize(25, 25);
+    button->setToolTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    strip->layout()->addWidget(button);
+    return button;
+}
+
+void addBevel(QWidget *strip)
+{
+    auto *bevel = new QFrame(strip);
+    bevel->setFrameShape(QFrame::VLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setFixedSize(8, ToolbarHeight - 6);
+    strip->layout()->addWidget(bevel);
+}
+
+void buildMenus(QMainWindow &window, EditorControls &c)
+{
+    QMenuBar *bar = window.menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    c.N1 = addMenu(bar, "N1", QStringLiteral("Οντότητα"));
+    c.N2 = named(c.N1->addMenu(QStringLiteral("Νέα")), "N2");
+    c.menuNewPosotiki = addItem(c.N2, "menuNewPosotiki", QStringLiteral("Ημιποσοτικές ή ποσοτικές"));
+    c.menuNewStatiki = addItem(c.N2, "menuNewStatiki", QStringLiteral("Ποιοτικές σχέσεις"));
+    c.menuNewLogical = addItem(c.N2, "menuNewLogical", QStringLiteral("Σχέσεις λογικής"));
+    c.LoadMenu = addItem(c.N1, "LoadMenu", QStringLiteral("Φόρτωση..."));
+    c.Savemenu = addItem(c.N1, "Savemenu", QStringLiteral("Αποθήκευση"));
+    c.menuSaveAs = addItem(c.N1, "menuSaveAs", QStringLiteral("Αποθήκευση ως..."));
+    c.N15 = addItem(c.N1, "N15", QStringLiteral("Κλείσιμο"));
+    c.N1->addSeparator();
+    c.menudiaxBibiolhikis = addItem(c.N1, "menudiaxBibiolhikis", QStringLiteral("Διαχείριση βιβλιοθηκών"));
+    c.N1->addSeparator();
+    c.menuitemExit = addItem(c.N1, "menuitemExit", QStringLiteral("Έξοδος"));
+
+    c.menuIdiotita = addMenu(bar, "menuIdiotita", QStringLiteral("Ιδιότητα"));
+    c.menunewIdiotita = addItem(c.menuIdiotita, "menunewIdiotita", QStringLiteral("Νέα"));
+    c.N11 = addItem(c.menuIdiotita, "N11", QStringLiteral("Διόρθωση"));
+    c.N14 = addItem(c.menuIdiotita, "N14", QStringLiteral("Διαγραφή"));
+
+    c.N4 = addMenu(bar, "N4", QStringLiteral("Βοήθεια"));
+    c.N7 = addItem(c.N4, "N7", QStringLiteral("Σχετικά"));
+
+    c.PopupMenu1 = named(new QMenu(&window), "PopupMenu1");
+    c.menuDiorthosiIdiotitas = addItem(c.PopupMenu1, "menuDiorthosiIdiotitas", QStringLiteral("Διόρθωση Ιδιότητας"));
+    c.N18 = addItem(c.PopupMenu1, "N18", QStringLiteral("Προσθήκη Ιδιότητας"));
+    c.menuDiagrafiIdiotitas = addItem(c.PopupMenu1, "menuDiagrafiIdiotitas", QStringLiteral("Διαγραφή Ιδιότητας"));
+
+    c.PopupMenu2 = named(new QMenu(&window), "PopupMenu2");
+    c.N3 = addItem(c.PopupMenu2, "N3", QStringLiteral("Ημιποσοτικές ή ποσοτικές"));
+    c.N8 = addItem(c.PopupMenu2, "N8", QStringLiteral("Ποιοτικές σχέσεις"));
+    c.N6 = addItem(c.PopupMenu2, "N6", QStringLiteral("Σχέσεις λογικής"));
+
+    c.PopupMenuImageList = named(new QMenu(&window), "PopupMenuImageList");
+    c.N17 = addItem(c.PopupMenuImageList, "N17", QStringLiteral("Λίστα"));
+    c.menuEpiskopisiEikonidiwn = addItem(c.PopupMenuImageList, "menuEpiskopisiEikonidiwn", QStringLiteral("Επισκόπιση"));
+}
+
+QFrame *buildToolbar(QWidget *parent, EditorControls &c)
+{
+    auto *strip = named(new QFrame(parent), "pnlToolbar");
+    strip->setFrameShape(QFrame::Panel);
+    strip->setFrameShadow(QFrame::Raised);
+    strip->setFixedHeight(ToolbarHeight);
+    auto *layout = new QHBoxLayout(strip);
+    layout->setContentsMargins(2, 1, 2, 1);
+    layout->setSpacing(1);
+
+    c.btnNewsingleEntity = addToolButton(strip, "btnNewsingleEntity", Glyph::NewEntity, QStringLiteral("Νέα οντότητα"));
+    c.SpeedButton1 = addToolButton(strip, "SpeedButton1", Glyph::LoadEntity, QStringLiteral("Φόρτωση οντότητας"));
+    c.btnSave = addToolButton(strip, "btnSave", Glyph::SaveEntity, QStringLiteral("Αποθηκευση"));
+    addBevel(strip);
+    c.btnDiaxeirisiOntotitas = addToolButton(strip, "btnDiaxeirisiOntotitas", Glyph::EntityPage, QStringLiteral("Διαχείριση οντότητας"));
+    c.btnNeaIdiotita = addToolButton(strip, "btnNeaIdiotita", Glyph::NewProperty, QStringLiteral("Νέα Ιδιότητα"));
+    c.btnDiorthosiIdiotitas = addToolButton(strip, "btnDiorthosiIdiotitas", Glyph::EditProperty, QStringLiteral("Διόρθωση Ιδιότητας"));
+    c.btnDeleteIdiotita = addToolButton(strip, "btnDeleteIdiotita", Glyph::DeleteProperty, QStringLiteral("Διαγραφή Ιδιότητας"));
+    addBevel(strip);
+    c.btnKatastaseisOntotitas = addToolButton(strip, "btnKatastaseisOntotitas", Glyph::StatesPage, QStringLiteral("Καταστάσεις Οντότητας"));
+    c.btnAddNewKatastasiIdiotitas = addToolButton(strip, "btnAddNewKatastasiIdiotitas", Glyph::AddState, QStringLiteral("Πρόσθήκη νέας κατάστασης ιδιότητας"));
+    c.btnDeleteSelectedKatastasiIdiotitas = addToolButton(strip, "btnDeleteSelectedKatastasiIdiotitas", Glyph::DeleteState, QStringLiteral("Διαγραφή επιλεγμένης κατάστασης ιδιότητας"));
+    c.btnEditKatastasiIdiotitas = addToolButton(strip, "btnEditKatastasiIdiotitas", Glyph::EditState, QStringLiteral("Διόρθωση κατάστασης ιδιότητας"));
+    c.btndokimi = addToolButton(strip, "btndokimi", Glyph::StartTest, QStringLiteral("Δοκιμή"));
+    c.btnStopDokimi = addToolButton(strip, "btnStopDokimi", Glyph::StopTest, QStringLiteral("Τέλος Δοκιμής"));
+    layout->addStretch();
+    return strip;
+}
+
+QWidget *buildEntityPage(EditorControls &c)
+{
+    auto *page = named(new QWidget, "TabSheetNewEntity");
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    c.pnlNewEntity = named(new QWidget(page), "pnlNewEntity");
+    pageLayout->addWidget(c.pnlNewEntity);
+
+    c.Label1 = named(new QLabel(QStringLiteral("Διαχείριση Απλής Οντότητας"), c.pnlNewEntity), "Label1");
+    c.Label1->move(8, 6);
+
+    // The card is placed by hand: the entity panel centres it on every resize.
+    c.pnlEntity = named(new QFrame(c.pnlNewEntity), "pnlEntity");
+    c.pnlEntity->setFrameShape(QFrame::Panel);
+    c.pnlEntity->setFrameShadow(QFrame::Raised);
+    c.pnlEntity->setLineWidth(2);
+    c.pnlEntity->setFixedWidth(CardWidth);
+    auto *card = new QVBoxLayout(c.pnlEntity);
+    card->setContentsMargins(2, 2, 2, 2);
+    card->setSpacing(0);
+
+    c.edtentityname = named(new QLineEdit(QStringLiteral("[Όνομα οντότητας]"), c.pnlEntity), "edtentityname");
+    c.edtentityname->setFrame(false);
+    c.edtentityname->setFixedSize(CardInnerWidth, 20);
+    card->addWidget(c.edtentityname);
+
+    c.pnlEntityImage = named(new QFrame(c.pnlEntity), "pnlEntityImage");
+    c.pnlEntityImage->setFixedSize(CardInnerWidth, 111);
+    c.pnlEntityImage->setAutoFillBackground(true);
+    c.pnlEntityImage->setStyleSheet(QStringLiteral("#pnlEntityImage { background: white; }"));
+    c.imgEntity = named(new QLabel(c.pnlEntityImage), "imgEntity");
+    c.imgEntity->setGeometry(27, 2, 107, 107);
+    c.imgEntity->setEnabled(false);
+    c.imgEntity->hide();
+    c.Label2 = named(new QLabel(QStringLiteral("[Εικονίδιο αναπαράστασης - Κάντε κλικ εδώ για επιλογή]"),
+                                c.pnlEntityImage),
+                     "Label2");
+    c.Label2->setGeometry(0, 0, CardInnerWidth, 111);
+    c.Label2->setAlignment(Qt::AlignCenter);
+    c.Label2->setWordWrap(true);
+    c.Label2->setCursor(Qt::PointingHandCursor);
+    card->addWidget(c.pnlEntityImage);
+
+    c.Memdescription = named(new QPlainTextEdit(c.pnlEntity), "Memdescription");
+    c.Memdescription->setFrameShape(QFrame::NoFrame);
+    c.Memdescription->setFixedSize(158, 55);
+    c.Memdescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    card->addWidget(c.Memdescription);
+
+    c.pnlIdiotites = named(new QWidget(c.pnlEntity), "pnlIdiotites");
+    c.pnlIdiotites->setFixedSize(CardInnerWidth, 0);
+    card->addWidget(c.pnlIdiotites);
+    c.pnlEntity->setFixedHeight(190);
+    return page;
+}
+
+QWidget *buildIconPanel(QWidget *parent, EditorControls &c)
+{
+    c.pnlImagesTouse = named(new QWidget(parent), "pnlImagesTouse");
+    auto *layout = new QVBoxLayout(c.pnlImagesTouse);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto *buttons = new QHBoxLayout;
+    c.btnCompleteIconAssign = named(new QPushButton(QStringLiteral("Ανάθεση")), "btnCompleteIconAssign");
+    c.btnSelectImageDirectory = named(new QPushButton(QStringLiteral("Κατάλογος")), "btnSelectImageDirectory");
+    c.Button1 = named(new QPushButton(QStringLiteral("Επισκόπιση")), "Button1");
+    buttons->addWidget(c.btnCompleteIconAssign);
+    buttons->addWidget(c.btnSelectImageDirectory);
+    buttons->addWidget(c.Button1);
+    layout->addLayout(buttons);
+    c.btnImportVideoFrames = named(new QPushButton(QStringLiteral("Import Video Frames")), "btnImportVideoFrames");
+    layout->addWidget(c.btnImportVideoFrames);
+    c.lvIcons = named(new QListWidget(c.pnlImagesTouse), "lvIcons");
+    c.lvIcons->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    c.lvIcons->setSortingEnabled(true);
+    c.lvIcons->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(c.lvIcons, 1);
+    c.pnlIconPath = named(new QLabel(QStringLiteral("-")), "pnlIconPath");
+    c.pnlIconPath->setFrameShape(QFrame::StyledPanel);
+    c.pnlIconPath->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(c.pnlIconPath);
+    return c.pnlImagesTouse;
+}
+
+QWidget *buildStatesPage(EditorControls &c)
+{
+    auto *page = named(new QWidget, "TabSheetPropertyEdit");
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+
+    c.Splitter2 = named(new QSplitter(Qt::Horizontal, page), "Splitter2");
+    pageLayout->addWidget(c.Splitter2);
+    c.Splitter1 = named(new QSplitter(Qt::Vertical, c.Splitter2), "Splitter1");
+
+    auto *gridPart = new QWidget(c.Splitter1);
+    auto *gridLayout = new QVBoxLayout(gridPart);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setSpacing(0);
+    c.Label3 = named(new QLabel(QStringLiteral("Καταστάσεις Ιδιοτήτων/Οντότητας")), "Label3");
+    gridLayout->addWidget(c.Label3);
+    c.gridArea = named(new QWidget, "gridArea");
+    c.gridArea->setLayout(new QVBoxLayout);
+    c.gridArea->layout()->setContentsMargins(0, 0, 0, 0);
+    gridLayout->addWidget(c.gridArea, 1);
+
+    auto *overviewPart = new QWidget(c.Splitter1);
+    auto *overviewLayout = new QVBoxLayout(overviewPart);
+    overviewLayout->setContentsMargins(0, 0, 0, 0);
+    overviewLayout->setSpacing(0);
+    c.Label4 = named(new QLabel(QStringLiteral("Καταστάσεις Οντότητας")), "Label4");
+    overviewLayout->addWidget(c.Label4);
+    c.overviewArea = named(new QWidget, "overviewArea");
+    c.overviewArea->setLayout(new QVBoxLayout);
+    c.overviewArea->layout()->setContentsMargins(0, 0, 0, 0);
+    overviewLayout->addWidget(c.overviewArea, 1);
+    c.StatusBar1 = named(new QStatusBar, "StatusBar1");
+    c.StatusBar1->setSizeGripEnabled(false);
+    overviewLayout->addWidget(c.StatusBar1);
+
+    c.Splitter2->addWidget(buildIconPanel(c.Splitter2, c));
+    c.Splitter2->setStretchFactor(0, 1);
+    return page;
+}
+
+void buildPages(QWidget *parent, EditorControls &c)
+{
+    c.pgc1 = named(new QTabWidget(parent), "pgc1");
+    c.pgc1->setTabPosition(QTabWidget::South);
+    c.TabSheetBlank = named(new QWidget, "TabSheetBlank");
+    c.pgc1->addTab(c.TabSheetBlank, QString());
+    c.pgc1->setTabVisible(0, false);
+    c.TabSheetNewEntity = buildEntityPage(c);
+    c.pgc1->addTab(c.TabSheetNewEntity, QStringLiteral("Διαχείριση οντότητας"));
+    c.TabSheetPropertyEdit = buildStatesPage(c);
+    c.pgc1->addTab(c.TabSheetPropertyEdit, QStringLiteral("Καταστάσεις Οντότητας"));
+}
+
+} // namespace
+
+EditorControls buildEditorControls(QMainWindow &window)
+{
+    EditorControls c;
+    buildMenus(window, c);
+
+    auto *central = new QWidget(&window);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    c.pnlToolbar = buildToolbar(central, c);
+    layout->addWidget(c.pnlToolbar);
+    buildPages(central, c);
+    layout->addWidget(c.pgc1, 1);
+    layout->addStretch(0);
+    window.setCentralWidget(central);
+    return c;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class IniFile;
+
+// What the command line decides at start: standalone or modeller mode, and which
+// language file to apply. Only the count of parameters and the second parameter
+// matter; the first is compared with "modeller" for the diagnostic log only.
+struct StartChoice
+{
+    bool modellerMode = false;
+    bool firstParameterIsModeller = false;
+    QString languageFile; // full path, or empty when the second parameter is unknown
+    QString languageName; // "Greek", "English", ... or empty
+
+    // parameters: the command line without the program's own name.
+    // programFolder ends with "/"; config is "ostrel.cfg" of that folder.
+    static StartChoice fromCommandLine(const QStringList &parameters, const QString &programFolder,
+                                       const IniFile &config);
+};

@@ -1,0 +1,260 @@
+#include "shell/Tfrmeditor.h"
+
+#include "core/IniFile.h"
+#include "model/EntityManager.h"
+#include "shell/EditorConfig.h"
+#include "shell/LanguageApplier.h"
+#include "shell/MessageBoxUserMessages.h"
+#include "shell/StartChoice.h"
+#include "shell/WindowTitle.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+const QString BuiltInCaption = QStringLiteral("Διαχείριση Οντοτήτων");
+const QString ModellerParameterLogLine = QStringLiteral("Η παράμετρος ήρθε σωστά!");
+const QString Version = QStringLiteral("1.0.1.17");
+
+void centreOnScreen(QWidget &window)
+{
+    if (const QScreen *screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+}
+
+} // namespace
+
+EditorStart EditorStart::fromApplication()
+{
+    return {QCoreApplication::applicationDirPath() + u'/', QCoreApplication::arguments().mid(1)};
+}
+
+Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
+    : m_start(start)
+    , m_ownMessages(messages ? nullptr : std::make_unique<MessageBoxUserMessages>(this))
+    , m_messages(messages ? messages : m_ownMessages.get())
+    , m_controls(buildEditorControls(*this))
+{
+    setObjectName(QStringLiteral("frmeditor"));
+    setWindowTitle(BuiltInCaption);
+    resize(613, 487);
+    centreOnScreen(*this);
+
+    m_timerSendHandle.setInterval(WindowHandleDelayMs);
+    m_timerSendHandle.setSingleShot(true);
+    connect(&m_timerSendHandle, &QTimer::timeout, this, &Tfrmeditor::windowHandleDue);
+
+    connectCommands();
+    setStartCommandStates();
+    m_controls.pnlNewEntity->installEventFilter(this);
+}
+
+Tfrmeditor::~Tfrmeditor() = default;
+
+void Tfrmeditor::connectCommands()
+{
+    const EditorControls &c = m_controls;
+    connect(c.btnNewsingleEntity, &QToolButton::clicked, this, &Tfrmeditor::btnNewsingleEntityClick);
+    connect(c.btnDiaxeirisiOntotitas, &QToolButton::clicked, this, &Tfrmeditor::btnDiaxeirisiOntotitasClick);
+    connect(c.btnKatastaseisOntotitas, &QToolButton::clicked, this, &Tfrmeditor::btnKatastaseisOntotitasClick);
+    connect(c.N7, &QAction::triggered, this, &Tfrmeditor::N7Click);
+    connect(c.menuitemExit, &QAction::triggered, this, &Tfrmeditor::menuitemExitClick);
+    connect(c.pgc1, &QTabWidget::currentChanged, this, [this] {
+        if (m_entityManager && m_entityManager->Entity)
+            RefreshCommands();
+    });
+}
+
+void Tfrmeditor::setStartCommandStates()
+{
+    const EditorControls &c = m_controls;
+    // Only the commands this window carries out itself start enabled: the choice of a
+    // new entity, About and Exit. The entity, library and picture commands, the property
+    // and state commands and the test commands stay disabled until an entity exists.
+    for (QAction *action : {c.menuNewPosotiki, c.menuNewStatiki, c.menuNewLogical, c.N3, c.N8,
+                            c.N6, c.LoadMenu, c.Savemenu, c.menuSaveAs, c.N15,
+                            c.menudiaxBibiolhikis, c.menuDiorthosiIdiotitas, c.N18,
+                            c.menuDiagrafiIdiotitas, c.N17, c.menuEpiskopisiEikonidiwn})
+        action->setEnabled(false);
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             c.SpeedButton1, c.btnImportVideoFrames, c.btnCompleteIconAssign,
+             c.btnSelectImageDirectory, c.Button1, c.btnStopDokimi})
+        control->setEnabled(false);
+    disableEntityCommands();
+    c.pgc1->setCurrentWidget(c.TabSheetBlank);
+    c.pgc1->hide();
+}
+
+void Tfrmeditor::disableEntityCommands()
+{
+    const EditorControls &c = m_controls;
+    for (QAction *action : {c.Savemenu, c.menuSaveAs})
+        action->setEnabled(false);
+    for (QToolButton *button : {c.btnSave, c.btnNeaIdiotita, c.btnDiorthosiIdiotitas,
+                                c.btnDeleteIdiotita, c.btnAddNewKatastasiIdiotitas,
+                                c.btnDeleteSelectedKatastasiIdiotitas, c.btnEditKatastasiIdiotitas,
+                                c.btnDiaxeirisiOntotitas, c.btnKatastaseisOntotitas, c.btndokimi})
+        button->setEnabled(false);
+    c.menuIdiotita->setEnabled(false);
+}
+
+void Tfrmeditor::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void Tfrmeditor::FormShow()
+{
+    chooseLanguageFromCommandLine();
+    applyLanguageFile();
+    // The entity manager takes the data types' names from the language texts.
+    m_entityManager = std::make_unique<TEntityManager>(m_texts, *m_messages);
+    SelectedProperty = 0;
+    EditorVersion = Version;
+    SendBuffer.clear();
+    LinkStarted = false;
+    m_timerSendHandle.start();
+}
+
+void Tfrmeditor::chooseLanguageFromCommandLine()
+{
+    const StartChoice choice = StartChoice::fromCommandLine(
+        m_start.parameters, m_start.programFolder,
+        IniFile(m_start.programFolder + EditorConfig::FileName));
+    if (choice.firstParameterIsModeller)
+        m_log.append(ModellerParameterLogLine);
+    LanguageFile = choice.languageFile;
+    LanguageName = choice.languageName;
+}
+
+void Tfrmeditor::applyLanguageFile()
+{
+    if (LanguageFile.isEmpty() || !QFileInfo(LanguageFile).isFile())
+        return;
+    const IniFile file(LanguageFile);
+    applyLanguageToControls(m_controls, file);
+    m_texts.readFrom(file);
+
+    const QString title = m_texts.text(92);
+    QGuiApplication::setApplicationDisplayName(title);
+    setWindowTitle(title);
+    m_iconPrompt = m_controls.Label2->text();
+}
+
+void Tfrmeditor::rebuildWindowTitle()
+{
+    const TModellerEntity *entity = m_entityManager ? m_entityManager->Entity.get() : nullptr;
+    setWindowTitle(EditorWindowTitle(m_texts.text(92), m_texts.text(93),
+                                     entity ? entity->Name : QString(),
+                                     m_entityManager ? m_entityManager->FileName : QString()));
+}
+
+bool Tfrmeditor::hasEntityWithStates() const
+{
+    return m_entityManager && withStates(m_entityManager->Entity.get());
+}
+
+void Tfrmeditor::RefreshCommands()
+{
+    const EditorControls &c = m_controls;
+    const bool statesTabVisible = hasEntityWithStates();
+    c.pgc1->setTabVisible(c.pgc1->indexOf(c.TabSheetPropertyEdit), statesTabVisible);
+
+    c.Savemenu->setEnabled(true);
+    c.btnSave->setEnabled(true);
+    c.menuSaveAs->setEnabled(true);
+
+    const bool propertyCommands =
+        c.pgc1->currentWidget() == c.TabSheetNewEntity && statesTabVisible;
+    for (QToolButton *button : {c.btnNeaIdiotita, c.btnDiorthosiIdiotitas, c.btnDeleteIdiotita})
+        button->setEnabled(propertyCommands);
+    c.menuIdiotita->setEnabled(propertyCommands);
+
+    const bool stateCommands = c.pgc1->currentWidget() == c.TabSheetPropertyEdit;
+    for (QToolButton *button : {c.btnAddNewKatastasiIdiotitas,
+                                c.btnDeleteSelectedKatastasiIdiotitas, c.btnEditKatastasiIdiotitas})
+        button->setEnabled(stateCommands);
+}
+
+void Tfrmeditor::ClearEditor()
+{
+    if (m_entityManager && m_entityManager->Entity) {
+        m_entityManager->Entity->Name.clear();
+        m_entityManager->FileName.clear();
+        rebuildWindowTitle();
+    }
+    if (m_entityManager)
+        m_entityManager->CloseEntity();
+    m_controls.pgc1->setCurrentWidget(m_controls.TabSheetBlank);
+    m_controls.pgc1->hide();
+    SelectedProperty = 0;
+    disableEntityCommands();
+}
+
+void Tfrmeditor::btnNewsingleEntityClick()
+{
+    QToolButton *button = m_controls.btnNewsingleEntity;
+    m_controls.PopupMenu2->popup(button->mapToGlobal(QPoint(0, button->height())));
+}
+
+void Tfrmeditor::btnDiaxeirisiOntotitasClick()
+{
+    m_controls.pgc1->setCurrentWidget(m_controls.TabSheetNewEntity);
+    RefreshCommands();
+}
+
+void Tfrmeditor::btnKatastaseisOntotitasClick()
+{
+    m_controls.pgc1->setCurrentWidget(m_controls.TabSheetPropertyEdit);
+    m_controls.StatusBar1->showMessage(m_texts.text(104));
+    RefreshCommands();
+}
+
+void Tfrmeditor::N7Click()
+{
+    m_messages->info(m_texts.text(106) + EditorVersion);
+}
+
+void Tfrmeditor::menuitemExitClick()
+{
+    close();
+}
+
+bool Tfrmeditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_controls.pnlNewEntity && event->type() == QEvent::Resize)
+        pnlNewEntityResize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Tfrmeditor::pnlNewEntityResize()
+{
+    const QWidget *page = m_controls.pnlNewEntity;
+    QWidget *card = m_controls.pnlEntity;
+    card->move(qRound((page->width() - card->width()) / 2.0),
+               qRound((page->height() - card->height()) / 2.0));
+}
+
+void Tfrmeditor::closeEvent(QCloseEvent *event)
+{
+    ClearEditor();
+    event->accept();
+}

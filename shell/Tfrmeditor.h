@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/LanguageTexts.h"
+#include "shell/DiagnosticLog.h"
+#include "shell/EditorControls.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+class TEntityManager;
+class UserMessages;
+
+// Where the editor starts from: its program folder and its command line.
+struct EditorStart
+{
+    QString programFolder;  // the running program's folder, ending with "/"
+    QStringList parameters; // the command line without the program's own name
+
+    static EditorStart fromApplication();
+};
+
+// The main window `frmeditor`: owns the menus, the toolbar, the pages, the timers,
+// the diagnostic log and the entity manager. It is a thin shell: every command group
+// lives in its own class and reaches the window through the operations below.
+class Tfrmeditor : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int WindowHandleDelayMs = 3000;
+
+    // messages: where user messages go; the window's own message boxes when null.
+    explicit Tfrmeditor(const EditorStart &start, UserMessages *messages = nullptr);
+    ~Tfrmeditor() override;
+
+    QString LanguageFile;
+    QString LanguageName;
+    QString EditorVersion;
+    QString LastLibrary;
+    int SelectedProperty = 0;
+    QByteArray SendBuffer;
+    bool LinkStarted = false;
+
+    const EditorControls &controls() const { return m_controls; }
+    const LanguageTexts &languageTexts() const { return m_texts; }
+    // Null until the window is first shown.
+    TEntityManager *entityManager() const { return m_entityManager.get(); }
+    UserMessages &messages() const { return *m_messages; }
+    const DiagnosticLog &diagnosticLog() const { return m_log; }
+    QString programFolder() const { return m_start.programFolder; }
+    bool isModellerMode() const { return !m_start.parameters.isEmpty(); }
+    const QTimer &windowHandleTimer() const { return m_timerSendHandle; }
+    // The prompt of the picture label, as the language file last gave it.
+    QString iconPrompt() const { return m_iconPrompt; }
+
+    // Applies LanguageFile to captions and hints and reads the language texts anew.
+    void applyLanguageFile();
+    // Sets the enabled state of the entity-dependent commands.
+    void RefreshCommands();
+    void rebuildWindowTitle();
+    // Closes the open entity and empties the views.
+    void ClearEditor();
+
+public slots:
+    void btnNewsingleEntityClick();
+    void btnDiaxeirisiOntotitasClick();
+    void btnKatastaseisOntotitasClick();
+    void N7Click();
+    void menuitemExitClick();
+
+signals:
+    // The window-handle timer's one tick, 3000 ms after the window was first shown;
+    // the modeller link sends the window handle then, when it is connected.
+    void windowHandleDue();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormShow();
+    // Keeps the entity card centred on its page.
+    void pnlNewEntityResize();
+    void chooseLanguageFromCommandLine();
+    void connectCommands();
+    void setStartCommandStates();
+    void disableEntityCommands();
+    bool hasEntityWithStates() const;
+
+    EditorStart m_start;
+    std::unique_ptr<UserMessages> m_ownMessages;
+    UserMessages *m_messages;
+    EditorControls m_controls;
+    LanguageTexts m_texts;
+    DiagnosticLog m_log;
+    std::unique_ptr<TEntityManager> m_entityManager;
+    QTimer m_timerSendHandle;
+    QString m_iconPrompt;
+    bool m_shown = false;
+};

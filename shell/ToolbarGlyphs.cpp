@@ -1,0 +1,234 @@
+#include "shell/ToolbarGlyphs.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace ToolbarGlyphs {
+
+namespace {
+
+constexpr int Size = 20;
+
+const QColor Ink(0x30, 0x30, 0x30);
+const QColor Paper(0xFF, 0xFF, 0xF4);
+const QColor Blue(0x2F, 0x6F, 0xC0);
+const QColor Green(0x2E, 0x9A, 0x3E);
+const QColor Red(0xC8, 0x30, 0x30);
+const QColor Folder(0xE8, 0xB8, 0x40);
+
+void drawDocument(QPainter &p)
+{
+    QPainterPath page;
+    page.moveTo(4.5, 2.5);
+    page.lineTo(12.5, 2.5);
+    page.lineTo(16.5, 6.5);
+    page.lineTo(16.5, 17.5);
+    page.lineTo(4.5, 17.5);
+    page.closeSubpath();
+    p.setPen(QPen(Ink, 1));
+    p.setBrush(Paper);
+    p.drawPath(page);
+    p.drawLine(QPointF(12.5, 2.5), QPointF(12.5, 6.5));
+    p.drawLine(QPointF(12.5, 6.5), QPointF(16.5, 6.5));
+}
+
+void drawCard(QPainter &p)
+{
+    p.setPen(QPen(Ink, 1));
+    p.setBrush(Paper);
+    p.drawRect(QRectF(3.5, 2.5, 13, 15));
+    p.setBrush(Blue);
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(6, 5, 8, 5));
+    p.setPen(QPen(Ink, 1));
+    p.drawLine(QPointF(6, 12.5), QPointF(14, 12.5));
+    p.drawLine(QPointF(6, 14.5), QPointF(12, 14.5));
+}
+
+void drawStatesGrid(QPainter &p)
+{
+    p.setPen(QPen(Ink, 1));
+    const QColor fills[] = {Blue.lighter(150), Green.lighter(150), Folder.lighter(120)};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            p.setBrush(fills[(row + col) % 3]);
+            p.drawRect(QRectF(2.5 + col * 5, 3.5 + row * 4.5, 5, 4.5));
+        }
+    }
+}
+
+// A small badge in the lower right corner: plus, minus, cross or pencil.
+void drawPlus(QPainter &p, const QColor &colour)
+{
+    p.setPen(QPen(colour, 2.4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(15, 10), QPointF(15, 19));
+    p.drawLine(QPointF(10.5, 14.5), QPointF(19.5, 14.5));
+}
+
+void drawMinus(QPainter &p)
+{
+    p.setPen(QPen(Red, 2.4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(10.5, 14.5), QPointF(19.5, 14.5));
+}
+
+void drawCross(QPainter &p)
+{
+    p.setPen(QPen(Red, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(11, 10.5), QPointF(18.5, 18));
+    p.drawLine(QPointF(18.5, 10.5), QPointF(11, 18));
+}
+
+void drawPencil(QPainter &p)
+{
+    p.save();
+    p.translate(14.5, 13.5);
+    p.rotate(45);
+    p.setPen(QPen(Ink, 1));
+    p.setBrush(Folder);
+    p.drawRect(QRectF(-1.8, -6.5, 3.6, 9));
+    QPainterPath tip;
+    tip.moveTo(-1.8, 2.5);
+    tip.lineTo(1.8, 2.5);
+    tip.lineTo(0, 5.5);
+    tip.closeSubpath();
+    p.setBrush(Paper);
+    p.drawPath(tip);
+    p.restore();
+}
+
+void drawProperty(QPainter &p)
+{
+    p.setPen(QPen(Ink, 1));
+    p.setBrush(Paper);
+    p.drawRect(QRectF(1.5, 3.5, 13, 6));
+    p.drawLine(QPointF(4, 6.5), QPointF(12, 6.5));
+}
+
+void drawFolder(QPainter &p)
+{
+    QPainterPath folder;
+    folder.moveTo(2.5, 5.5);
+    folder.lineTo(7.5, 5.5);
+    folder.lineTo(9, 7.5);
+    folder.lineTo(17.5, 7.5);
+    folder.lineTo(17.5, 16.5);
+    folder.lineTo(2.5, 16.5);
+    folder.closeSubpath();
+    p.setPen(QPen(Ink, 1));
+    p.setBrush(Folder);
+    p.drawPath(folder);
+    p.setBrush(Folder.lighter(125));
+    QPainterPath flap;
+    flap.moveTo(4.5, 10.5);
+    flap.lineTo(19.0, 10.5);
+    flap.lineTo(17.5, 16.5);
+    flap.lineTo(2.5, 16.5);
+    flap.closeSubpath();
+    p.drawPath(flap);
+}
+
+void drawDisk(QPainter &p)
+{
+    p.setPen(QPen(Ink, 1));
+    p.setBrush(Blue);
+    p.drawRoundedRect(QRectF(2.5, 2.5, 15, 15), 1.5, 1.5);
+    p.setBrush(Paper);
+    p.drawRect(QRectF(5.5, 2.5, 9, 5));
+    p.setBrush(Ink);
+    p.drawRect(QRectF(6.5, 11.5, 7, 6));
+}
+
+void drawPlay(QPainter &p)
+{
+    QPainterPath triangle;
+    triangle.moveTo(6, 3.5);
+    triangle.lineTo(16.5, 10);
+    triangle.lineTo(6, 16.5);
+    triangle.closeSubpath();
+    p.setPen(QPen(Green.darker(130), 1));
+    p.setBrush(Green);
+    p.drawPath(triangle);
+}
+
+void drawStop(QPainter &p)
+{
+    p.setPen(QPen(Red.darker(130), 1));
+    p.setBrush(Red);
+    p.drawRect(QRectF(4.5, 4.5, 11, 11));
+}
+
+void draw(QPainter &p, Glyph glyph)
+{
+    switch (glyph) {
+    case Glyph::NewEntity:
+        drawDocument(p);
+        drawPlus(p, Green);
+        break;
+    case Glyph::LoadEntity:
+        drawFolder(p);
+        break;
+    case Glyph::SaveEntity:
+        drawDisk(p);
+        break;
+    case Glyph::EntityPage:
+        drawCard(p);
+        break;
+    case Glyph::NewProperty:
+        drawProperty(p);
+        drawPlus(p, Green);
+        break;
+    case Glyph::EditProperty:
+        drawProperty(p);
+        drawPencil(p);
+        break;
+    case Glyph::DeleteProperty:
+        drawProperty(p);
+        drawCross(p);
+        break;
+    case Glyph::StatesPage:
+        drawStatesGrid(p);
+        break;
+    case Glyph::AddState:
+        drawStatesGrid(p);
+        drawPlus(p, Green);
+        break;
+    case Glyph::DeleteState:
+        drawStatesGrid(p);
+        drawMinus(p);
+        break;
+    case Glyph::EditState:
+        drawStatesGrid(p);
+        drawPencil(p);
+        break;
+    case Glyph::StartTest:
+        drawPlay(p);
+        break;
+    case Glyph::StopTest:
+        drawStop(p);
+        break;
+    }
+}
+
+QPixmap pixmap(Glyph glyph, qreal scale)
+{
+    QPixmap result(QSize(Size, Size) * scale);
+    result.setDevicePixelRatio(scale);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, glyph);
+    return result;
+}
+
+} // namespace
+
+QIcon icon(Glyph glyph)
+{
+    QIcon result;
+    result.addPixmap(pixmap(glyph, 1.0));
+    result.addPixmap(pixmap(glyph, 2.0));
+    return result;
+}
+
+} // namespace ToolbarGlyphs

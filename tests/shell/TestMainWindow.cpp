@@ -1,0 +1,292 @@
+#include "core/IniFile.h"
+#include "model/EntityManager.h"
+#include "shell/Tfrmeditor.h"
+#include "tests/support/RecordingUserMessages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// A program folder of the test's own, with only the files a case puts there.
+class ProgramFolder
+{
+public:
+    QString path() const { return m_dir.path() + u'/'; }
+
+    void write(const QString &name, const QByteArray &content) const
+    {
+        QFile file(path() + name);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+    void copyFromBuild(const QString &name) const
+    {
+        const QString staged = qEnvironmentVariable("OSTREL_PROGRAM_DIR") + u'/' + name;
+        QVERIFY2(QFile::copy(staged, path() + name), qPrintable(staged));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+const QByteArray SmallEnglishFile =
+    "[frmeditor]\n"
+    "1=Load entity\n"
+    "8=Entity states\n"
+    "9=Entity management\n"
+    "25=[Entity picture - click here to choose]\n"
+    "51=Entity\n"
+    "57=Save\n"
+    "62=Property\n"
+    "92=Entity Editor\n"
+    "93=(not saved)\n"
+    "104=Ready\n"
+    "106=\"Entity Editor, version \"\n"
+    "162=Integer\n"
+    "187=Turn a video into pictures\n";
+
+struct Editor
+{
+    Editor(const ProgramFolder &folder, const QStringList &parameters)
+        : window(EditorStart{folder.path(), parameters}, &messages)
+    {
+        window.show();
+    }
+
+    const EditorControls &c() const { return window.controls(); }
+
+    RecordingUserMessages messages;
+    Tfrmeditor window;
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutLanguageFileTheBuiltInCaptionsStay()
+    {
+        ProgramFolder folder;
+        Editor editor(folder, {});
+        const EditorControls &c = editor.c();
+        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Διαχείριση Οντοτήτων"));
+        QCOMPARE(c.N1->title(), QStringLiteral("Οντότητα"));
+        QCOMPARE(c.SpeedButton1->toolTip(), QStringLiteral("Φόρτωση οντότητας"));
+        QCOMPARE(c.btnSave->toolTip(), QStringLiteral("Αποθηκευση"));
+        QCOMPARE(c.pgc1->tabText(c.pgc1->indexOf(c.TabSheetPropertyEdit)),
+                 QStringLiteral("Καταστάσεις Οντότητας"));
+        QCOMPARE(c.Label2->text(), QStringLiteral("[Εικονίδιο αναπαράστασης - Κάντε κλικ εδώ για επιλογή]"));
+        QVERIFY(c.btnImportVideoFrames->toolTip().isEmpty());
+        QCOMPARE(editor.window.LanguageFile, folder.path() + "english2.txt");
+        QVERIFY(editor.window.LanguageName.isEmpty());
+        for (int key = LanguageTexts::FirstKey; key <= LanguageTexts::LastKey; ++key)
+            QVERIFY(editor.window.languageTexts().text(key).isEmpty());
+        QVERIFY(!editor.window.isModellerMode());
+        QVERIFY(editor.window.entityManager());
+        QCOMPARE(editor.window.EditorVersion, QStringLiteral("1.0.1.17"));
+    }
+
+    void languageFileReplacesCaptionsAndHints()
+    {
+        ProgramFolder folder;
+        folder.write("english2.txt", SmallEnglishFile);
+        Editor editor(folder, {});
+        const EditorControls &c = editor.c();
+        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Entity Editor"));
+        QCOMPARE(c.N1->title(), QStringLiteral("Entity"));
+        QCOMPARE(c.SpeedButton1->toolTip(), QStringLiteral("Load entity"));
+        QCOMPARE(c.Savemenu->text(), QStringLiteral("Save"));
+        QCOMPARE(c.btnSave->toolTip(), QStringLiteral("Save"));
+        QCOMPARE(c.btnKatastaseisOntotitas->toolTip(), QStringLiteral("Entity states"));
+        QCOMPARE(c.pgc1->tabText(c.pgc1->indexOf(c.TabSheetPropertyEdit)), QStringLiteral("Entity states"));
+        QCOMPARE(c.pgc1->tabText(c.pgc1->indexOf(c.TabSheetNewEntity)), QStringLiteral("Entity management"));
+        QCOMPARE(c.btnImportVideoFrames->toolTip(), QStringLiteral("Turn a video into pictures"));
+        QCOMPARE(editor.window.iconPrompt(), QStringLiteral("[Entity picture - click here to choose]"));
+        // Keys missing from the file read "{unknown}", on controls and in the texts.
+        QCOMPARE(c.menuitemExit->text(), QStringLiteral("{unknown}"));
+        QCOMPARE(editor.window.languageTexts().text(130), QStringLiteral("{unknown}"));
+        // The data types took their names from the texts when the manager was made.
+        QCOMPARE(editor.window.entityManager()->DataTypes().integer()->DisplayName, QStringLiteral("Integer"));
+    }
+
+    void windows1253LanguageFileReadsCorrectly()
+    {
+        ProgramFolder folder;
+        folder.write("english2.txt", "[frmeditor]\n51=\xCF\xed\xf4\xfc\xf4\xe7\xf4\xe1\n92=x\n");
+        Editor editor(folder, {});
+        QCOMPARE(editor.c().N1->title(), QStringLiteral("Οντότητα"));
+    }
+
+    void modellerWithUnknownLanguageKeepsBuiltInCaptions()
+    {
+        ProgramFolder folder;
+        folder.write("english2.txt", SmallEnglishFile);
+        Editor editor(folder, {"modeller", "9"});
+        QVERIFY(editor.window.isModellerMode());
+        QVERIFY(editor.window.LanguageFile.isEmpty());
+        QVERIFY(editor.window.LanguageName.isEmpty());
+        QCOMPARE(editor.c().N1->title(), QStringLiteral("Οντότητα"));
+        QCOMPARE(editor.window.diagnosticLog().lines(), QStringList{"Η παράμετρος ήρθε σωστά!"});
+    }
+
+    void modellerAloneTakesTheConfiguredDefault()
+    {
+        ProgramFolder folder;
+        folder.write("ostrel.cfg", "[languages]\ndef=french2.txt\n");
+        folder.write("french2.txt", "[frmeditor]\n51=Entité\n92=Éditeur\n");
+        Editor editor(folder, {"MODELLER"});
+        QCOMPARE(editor.window.LanguageFile, folder.path() + "french2.txt");
+        QCOMPARE(editor.window.LanguageName, QStringLiteral("English"));
+        QCOMPARE(editor.c().N1->title(), QStringLiteral("Entité"));
+        QCOMPARE(editor.window.diagnosticLog().lines().size(), 1);
+    }
+
+    void shippedEnglishFileGivesEnglishCaptions()
+    {
+        ProgramFolder folder;
+        folder.copyFromBuild("english2.txt");
+        Editor editor(folder, {});
+        const IniFile english(folder.path() + "english2.txt");
+        QCOMPARE(editor.c().N1->title(), english.readString("frmeditor", "51"));
+        QVERIFY(editor.c().N1->title() != QStringLiteral("Οντότητα"));
+        QVERIFY(!editor.window.windowTitle().isEmpty());
+    }
+
+    void commandStatesAfterStart_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("enabled");
+
+        QTest::newRow("new entity choice") << "btnNewsingleEntity" << true;
+        QTest::newRow("about") << "N7" << true;
+        QTest::newRow("exit") << "menuitemExit" << true;
+        QTest::newRow("new logical") << "menuNewLogical" << false;
+        QTest::newRow("save menu") << "Savemenu" << false;
+        QTest::newRow("save button") << "btnSave" << false;
+        QTest::newRow("save as") << "menuSaveAs" << false;
+        QTest::newRow("entity page") << "btnDiaxeirisiOntotitas" << false;
+        QTest::newRow("states page") << "btnKatastaseisOntotitas" << false;
+        QTest::newRow("new property") << "btnNeaIdiotita" << false;
+        QTest::newRow("edit property") << "btnDiorthosiIdiotitas" << false;
+        QTest::newRow("delete property") << "btnDeleteIdiotita" << false;
+        QTest::newRow("property menu") << "menuIdiotita" << false;
+        QTest::newRow("add state") << "btnAddNewKatastasiIdiotitas" << false;
+        QTest::newRow("delete state") << "btnDeleteSelectedKatastasiIdiotitas" << false;
+        QTest::newRow("edit state") << "btnEditKatastasiIdiotitas" << false;
+        QTest::newRow("test") << "btndokimi" << false;
+        QTest::newRow("end test") << "btnStopDokimi" << false;
+    }
+
+    void commandStatesAfterStart()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, enabled);
+        ProgramFolder folder;
+        Editor editor(folder, {});
+        QObject *object = editor.window.findChild<QObject *>(control);
+        QVERIFY2(object, qPrintable(control));
+        QCOMPARE(object->property("enabled").toBool(), enabled);
+        QVERIFY(!editor.c().pgc1->isVisible());
+        QCOMPARE(editor.c().pgc1->currentWidget(), editor.c().TabSheetBlank);
+    }
+
+    void refreshCommandsFollowsEntityAndPage()
+    {
+        ProgramFolder folder;
+        Editor editor(folder, {});
+        const EditorControls &c = editor.c();
+        TEntityManager &manager = *editor.window.entityManager();
+
+        manager.NewSimpleEntity();
+        c.pgc1->show();
+        editor.window.btnDiaxeirisiOntotitasClick();
+        QVERIFY(c.pgc1->isTabVisible(c.pgc1->indexOf(c.TabSheetPropertyEdit)));
+        QVERIFY(c.Savemenu->isEnabled() && c.btnSave->isEnabled() && c.menuSaveAs->isEnabled());
+        QVERIFY(c.btnNeaIdiotita->isEnabled() && c.btnDeleteIdiotita->isEnabled());
+        QVERIFY(c.menuIdiotita->isEnabled());
+        QVERIFY(!c.btnAddNewKatastasiIdiotitas->isEnabled());
+
+        editor.window.btnKatastaseisOntotitasClick();
+        QVERIFY(!c.btnNeaIdiotita->isEnabled());
+        QVERIFY(!c.menuIdiotita->isEnabled());
+        QVERIFY(c.btnAddNewKatastasiIdiotitas->isEnabled());
+        QVERIFY(c.btnEditKatastasiIdiotitas->isEnabled());
+
+        manager.NewPlainEntity();
+        editor.window.btnDiaxeirisiOntotitasClick();
+        QVERIFY(!c.pgc1->isTabVisible(c.pgc1->indexOf(c.TabSheetPropertyEdit)));
+        QVERIFY(!c.btnNeaIdiotita->isEnabled());
+
+        editor.window.ClearEditor();
+        QVERIFY(!manager.Entity);
+        QVERIFY(!c.pgc1->isVisible());
+        QVERIFY(!c.btnSave->isEnabled() && !c.Savemenu->isEnabled());
+        QVERIFY(!c.btnDiaxeirisiOntotitas->isEnabled());
+    }
+
+    void windowTitleFollowsTheEntity()
+    {
+        ProgramFolder folder;
+        folder.write("english2.txt", SmallEnglishFile);
+        Editor editor(folder, {});
+        TEntityManager &manager = *editor.window.entityManager();
+        manager.NewSimpleEntity();
+        manager.Entity->Name = QStringLiteral("Car");
+        editor.window.rebuildWindowTitle();
+        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <Car> (not saved)"));
+        manager.FileName = QStringLiteral("/lib/Car.xml");
+        editor.window.rebuildWindowTitle();
+        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <Car> (/lib/Car.xml)"));
+    }
+
+    void aboutShowsTextAndVersionWithNothingBetween()
+    {
+        ProgramFolder folder;
+        folder.write("english2.txt", SmallEnglishFile);
+        Editor editor(folder, {});
+        editor.c().N7->trigger();
+        QCOMPARE(editor.messages.texts, QStringList{"Entity Editor, version 1.0.1.17"});
+    }
+
+    void windowHandleTimerFiresOnce()
+    {
+        ProgramFolder folder;
+        Editor editor(folder, {});
+        QSignalSpy due(&editor.window, &Tfrmeditor::windowHandleDue);
+        QVERIFY(editor.window.windowHandleTimer().isActive());
+        QCOMPARE(editor.window.windowHandleTimer().interval(), 3000);
+        QVERIFY(editor.window.windowHandleTimer().isSingleShot());
+        QVERIFY(due.wait(10000));
+        QTest::qWait(200);
+        QCOMPARE(due.count(), 1);
+        QVERIFY(!editor.window.windowHandleTimer().isActive());
+    }
+
+    void exitClosesTheWindow()
+    {
+        ProgramFolder folder;
+        Editor editor(folder, {});
+        editor.window.entityManager()->NewSimpleEntity();
+        editor.c().menuitemExit->trigger();
+        QVERIFY(!editor.window.isVisible());
+        QVERIFY(!editor.window.entityManager()->Entity);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "TestMainWindow.moc"
