@@ -219,6 +219,23 @@ QWidget *buildIconPanel(QWidget *parent, EditorControls &c)
     return c.pnlImagesTouse;
 }
 
+// A heading above an area that a states view fills; returns the part's layout.
+QVBoxLayout *addTitledPart(QSplitter *splitter, QLabel **heading, const char *headingName,
+                           const QString &caption, QWidget **area, const char *areaName)
+{
+    auto *part = new QWidget(splitter);
+    auto *layout = new QVBoxLayout(part);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    *heading = named(new QLabel(caption), headingName);
+    layout->addWidget(*heading);
+    *area = named(new QWidget, areaName);
+    (*area)->setLayout(new QVBoxLayout);
+    (*area)->layout()->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(*area, 1);
+    return layout;
+}
+
 QWidget *buildStatesPage(EditorControls &c)
 {
     auto *page = named(new QWidget, "TabSheetPropertyEdit");
@@ -229,27 +246,11 @@ QWidget *buildStatesPage(EditorControls &c)
     pageLayout->addWidget(c.Splitter2);
     c.Splitter1 = named(new QSplitter(Qt::Vertical, c.Splitter2), "Splitter1");
 
-    auto *gridPart = new QWidget(c.Splitter1);
-    auto *gridLayout = new QVBoxLayout(gridPart);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->setSpacing(0);
-    c.Label3 = named(new QLabel(QStringLiteral("Καταστάσεις Ιδιοτήτων/Οντότητας")), "Label3");
-    gridLayout->addWidget(c.Label3);
-    c.gridArea = named(new QWidget, "gridArea");
-    c.gridArea->setLayout(new QVBoxLayout);
-    c.gridArea->layout()->setContentsMargins(0, 0, 0, 0);
-    gridLayout->addWidget(c.gridArea, 1);
-
-    auto *overviewPart = new QWidget(c.Splitter1);
-    auto *overviewLayout = new QVBoxLayout(overviewPart);
-    overviewLayout->setContentsMargins(0, 0, 0, 0);
-    overviewLayout->setSpacing(0);
-    c.Label4 = named(new QLabel(QStringLiteral("Καταστάσεις Οντότητας")), "Label4");
-    overviewLayout->addWidget(c.Label4);
-    c.overviewArea = named(new QWidget, "overviewArea");
-    c.overviewArea->setLayout(new QVBoxLayout);
-    c.overviewArea->layout()->setContentsMargins(0, 0, 0, 0);
-    overviewLayout->addWidget(c.overviewArea, 1);
+    addTitledPart(c.Splitter1, &c.Label3, "Label3", QStringLiteral("Καταστάσεις Ιδιοτήτων/Οντότητας"),
+                  &c.gridArea, "gridArea");
+    QVBoxLayout *overviewLayout = addTitledPart(c.Splitter1, &c.Label4, "Label4",
+                                                QStringLiteral("Καταστάσεις Οντότητας"),
+                                                &c.overviewArea, "overviewArea");
     c.StatusBar1 = named(new QStatusBar, "StatusBar1");
     c.StatusBar1->setSizeGripEnabled(false);
     overviewLayout->addWidget(c.StatusBar1);

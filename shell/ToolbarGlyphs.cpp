@@ -1,7 +1,7 @@
 #include "shell/ToolbarGlyphs.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <QPixmap>
 
 namespace ToolbarGlyphs {
@@ -19,16 +19,10 @@ const QColor Folder(0xE8, 0xB8, 0x40);
 
 void drawDocument(QPainter &p)
 {
-    QPainterPath page;
-    page.moveTo(4.5, 2.5);
-    page.lineTo(12.5, 2.5);
-    page.lineTo(16.5, 6.5);
-    page.lineTo(16.5, 17.5);
-    page.lineTo(4.5, 17.5);
-    page.closeSubpath();
+    const QPolygonF page{{4.5, 2.5}, {12.5, 2.5}, {16.5, 6.5}, {16.5, 17.5}, {4.5, 17.5}};
     p.setPen(QPen(Ink, 1));
     p.setBrush(Paper);
-    p.drawPath(page);
+    p.drawPolygon(page);
     p.drawLine(QPointF(12.5, 2.5), QPointF(12.5, 6.5));
     p.drawLine(QPointF(12.5, 6.5), QPointF(16.5, 6.5));
 }
@@ -87,13 +81,9 @@ void drawPencil(QPainter &p)
     p.setPen(QPen(Ink, 1));
     p.setBrush(Folder);
     p.drawRect(QRectF(-1.8, -6.5, 3.6, 9));
-    QPainterPath tip;
-    tip.moveTo(-1.8, 2.5);
-    tip.lineTo(1.8, 2.5);
-    tip.lineTo(0, 5.5);
-    tip.closeSubpath();
+    const QPolygonF tip{{-1.8, 2.5}, {1.8, 2.5}, {0, 5.5}};
     p.setBrush(Paper);
-    p.drawPath(tip);
+    p.drawPolygon(tip);
     p.restore();
 }
 
@@ -107,25 +97,13 @@ void drawProperty(QPainter &p)
 
 void drawFolder(QPainter &p)
 {
-    QPainterPath folder;
-    folder.moveTo(2.5, 5.5);
-    folder.lineTo(7.5, 5.5);
-    folder.lineTo(9, 7.5);
-    folder.lineTo(17.5, 7.5);
-    folder.lineTo(17.5, 16.5);
-    folder.lineTo(2.5, 16.5);
-    folder.closeSubpath();
+    const QPolygonF folder{{2.5, 5.5}, {7.5, 5.5}, {9, 7.5}, {17.5, 7.5}, {17.5, 16.5}, {2.5, 16.5}};
     p.setPen(QPen(Ink, 1));
     p.setBrush(Folder);
-    p.drawPath(folder);
+    p.drawPolygon(folder);
     p.setBrush(Folder.lighter(125));
-    QPainterPath flap;
-    flap.moveTo(4.5, 10.5);
-    flap.lineTo(19.0, 10.5);
-    flap.lineTo(17.5, 16.5);
-    flap.lineTo(2.5, 16.5);
-    flap.closeSubpath();
-    p.drawPath(flap);
+    const QPolygonF flap{{4.5, 10.5}, {19.0, 10.5}, {17.5, 16.5}, {2.5, 16.5}};
+    p.drawPolygon(flap);
 }
 
 void drawDisk(QPainter &p)
@@ -141,14 +119,10 @@ void drawDisk(QPainter &p)
 
 void drawPlay(QPainter &p)
 {
-    QPainterPath triangle;
-    triangle.moveTo(6, 3.5);
-    triangle.lineTo(16.5, 10);
-    triangle.lineTo(6, 16.5);
-    triangle.closeSubpath();
+    const QPolygonF triangle{{6, 3.5}, {16.5, 10}, {6, 16.5}};
     p.setPen(QPen(Green.darker(130), 1));
     p.setBrush(Green);
-    p.drawPath(triangle);
+    p.drawPolygon(triangle);
 }
 
 void drawStop(QPainter &p)
@@ -158,56 +132,66 @@ void drawStop(QPainter &p)
     p.drawRect(QRectF(4.5, 4.5, 11, 11));
 }
 
-void draw(QPainter &p, Glyph glyph)
+// Every glyph is a picture with an optional badge in its lower right corner.
+enum class Picture { Document, Folder, Disk, Card, Property, StatesGrid, Play, Stop };
+enum class Badge { None, Plus, Minus, Cross, Pencil };
+
+struct Composition
+{
+    Picture picture;
+    Badge badge;
+};
+
+Composition compositionOf(Glyph glyph)
 {
     switch (glyph) {
-    case Glyph::NewEntity:
-        drawDocument(p);
-        drawPlus(p, Green);
-        break;
-    case Glyph::LoadEntity:
-        drawFolder(p);
-        break;
-    case Glyph::SaveEntity:
-        drawDisk(p);
-        break;
-    case Glyph::EntityPage:
-        drawCard(p);
-        break;
-    case Glyph::NewProperty:
-        drawProperty(p);
-        drawPlus(p, Green);
-        break;
-    case Glyph::EditProperty:
-        drawProperty(p);
-        drawPencil(p);
-        break;
-    case Glyph::DeleteProperty:
-        drawProperty(p);
-        drawCross(p);
-        break;
-    case Glyph::StatesPage:
-        drawStatesGrid(p);
-        break;
-    case Glyph::AddState:
-        drawStatesGrid(p);
-        drawPlus(p, Green);
-        break;
-    case Glyph::DeleteState:
-        drawStatesGrid(p);
-        drawMinus(p);
-        break;
-    case Glyph::EditState:
-        drawStatesGrid(p);
-        drawPencil(p);
-        break;
-    case Glyph::StartTest:
-        drawPlay(p);
-        break;
-    case Glyph::StopTest:
-        drawStop(p);
-        break;
+    case Glyph::NewEntity: return {Picture::Document, Badge::Plus};
+    case Glyph::LoadEntity: return {Picture::Folder, Badge::None};
+    case Glyph::SaveEntity: return {Picture::Disk, Badge::None};
+    case Glyph::EntityPage: return {Picture::Card, Badge::None};
+    case Glyph::NewProperty: return {Picture::Property, Badge::Plus};
+    case Glyph::EditProperty: return {Picture::Property, Badge::Pencil};
+    case Glyph::DeleteProperty: return {Picture::Property, Badge::Cross};
+    case Glyph::StatesPage: return {Picture::StatesGrid, Badge::None};
+    case Glyph::AddState: return {Picture::StatesGrid, Badge::Plus};
+    case Glyph::DeleteState: return {Picture::StatesGrid, Badge::Minus};
+    case Glyph::EditState: return {Picture::StatesGrid, Badge::Pencil};
+    case Glyph::StartTest: return {Picture::Play, Badge::None};
+    case Glyph::StopTest: return {Picture::Stop, Badge::None};
     }
+    return {Picture::Document, Badge::None};
+}
+
+void drawPicture(QPainter &p, Picture picture)
+{
+    switch (picture) {
+    case Picture::Document: drawDocument(p); break;
+    case Picture::Folder: drawFolder(p); break;
+    case Picture::Disk: drawDisk(p); break;
+    case Picture::Card: drawCard(p); break;
+    case Picture::Property: drawProperty(p); break;
+    case Picture::StatesGrid: drawStatesGrid(p); break;
+    case Picture::Play: drawPlay(p); break;
+    case Picture::Stop: drawStop(p); break;
+    }
+}
+
+void drawBadge(QPainter &p, Badge badge)
+{
+    switch (badge) {
+    case Badge::None: break;
+    case Badge::Plus: drawPlus(p, Green); break;
+    case Badge::Minus: drawMinus(p); break;
+    case Badge::Cross: drawCross(p); break;
+    case Badge::Pencil: drawPencil(p); break;
+    }
+}
+
+void draw(QPainter &p, Glyph glyph)
+{
+    const Composition composition = compositionOf(glyph);
+    drawPicture(p, composition.picture);
+    drawBadge(p, composition.badge);
 }
 
 QPixmap pixmap(Glyph glyph, qreal scale)
