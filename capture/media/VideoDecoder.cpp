@@ -1,0 +1,210 @@
+#include "capture/media/VideoDecoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/mem.h>
+#include <libswscale/swscale.h>
+}
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+
+constexpr AVRational millisecondBase{1, 1000};
+
+QString ffmpegError(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+void VideoDecoder::FormatCloser::operator()(AVFormatContext *context) const
+{
+    avformat_close_input(&context);
+}
+
+void VideoDecoder::CodecFreer::operator()(AVCodecContext *context) const
+{
+    avcodec_free_context(&context);
+}
+
+void VideoDecoder::FrameFreer::operator()(AVFrame *frame) const
+{
+    av_frame_free(&frame);
+}
+
+void VideoDecoder::PacketFreer::operator()(AVPacket *packet) const
+{
+    av_packet_free(&packet);
+}
+
+void VideoDecoder::ScalerFreer::operator()(SwsContext *scaler) const
+{
+    sws_freeContext(scaler);
+}
+
+std::unique_ptr<VideoDecoder> VideoDecoder::open(const QString &path, QString &error)
+{
+    // Failures come back as results; FFmpeg's warnings about odd files would only
+    // clutter the host's console.
+    av_log_set_level(AV_LOG_ERROR);
+    std::unique_ptr<VideoDecoder> decoder(new VideoDecoder);
+    if (!decoder->openFile(path, error) || !decoder->openCodec(error))
+        return nullptr;
+    return decoder;
+}
+
+VideoDecoder::~VideoDecoder() = default;
+
+bool VideoDecoder::openFile(const QString &path, QString &error)
+{
+    AVFormatContext *context = nullptr;
+    const QByteArray encodedPath = QFile::encodeName(path);
+    if (const int result = avformat_open_input(&context, encodedPath.constData(), nullptr, nullptr);
+        result < 0) {
+        error = ffmpegError(result);
+        return false;
+    }
+    m_format.reset(context);
+    if (const int result = avformat_find_stream_info(context, nullptr); result < 0) {
+        error = ffmpegError(result);
+        return false;
+    }
+    return true;
+}
+
+bool VideoDecoder::openCodec(QString &error)
+{
+    const AVCodec *codec = nullptr;
+    m_streamIndex = av_find_best_stream(m_format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    if (m_streamIndex < 0 || !codec) {
+        error = QStringLiteral("no video stream");
+        return false;
+    }
+    const AVStream *stream = m_format->streams[m_streamIndex];
+    m_codec.reset(avcodec_alloc_context3(codec));
+    m_packet.reset(av_packet_alloc());
+    m_current.reset(av_frame_alloc());
+    m_next.reset(av_frame_alloc());
+    if (!m_codec || !m_packet || !m_current || !m_next) {
+        error = ffmpegError(AVERROR(ENOMEM));
+        return false;
+    }
+    int result = avcodec_parameters_to_context(m_codec.get(), stream->codecpar);
+    if (result >= 0)
+        result = avcodec_open2(m_codec.get(), codec, nullptr);
+    if (result < 0) {
+        error = ffmpegError(result);
+        return false;
+    }
+    m_startTime = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+    m_lengthMs = stream->duration != AV_NOPTS_VALUE
+                     ? av_rescale_q(stream->duration, stream->time_base, millisecondBase)
+                     : std::max<int64_t>(0, m_format->duration) / (AV_TIME_BASE / 1000);
+    return true;
+}
+
+QSize VideoDecoder::frameSize() const
+{
+    return QSize(m_codec->width, m_codec->height);
+}
+
+qint64 VideoDecoder::toStreamTime(qint64 milliseconds) const
+{
+    // Rounded down, so that a time just before a frame's start still shows the frame
+    // before it.
+    return m_startTime
+           + av_rescale_q_rnd(milliseconds, millisecondBase,
+                              m_format->streams[m_streamIndex]->time_base, AV_ROUND_DOWN);
+}
+
+qint64 VideoDecoder::frameTime(const AVFrame *frame) const
+{
+    return frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp
+                                                          : frame->pts;
+}
+
+bool VideoDecoder::isInCurrentGroup(qint64 target) const
+{
+    if (!m_hasCurrent || frameTime(m_current.get()) > target)
+        return false;
+    AVStream *stream = m_format->streams[m_streamIndex];
+    const AVIndexEntry *keyFrame =
+        avformat_index_get_entry_from_timestamp(stream, target, AVSEEK_FLAG_BACKWARD);
+    return keyFrame && keyFrame->timestamp <= frameTime(m_current.get());
+}
+
+bool VideoDecoder::decodeInto(AVFrame *frame)
+{
+    for (;;) {
+        const int received = avcodec_receive_frame(m_codec.get(), frame);
+        if (received == 0)
+            return true;
+        if (received != AVERROR(EAGAIN) || m_draining)
+            return false;
+        const int read = av_read_frame(m_format.get(), m_packet.get());
+        if (read < 0) {
+            m_draining = true;
+            avcodec_send_packet(m_codec.get(), nullptr);
+            continue;
+        }
+        if (m_packet->stream_index == m_streamIndex)
+            avcodec_send_packet(m_codec.get(), m_packet.get());
+        av_packet_unref(m_packet.get());
+    }
+}
+
+bool VideoDecoder::seekTo(qint64 target)
+{
+    if (av_seek_frame(m_format.get(), m_streamIndex, target, AVSEEK_FLAG_BACKWARD) < 0)
+        return false;
+    avcodec_flush_buffers(m_codec.get());
+    m_draining = false;
+    m_hasCurrent = decodeInto(m_current.get());
+    m_hasNext = m_hasCurrent && decodeInto(m_next.get());
+    return m_hasCurrent;
+}
+
+bool VideoDecoder::moveTo(qint64 milliseconds)
+{
+    const qint64 target = toStreamTime(std::clamp<qint64>(milliseconds, 0, m_lengthMs));
+    if (!isInCurrentGroup(target) && !seekTo(target))
+        return false;
+    while (m_hasNext && frameTime(m_next.get()) <= target) {
+        std::swap(m_current, m_next);
+        m_hasNext = decodeInto(m_next.get());
+    }
+    return true;
+}
+
+QImage VideoDecoder::currentImage(const QSize &size)
+{
+    if (!m_hasCurrent || size.isEmpty())
+        return QImage();
+    const AVFrame *frame = m_current.get();
+    m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height,
+                                        static_cast<AVPixelFormat>(frame->format), size.width(),
+                                        size.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr,
+                                        nullptr, nullptr));
+    if (!m_scaler)
+        return QImage();
+    // swscale writes fastest into rows aligned for its vector code, which QImage's own
+    // rows are not for every width.
+    const int stride = FFALIGN(size.width() * 4, 64);
+    auto *pixels = static_cast<uchar *>(av_malloc(std::size_t(stride) * size.height()));
+    if (!pixels)
+        return QImage();
+    QImage image(pixels, size.width(), size.height(), stride, QImage::Format_RGB32, av_free, pixels);
+    uint8_t *const destination[] = {pixels};
+    const int destinationStride[] = {stride};
+    sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, destination,
+              destinationStride);
+    return image;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct SwsContext;
+
+// Decodes the video stream of one file with FFmpeg and hands out the frame that is
+// on screen at a given time: the frame whose time span covers it, found by seeking to
+// the key frame before the time and decoding forward, never the key frame itself.
+// A later time in the same group of pictures continues decoding without a seek.
+// Not thread-safe; used from one thread at a time.
+class VideoDecoder
+{
+public:
+    // Null, with the reason in error, when FFmpeg cannot read a video stream from it.
+    static std::unique_ptr<VideoDecoder> open(const QString &path, QString &error);
+    ~VideoDecoder();
+    VideoDecoder(const VideoDecoder &) = delete;
+    VideoDecoder &operator=(const VideoDecoder &) = delete;
+
+    qint64 lengthMs() const { return m_lengthMs; }
+    QSize frameSize() const;
+
+    // Makes the frame shown at the time (clamped to the video) the current frame;
+    // false when no frame could be decoded there.
+    bool moveTo(qint64 milliseconds);
+    // The current frame scaled to the size; null before the first successful moveTo.
+    QImage currentImage(const QSize &size);
+
+private:
+    VideoDecoder() = default;
+    bool openFile(const QString &path, QString &error);
+    bool openCodec(QString &error);
+    qint64 toStreamTime(qint64 milliseconds) const;
+    qint64 frameTime(const AVFrame *frame) const;
+    bool isInCurrentGroup(qint64 target) const;
+    bool seekTo(qint64 target);
+    bool decodeInto(AVFrame *frame);
+
+    struct FormatCloser { void operator()(AVFormatContext *context) const; };
+    struct CodecFreer { void operator()(AVCodecContext *context) const; };
+    struct FrameFreer { void operator()(AVFrame *frame) const; };
+    struct PacketFreer { void operator()(AVPacket *packet) const; };
+    struct ScalerFreer { void operator()(SwsContext *scaler) const; };
+
+    std::unique_ptr<AVFormatContext, FormatCloser> m_format;
+    std::unique_ptr<AVCodecContext, CodecFreer> m_codec;
+    std::unique_ptr<AVPacket, PacketFreer> m_packet;
+    // The frame on screen and the one decoded after it: the current frame's span
+    // ends where the next one starts.
+    std::unique_ptr<AVFrame, FrameFreer> m_current;
+    std::unique_ptr<AVFrame, FrameFreer> m_next;
+    std::unique_ptr<SwsContext, ScalerFreer> m_scaler;
+    int m_streamIndex = -1;
+    qint64 m_startTime = 0; // stream time of the video's beginning
+    qint64 m_lengthMs = 0;
+    bool m_hasCurrent = false;
+    bool m_hasNext = false;
+    bool m_draining = false; // the file is read to its end; the decoder gives what it holds
+};

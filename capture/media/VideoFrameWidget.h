@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+// The window a media device draws its video in, a child of the window it was opened
+// in. It only paints: the device says when the frame changed, and the picture is
+// asked for at paint time at the widget's own size, so that a frame positioned and
+// re-placed several times before it is seen is converted once.
+class VideoFrameWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using FrameSource = std::function<QImage(const QSize &size)>;
+
+    VideoFrameWidget(QWidget *parent, FrameSource source);
+
+    // The shown frame is out of date; repaints soon, or at once when asked.
+    void frameChanged();
+    void repaintNow();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    FrameSource m_source;
+    QImage m_picture;
+    bool m_pictureValid = false;
+};

@@ -1,0 +1,78 @@
+#include "TestVideos.h"
+
+#include <QImage>
+#include <QProcess>
+
+#include <cstdlib>
+
+namespace {
+
+bool ffmpegHasEncoder(const QString &encoder)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-encoders"});
+    if (!ffmpeg.waitForFinished(60000))
+        return false;
+    const QStringList lines = QString::fromUtf8(ffmpeg.readAllStandardOutput()).split('\n');
+    return std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
+        return line.simplified().section(' ', 1, 1) == encoder;
+    });
+}
+
+} // namespace
+
+QList<TestVideos::Format> TestVideos::availableFormats()
+{
+    const QString mp4Encoder =
+        ffmpegHasEncoder(QStringLiteral("libx264")) ? QStringLiteral("libx264") : QStringLiteral("mpeg4");
+    QList<Format> formats = {
+        {QStringLiteral("avi"), QStringLiteral("mpeg4"), {"-q:v", "3"}},
+        {QStringLiteral("mp4"), mp4Encoder, {"-pix_fmt", "yuv420p"}},
+    };
+    if (ffmpegHasEncoder(QStringLiteral("h263")))
+        formats.append({QStringLiteral("3gp"), QStringLiteral("h263"), {}});
+    return formats;
+}
+
+QStringList TestVideos::colourNames()
+{
+    return {QStringLiteral("red"), QStringLiteral("lime"), QStringLiteral("blue"),
+            QStringLiteral("white")};
+}
+
+QColor TestVideos::colourAt(qint64 milliseconds, const QStringList &colours)
+{
+    const qsizetype second = std::min<qsizetype>(milliseconds / 1000, colours.size() - 1);
+    return QColor::fromString(colours[second]);
+}
+
+QString TestVideos::make(const QString &path, const Format &format, const QStringList &colours)
+{
+    QStringList arguments = {"-hide_banner", "-loglevel", "error", "-y"};
+    QString inputs;
+    for (qsizetype i = 0; i < colours.size(); ++i) {
+        arguments << "-f" << "lavfi" << "-i"
+                  << QStringLiteral("color=c=%1:s=128x96:r=10:d=1").arg(colours[i]);
+        inputs += QStringLiteral("[%1]").arg(i);
+    }
+    arguments << "-filter_complex" << inputs + QStringLiteral("concat=n=%1:v=1:a=0").arg(colours.size())
+              << "-c:v" << format.encoder << format.encoderArguments << "-g" << "100" << path;
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
+    const bool made = ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit
+                      && ffmpeg.exitCode() == 0;
+    return made ? path : QString();
+}
+
+bool TestVideos::looksLike(QColor pixel, QColor expected)
+{
+    constexpr int tolerance = 48;
+    return std::abs(pixel.red() - expected.red()) <= tolerance
+           && std::abs(pixel.green() - expected.green()) <= tolerance
+           && std::abs(pixel.blue() - expected.blue()) <= tolerance;
+}
+
+QColor TestVideos::centreColour(const QImage &image)
+{
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
