@@ -1,0 +1,234 @@
+#include "RecordingCaptureMessages.h"
+
+#include "capture/engine/CaptureEngine.h"
+#include "capture/engine/DisplayBox.h"
+#include "capture/media/CapturePlayer.h"
+#include "capture/media/MediaCommandSender.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A media device that accepts every command and shows nothing, so the box copies its
+// own background; the commands are recorded.
+class RecordingMediaSender : public MediaCommandSender
+{
+public:
+    int sendCommand(const QString &command, QString &reply) override
+    {
+        commands.append(command);
+        reply.clear();
+        return 0;
+    }
+    QString errorText(int) const override { return QString(); }
+    QSize windowSize(WId) const override { return DisplayBox::boxSize; }
+
+    QStringList commands;
+};
+
+QStringList jpegFiles(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+}
+
+QStringList seekCommands(const QStringList &commands)
+{
+    return commands.filter(QStringLiteral("seek VideoCapture to "));
+}
+
+QList<int> intsOf(const QSignalSpy &spy)
+{
+    QList<int> values;
+    for (const QList<QVariant> &arguments : spy)
+        values.append(arguments.at(0).toInt());
+    return values;
+}
+
+bool isBoxBackground(const QColor &colour)
+{
+    return qAbs(colour.red() - 16) < 8 && colour.green() < 8 && qAbs(colour.blue() - 16) < 8;
+}
+
+} // namespace
+
+class TestCaptureEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_sender = std::make_unique<RecordingMediaSender>();
+        m_player = std::make_unique<CapturePlayer>(*m_sender);
+        m_output = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_output->isValid());
+        m_window = std::make_unique<QWidget>();
+        m_box = new DisplayBox(m_window.get());
+        m_messages = RecordingCaptureMessages();
+        m_state = ControlState();
+        m_engine = std::make_unique<CaptureEngine>(*m_player, *m_box, m_messages, m_state);
+        m_target = {m_output->filePath(QStringLiteral("clip.avi")), m_output->path(), 95000};
+    }
+
+    void cleanup()
+    {
+        m_engine.reset();
+        m_window.reset();
+        m_player.reset();
+        m_sender.reset();
+        m_output.reset();
+    }
+
+    void refusedInputStartsNothing()
+    {
+        m_engine->automaticCapture(CaptureMode::Step, QStringLiteral("00"), m_target);
+
+        QCOMPARE(m_messages.labels, QStringList{"Label6"});
+        QVERIFY(m_sender->commands.isEmpty());
+        QCOMPARE(m_state.total_captured_frames, qint16(0));
+        QVERIFY(jpegFiles(m_output->path()).isEmpty());
+    }
+
+    void secondsRunWritesTheFramesInListOrder()
+    {
+        QSignalSpy started(m_engine.get(), &CaptureEngine::progressStarted);
+        QSignalSpy progress(m_engine.get(), &CaptureEngine::progressChanged);
+        QSignalSpy seconds(m_engine.get(), &CaptureEngine::captureSecondChanged);
+        QSignalSpy finished(m_engine.get(), &CaptureEngine::runFinished);
+
+        m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("90,5,1,5"), m_target);
+
+        QVERIFY(m_messages.labels.isEmpty());
+        QCOMPARE(seekCommands(m_sender->commands),
+                 (QStringList{"seek VideoCapture to 90000", "seek VideoCapture to 1000",
+                              "seek VideoCapture to 5000"}));
+        QCOMPARE(jpegFiles(m_output->path()),
+                 (QStringList{"Capture01000.jpg", "Capture05000.jpg", "Capture90000.jpg"}));
+        QCOMPARE(m_state.total_captured_frames, qint16(3));
+        QCOMPARE(intsOf(started), QList<int>{2});
+        QCOMPARE(intsOf(progress), (QList<int>{0, 1, 2}));
+        QCOMPARE(intsOf(seconds), (QList<int>{90, 1, 5}));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+    }
+
+    void framesAreCopiesOfTheBox()
+    {
+        m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("1"), m_target);
+
+        const QImage frame(m_output->filePath(QStringLiteral("Capture01000.jpg")));
+        QCOMPARE(frame.size(), DisplayBox::boxSize);
+        QVERIFY(isBoxBackground(frame.pixelColor(68, 59)));
+    }
+
+    void oneFrameReopensPlacesAndPauses()
+    {
+        m_target.lengthMs = 10000;
+        m_engine->manualCapture(2500, m_target);
+
+        const QStringList &commands = m_sender->commands;
+        const QString window = QString::number(m_box->winId());
+        const QStringList expectedInOrder{
+            "Alias VideoCapture parent " + window,
+            "seek VideoCapture to 2500",
+            "put VideoCapture window at 0 0 9 8",
+            "put VideoCapture window at 0 0 137 118",
+            "pause VideoCapture wait",
+            "close VideoCapture",
+        };
+        qsizetype from = 0;
+        for (const QString &expected : expectedInOrder) {
+            while (from < commands.size() && !commands.at(from).contains(expected))
+                ++from;
+            QVERIFY2(from < commands.size(), qPrintable(expected));
+        }
+        QCOMPARE(commands.constLast(), QStringLiteral("close VideoCapture"));
+    }
+
+    void manualCaptureTouchesNeitherProgressNorSlider()
+    {
+        QSignalSpy started(m_engine.get(), &CaptureEngine::progressStarted);
+        QSignalSpy seconds(m_engine.get(), &CaptureEngine::captureSecondChanged);
+        QSignalSpy finished(m_engine.get(), &CaptureEngine::runFinished);
+        m_target.lengthMs = 10000;
+
+        m_engine->manualCapture(2500, m_target);
+
+        QCOMPARE(jpegFiles(m_output->path()), QStringList{"Capture02500.jpg"});
+        QCOMPARE(m_state.total_captured_frames, qint16(1));
+        QVERIFY(started.isEmpty());
+        QVERIFY(seconds.isEmpty());
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+    }
+
+    void secondRunReplacesTheFilesAndCountsAgain()
+    {
+        m_target.lengthMs = 10000;
+        m_engine->automaticCapture(CaptureMode::Split, QStringLiteral("4"), m_target);
+        const QString damaged = m_output->filePath(QStringLiteral("Capture03334.jpg"));
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("damaged");
+        file.close();
+
+        m_engine->automaticCapture(CaptureMode::Split, QStringLiteral("4"), m_target);
+
+        QCOMPARE(m_state.total_captured_frames, qint16(8));
+        QCOMPARE(jpegFiles(m_output->path()),
+                 (QStringList{"Capture00000.jpg", "Capture03334.jpg", "Capture06667.jpg",
+                              "Capture10000.jpg"}));
+        QCOMPARE(QImage(damaged).size(), DisplayBox::boxSize);
+    }
+
+    void failedWritesStillCount()
+    {
+        m_target.outputFolder = m_output->filePath(QStringLiteral("missing"));
+        m_engine->automaticCapture(CaptureMode::Step, QStringLiteral("30"), m_target);
+
+        QCOMPARE(m_state.total_captured_frames, qint16(4));
+        QVERIFY(!QFileInfo::exists(m_target.outputFolder));
+    }
+
+    void usesThePrefixAndQualityOfTheState()
+    {
+        m_state.FramePrefix = QStringLiteral("my frame ");
+        m_state.FrameQuality = 0;
+        m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("7"), m_target);
+
+        QCOMPARE(jpegFiles(m_output->path()), QStringList{"my frame 07000.jpg"});
+    }
+
+    void boxStandsInFrontDuringTheRunAndIsParkedAfter()
+    {
+        int leftDuringRun = -1;
+        connect(m_engine.get(), &CaptureEngine::captureSecondChanged, this,
+                [&] { leftDuringRun = m_box->x(); });
+
+        m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("1"), m_target);
+
+        QCOMPARE(leftDuringRun, 394);
+        QCOMPARE(m_box->x(), 1000);
+        QVERIFY(!m_box->isHidden());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_output;
+    std::unique_ptr<RecordingMediaSender> m_sender;
+    std::unique_ptr<CapturePlayer> m_player;
+    // The box stands on a window, as on the wizard's.
+    std::unique_ptr<QWidget> m_window;
+    DisplayBox *m_box = nullptr;
+    RecordingCaptureMessages m_messages;
+    ControlState m_state;
+    std::unique_ptr<CaptureEngine> m_engine;
+    CaptureTarget m_target;
+};
+
+QTEST_MAIN(TestCaptureEngine)
+#include "TestCaptureEngine.moc"
