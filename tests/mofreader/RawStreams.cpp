@@ -1,11 +1,11 @@
-#include "tests/mofreader/MofRecords.h"
+#include "tests/mofreader/RawStreams.h"
 
 #include "entityfiles/CompoundFile.h"
 
 #include <QFile>
 #include <QtEndian>
 
-namespace MofRecords {
+namespace RawStreams {
 
 QByteArray integer(qint32 value)
 {
@@ -31,4 +31,4 @@ bool writeCompoundFile(const QString &path, const QByteArray &stream, const char
            && file.write(stream.constData(), std::size_t(stream.size())) && file.close();
 }
 
-} // namespace MofRecords
+} // namespace RawStreams

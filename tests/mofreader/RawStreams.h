@@ -5,7 +5,7 @@
 
 // Hand-made record streams for the cases the editor's writer never produces
 // (damaged lengths, missing streams), written into a compound file.
-namespace MofRecords {
+namespace RawStreams {
 
 QByteArray integer(qint32 value);
 // A text record as the editor writes it: L = size + 1, the bytes, one zero byte.
@@ -16,4 +16,4 @@ QByteArray picture(const QByteArray &bytes);
 bool writeCompoundFile(const QString &path, const QByteArray &stream,
                        const char *streamName = "Objects");
 
-} // namespace MofRecords
+} // namespace RawStreams

@@ -1,4 +1,4 @@
-#include "tests/mofreader/MofRecords.h"
+#include "tests/mofreader/RawStreams.h"
 #include "tests/mofreader/ReaderScriptRunner.h"
 
 #include <QDir>
@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace MofRecords;
+using namespace RawStreams;
 
 namespace {
 
