@@ -1,0 +1,393 @@
+#include "tests/views/EntityBuilder.h"
+#include "views/GeneralNumberText.h"
+#include "views/OverviewCombinations.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using Cells = QList<OverviewCell>;
+using StateList = QList<QPair<int, int>>;
+
+Q_DECLARE_METATYPE(StatePairs)
+Q_DECLARE_METATYPE(std::optional<OverviewCell>)
+
+namespace {
+
+// Builds the overview the way the refresh does.
+void refresh(OverviewCombinations &overview, EntityBuilder &builder)
+{
+    overview.ClearOverview();
+    for (const auto &property : builder.entity().Properties)
+        overview.AddPropertyStateCount(int(property->States.size()));
+    overview.BuildCombinations();
+    for (const auto &entityState : builder.entity().EntityStates)
+        overview.PlaceEntityState(entityState.get());
+}
+
+QList<int> combinationCounts(const OverviewCombinations &overview)
+{
+    QList<int> counts;
+    for (const TCombinedIdiotites &group : overview.Groups())
+        counts << group.CombinationCount();
+    return counts;
+}
+
+Cells coveredCells(const OverviewCombinations &overview)
+{
+    Cells cells;
+    for (const TCombinedIdiotites &group : overview.Groups()) {
+        for (int j = 0; j < group.CombinationCount(); ++j) {
+            if (group.Combination(j).Assigned())
+                cells << group.Combination(j).cell();
+        }
+    }
+    return cells;
+}
+
+// "p1 q2" for a combination: the property names with their state numbers.
+QString shortName(const TCombinedIdiotita &combination)
+{
+    QStringList parts;
+    for (const TCombinedCoordinates &c : combination.Coordinates())
+        parts << c.PropertyName + QString::number(c.StateNumber);
+    return parts.join(u' ');
+}
+
+} // namespace
+
+class TestOverviewCombinations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsFollowTheSubsets_data()
+    {
+        QTest::addColumn<QList<int>>("stateCounts");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<int>>("combinations");
+        QTest::addColumn<QList<int>>("sectionStarts");
+        QTest::addColumn<int>("columns");
+
+        QTest::newRow("2 and 3 states") << QList<int>{2, 3} << QStringList{"p", "q", "p, q"}
+                                        << QList<int>{2, 3, 6} << QList<int>{2} << 202;
+        QTest::newRow("one property") << QList<int>{4} << QStringList{"p"} << QList<int>{4}
+                                      << QList<int>{} << 202;
+        QTest::newRow("three properties")
+            << QList<int>{2, 1, 3} << QStringList{"p", "q", "r", "p, q", "p, r", "q, r", "p, q, r"}
+            << QList<int>{2, 1, 3, 2, 6, 3, 6} << QList<int>{3, 6} << 202;
+        QTest::newRow("wide row") << QList<int>{15, 14} << QStringList{"p", "q", "p, q"}
+                                  << QList<int>{15, 14, 210} << QList<int>{2} << 212;
+    }
+    void rowsFollowTheSubsets()
+    {
+        QFETCH(QList<int>, stateCounts);
+        EntityBuilder builder(stateCounts);
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+
+        QStringList names;
+        for (const TCombinedIdiotites &group : overview.Groups())
+            names << group.PropertyNames().join(QStringLiteral(", "));
+        QTEST(names, "names");
+        QTEST(combinationCounts(overview), "combinations");
+        QTEST(overview.SectionStarts(), "sectionStarts");
+        QTEST(overview.ColumnCount(), "columns");
+        QCOMPARE(overview.RowCount(), overview.GroupCount() + 1);
+        QCOMPARE(overview.StateCounts(), stateCounts);
+    }
+
+    void eightPropertiesOfFourStates()
+    {
+        EntityBuilder builder({4, 4, 4, 4, 4, 4, 4, 4});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        QCOMPARE(overview.GroupCount(), 255);
+        QCOMPARE(overview.TotalCombinations(), qint64(390624));
+        QCOMPARE(overview.ColumnCount(), 65536 + 2);
+        QCOMPARE(overview.SectionStarts(), QList<int>({8, 36, 92, 162, 218, 246, 254}));
+        // The last combination of the last row holds the last state of every property.
+        const TCombinedIdiotites last = overview.Group(255);
+        QCOMPARE(shortName(last.Combination(65535)), QStringLiteral("p4 q4 r4 s4 t4 u4 v4 w4"));
+        QCOMPARE(shortName(last.Combination(1 + 4 * 2)), QStringLiteral("p2 q3 r1 s1 t1 u1 v1 w1"));
+    }
+
+    void firstPropertyVariesFastest()
+    {
+        EntityBuilder builder({2, 3});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        QStringList order;
+        const TCombinedIdiotites row = overview.Group(3);
+        for (int j = 0; j < row.CombinationCount(); ++j)
+            order << shortName(row.Combination(j));
+        QCOMPARE(order, QStringList({"p1 q1", "p2 q1", "p1 q2", "p2 q2", "p1 q3", "p2 q3"}));
+
+        const QList<TCombinedCoordinates> coordinates = row.Combination(5).Coordinates();
+        QCOMPARE(coordinates.size(), 2);
+        QCOMPARE(coordinates[0], (TCombinedCoordinates{"p", 1, "51-100", 2}));
+        QCOMPARE(coordinates[1].PropertyNumber, 2);
+        QCOMPARE(coordinates[1].StateNumber, 3);
+    }
+
+    void descriptionsByType()
+    {
+        EntityBuilder builder({2, 1}, true);
+        TModProperty &eventual = *builder.entity().Properties[1];
+        eventual.DataType = builder.manager.DataTypes().eventual();
+        builder.state(0, 1)->Name = QStringLiteral("high");
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        const auto coordinates = overview.Group(3).Combination(1).Coordinates();
+        QCOMPARE(coordinates[0].Description, QStringLiteral("high"));
+        QCOMPARE(coordinates[1].Description, QStringLiteral("-"));
+    }
+
+    void placingCoversMatchingCombinations_data()
+    {
+        QTest::addColumn<StateList>("states");
+        QTest::addColumn<Cells>("covered");
+        // p has 2 states, q has 3; row 1 {p}, row 2 {q}, row 3 {p, q}.
+        QTest::newRow("p1 q1 q2") << StateList{{0, 0}, {1, 0}, {1, 1}}
+                                  << Cells{{1, 3}, {3, 3}};
+        QTest::newRow("p1") << StateList{{0, 0}} << Cells{{1, 1}};
+        QTest::newRow("q3") << StateList{{1, 2}} << Cells{{3, 2}};
+        QTest::newRow("p2 q3") << StateList{{0, 1}, {1, 2}} << Cells{{6, 3}};
+        QTest::newRow("both states of p") << StateList{{0, 0}, {0, 1}} << Cells{{1, 1}, {2, 1}};
+        QTest::newRow("ungrouped counts three properties")
+            << StateList{{0, 0}, {1, 0}, {0, 1}} << Cells{};
+    }
+    void placingCoversMatchingCombinations()
+    {
+        QFETCH(StateList, states);
+        EntityBuilder builder({2, 3});
+        TModEntityKatastasi *entityState = builder.addEntityState(states, "a.jpg", 0xABCDEF);
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        QTEST(coveredCells(overview), "covered");
+        for (const OverviewCell &cell : coveredCells(overview)) {
+            const TCombinedIdiotita combination = *overview.Combination(cell);
+            QCOMPARE(combination.Color(), 0xABCDEFu);
+            QCOMPARE(combination.IconFile(), QStringLiteral("a.jpg"));
+            QCOMPARE(combination.EntityState(), entityState);
+        }
+    }
+
+    void lastPlacedWinsAndForgettingUncovers()
+    {
+        EntityBuilder builder({2, 3});
+        builder.addEntityState({{0, 0}, {0, 1}}, "first.jpg");
+        TModEntityKatastasi *second = builder.addEntityState({{0, 1}}, "second.jpg");
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        QCOMPARE(overview.Combination({1, 1})->IconFile(), QStringLiteral("first.jpg"));
+        QCOMPARE(overview.Combination({2, 1})->IconFile(), QStringLiteral("second.jpg"));
+
+        overview.ForgetEntityState(second);
+        QCOMPARE(coveredCells(overview), Cells({{1, 1}}));
+        QVERIFY(overview.Combination({2, 1})->IconFile().isEmpty());
+        QCOMPARE(overview.Combination({2, 1})->EntityState(), nullptr);
+    }
+
+    void removedEntityStateIsNotHandedOut()
+    {
+        EntityBuilder builder({2});
+        builder.addEntityState({{0, 0}});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        unlinkEntityState(builder.entity().EntityStates.front().get());
+        builder.entity().EntityStates.clear();
+        QVERIFY(overview.Combination({1, 1})->Assigned());
+        QCOMPARE(overview.Combination({1, 1})->EntityState(), nullptr);
+    }
+
+    void highlightSelectsTheNamedCombination_data()
+    {
+        QTest::addColumn<StatePairs>("pairs");
+        QTest::addColumn<std::optional<OverviewCell>>("selected");
+        QTest::newRow("p2 q3") << StatePairs{{1, 2}, {2, 3}} << std::optional(OverviewCell{6, 3});
+        QTest::newRow("pairs in any order")
+            << StatePairs{{2, 3}, {1, 2}} << std::optional(OverviewCell{6, 3});
+        QTest::newRow("q2 alone") << StatePairs{{2, 2}} << std::optional(OverviewCell{2, 2});
+        QTest::newRow("unknown property") << StatePairs{{3, 1}} << std::optional<OverviewCell>();
+        QTest::newRow("unknown with a known one")
+            << StatePairs{{1, 1}, {3, 1}} << std::optional<OverviewCell>();
+        QTest::newRow("state out of range") << StatePairs{{1, 3}} << std::optional<OverviewCell>();
+        QTest::newRow("no pairs") << StatePairs{} << std::optional<OverviewCell>();
+        QTest::newRow("several states: the last match")
+            << StatePairs{{1, 1}, {1, 2}} << std::optional<OverviewCell>();
+    }
+    void highlightSelectsTheNamedCombination()
+    {
+        QFETCH(StatePairs, pairs);
+        QFETCH(std::optional<OverviewCell>, selected);
+        EntityBuilder builder({2, 3});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        overview.SelectCell({1, 1});
+        QSignalSpy highlighted(&overview, &OverviewCombinations::highlighted);
+
+        QCOMPARE(overview.HighlightStates(pairs), selected);
+        const OverviewCell current = selected.value_or(OverviewCell{1, 1});
+        QCOMPARE(overview.CurrentCell(), std::optional(current));
+        QCOMPARE(overview.CurrentCombination()->cell(), current);
+        QCOMPARE(highlighted.size(), selected ? 1 : 0);
+    }
+
+    void selectionKeepsTheLastCombination()
+    {
+        EntityBuilder builder({2, 3});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        QVERIFY(!overview.SelectCell({0, 1}));
+        QVERIFY(!overview.SelectCell({1, 0}));
+        QVERIFY(!overview.CurrentCell());
+        QVERIFY(overview.SelectCell({2, 1}));
+        // An empty cell becomes the grid's current cell, the combination stays.
+        QVERIFY(overview.SelectCell({9, 1}));
+        QCOMPARE(overview.CurrentCell(), std::optional(OverviewCell{9, 1}));
+        QCOMPARE(overview.CurrentCombination()->cell(), (OverviewCell{2, 1}));
+        overview.ClearOverview();
+        QVERIFY(!overview.CurrentCombination());
+        QVERIFY(!overview.CurrentCell());
+    }
+
+    void assigningAnIconMakesAnEntityState()
+    {
+        EntityBuilder builder({2, 3});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        TModEntityKatastasi *made = overview.AssignIconToCombination(6, 3, "pic.gif");
+        QVERIFY(made);
+        QCOMPARE(builder.entity().EntityStates.size(), size_t(1));
+        QCOMPARE(made->IconFile, QStringLiteral("pic.gif"));
+        QCOMPARE(made->PropertyStates,
+                 QList<TModPropertyState *>({builder.state(0, 1), builder.state(1, 2)}));
+        QCOMPARE(builder.state(1, 2)->EntityStates, QList<TModEntityKatastasi *>({made}));
+        QCOMPARE(builder.manager.CurrentPicture, QStringLiteral("pic.gif"));
+        QCOMPARE(coveredCells(overview), Cells({{6, 3}}));
+        QCOMPARE(overview.Combination({6, 3})->Color(), made->Color);
+
+        QCOMPARE(overview.AssignIconToCombination(7, 3, "none.gif"), nullptr);
+        QCOMPARE(builder.entity().EntityStates.size(), size_t(1));
+    }
+
+    void dropTargetsStayInsideTheRow_data()
+    {
+        QTest::addColumn<OverviewCell>("over");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<Cells>("targets");
+        QTest::newRow("three icons on column 5 of 6") << OverviewCell{5, 3} << 3
+                                                      << Cells{{5, 3}, {6, 3}};
+        QTest::newRow("two icons on column 1") << OverviewCell{1, 2} << 2 << Cells{{1, 2}, {2, 2}};
+        QTest::newRow("past the row") << OverviewCell{7, 3} << 1 << Cells{};
+        QTest::newRow("below the rows") << OverviewCell{1, 4} << 1 << Cells{};
+    }
+    void dropTargetsStayInsideTheRow()
+    {
+        QFETCH(OverviewCell, over);
+        QFETCH(int, count);
+        EntityBuilder builder({2, 3});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        overview.MarkDropTargets({1, 1}, 2);
+        overview.MarkDropTargets(over, count);
+        QTEST(overview.DropCells(), "targets");
+        const bool stillTarget = overview.Combination({1, 1})->DropTarget();
+        QCOMPARE(stillTarget, overview.DropCells().contains(OverviewCell{1, 1}));
+        for (const OverviewCell &cell : overview.DropCells())
+            QVERIFY(overview.Combination(cell)->DropTarget());
+        overview.ClearDropTargets();
+        QVERIFY(overview.DropCells().isEmpty());
+    }
+
+    void hintHasOneLinePerProperty()
+    {
+        EntityBuilder builder({2, 3});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        QCOMPARE(overview.HintText({6, 3}),
+                 QStringLiteral("p, 51-100 (2)\n\rq, %1 (3)\n\r")
+                     .arg(overview.Combination({6, 3})->Coordinates()[1].Description));
+        QCOMPARE(overview.HintText({2, 1}), QStringLiteral("p, 51-100 (2)\n\r"));
+        QVERIFY(overview.HintText({0, 1}).isEmpty());
+        QVERIFY(overview.HintText({7, 3}).isEmpty());
+    }
+
+    void logicalHintReadsCurrentNames()
+    {
+        EntityBuilder builder({2}, true);
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        builder.state(0, 1)->Name = QStringLiteral("renamed");
+        QCOMPARE(overview.HintText({2, 1}), QStringLiteral("p, renamed (2)\n\r"));
+    }
+
+    void duplicateNamesReferToTheFirstProperty()
+    {
+        EntityBuilder builder({2, 3});
+        builder.entity().Properties[1]->Name = QStringLiteral("p");
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        const auto coordinates = overview.Group(3).Combination(5).Coordinates();
+        QCOMPARE(coordinates[0].PropertyNumber, 1);
+        QCOMPARE(coordinates[1].PropertyNumber, 1);
+    }
+
+    void clearingForgetsSeparators()
+    {
+        EntityBuilder builder({2, 3});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        overview.ClearOverview();
+        QCOMPARE(overview.GroupCount(), 0);
+        QVERIFY(overview.SectionStarts().isEmpty());
+        QVERIFY(overview.StateCounts().isEmpty());
+        QCOMPARE(overview.ColumnCount(), 202);
+    }
+
+    void tooManyCombinationsAreRefusedWithAMessage()
+    {
+        EntityBuilder builder({1, 1, 1, 1, 1, 1, 1, 1, 1});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        overview.ClearOverview();
+        for (int i = 0; i < 9; ++i)
+            overview.AddPropertyStateCount(10); // 11^9 - 1 combinations
+        overview.BuildCombinations();
+        QCOMPARE(overview.GroupCount(), 0);
+        QCOMPARE(builder.messages.texts.size(), 1);
+    }
+
+    void noEntityBuildsNothing()
+    {
+        EntityBuilder builder({2});
+        builder.manager.CloseEntity();
+        OverviewCombinations overview(builder.manager, builder.messages);
+        overview.AddPropertyStateCount(2);
+        overview.BuildCombinations();
+        QCOMPARE(overview.GroupCount(), 0);
+        QVERIFY(!overview.Combination({1, 1}));
+    }
+
+    void generalNumberText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("integer") << 100.0 << "100";
+        QTest::newRow("fraction") << 50.1 << "50,1";
+        QTest::newRow("negative") << -3.25 << "-3,25";
+        QTest::newRow("ten digits") << 9999999999.0 << "9999999999";
+        QTest::newRow("eleven digits") << 12345678901.0 << "1,23456789E10";
+        QTest::newRow("rounded to ten digits") << 0.12345678912 << "0,1234567891";
+        QTest::newRow("smallest fixed") << 0.00001 << "0,00001";
+        QTest::newRow("below fixed") << 0.0000015 << "1,5E-6";
+        QTest::newRow("zero") << 0.0 << "0";
+    }
+    void generalNumberText()
+    {
+        QFETCH(double, value);
+        QTEST(GeneralNumberText(value, 10, QStringLiteral(",")), "text");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOverviewCombinations)
+#include "TestOverviewCombinations.moc"

@@ -1,0 +1,534 @@
+#include "views/OverviewCombinations.h"
+
+#include "core/UserMessages.h"
+#include "model/EntityManager.h"
+#include "model/GeneralProcedures.h"
+#include "views/GeneralNumberText.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+constexpr int NumberPrecision = 10;
+
+QString rangeDescription(const TModPropertyState &state, const QString &separator)
+{
+    return GeneralNumberText(state.StartValue, NumberPrecision, separator) + u'-'
+           + GeneralNumberText(state.EndValue, NumberPrecision, separator);
+}
+
+// Description of a state as the overview shows it, read from the entity.
+QString stateDescription(const TModellerEntity &entity, const TModProperty &property,
+                         const TModPropertyState &state, const QString &separator)
+{
+    const TModDataTypes &types = entity.context().dataTypes;
+    if (property.DataType == types.eventual())
+        return QStringLiteral("-");
+    if (property.DataType == types.discrete() && kindOf(entity) == EntityKind::Logical)
+        return state.Name;
+    return rangeDescription(state, separator);
+}
+
+// Every k-element subset of 0..n-1 in lexicographic order.
+template<typename Visit>
+void forEachSubset(int n, int k, Visit visit)
+{
+    std::vector<int> members(k);
+    for (int i = 0; i < k; ++i)
+        members[i] = i;
+    while (true) {
+        visit(members);
+        int i = k - 1;
+        while (i >= 0 && members[i] == n - k + i)
+            --i;
+        if (i < 0)
+            return;
+        ++members[i];
+        for (int j = i + 1; j < k; ++j)
+            members[j] = members[j - 1] + 1;
+    }
+}
+
+} // namespace
+
+// ---- views ---------------------------------------------------------------------
+
+QList<TCombinedCoordinates> TCombinedIdiotita::Coordinates() const
+{
+    const std::vector<int> states = m_owner->stateIndices(m_group, m_index);
+    QList<TCombinedCoordinates> coordinates;
+    coordinates.reserve(qsizetype(states.size()));
+    for (size_t position = 0; position < states.size(); ++position) {
+        const auto &property = m_owner->memberProperty(m_group, int(position));
+        const int state = states[position];
+        coordinates.append({property.name, property.number,
+                            property.descriptions.value(state), state + 1});
+    }
+    return coordinates;
+}
+
+bool TCombinedIdiotita::Assigned() const
+{
+    return m_owner->placedAt(m_group, m_index) != nullptr;
+}
+
+quint32 TCombinedIdiotita::Color() const
+{
+    const auto *placed = m_owner->placedAt(m_group, m_index);
+    return placed ? placed->color : 0;
+}
+
+QString TCombinedIdiotita::IconFile() const
+{
+    const auto *placed = m_owner->placedAt(m_group, m_index);
+    return placed ? placed->iconFile : QString();
+}
+
+TModEntityKatastasi *TCombinedIdiotita::EntityState() const
+{
+    const auto *placed = m_owner->placedAt(m_group, m_index);
+    if (!placed)
+        return nullptr;
+    const TModellerSimpleEntity *entity = withStates(m_owner->m_manager.Entity.get());
+    if (!entity)
+        return nullptr;
+    const bool held = std::any_of(entity->EntityStates.begin(), entity->EntityStates.end(),
+                                  [placed](const auto &state) {
+                                      return state.get() == placed->state;
+                                  });
+    return held ? placed->state : nullptr;
+}
+
+bool TCombinedIdiotita::DropTarget() const
+{
+    return m_owner->m_dropCells.contains(cell());
+}
+
+QStringList TCombinedIdiotites::PropertyNames() const
+{
+    QStringList names;
+    for (int position = 0; position < PropertyCount(); ++position)
+        names << m_owner->memberProperty(m_group, position).name;
+    return names;
+}
+
+int TCombinedIdiotites::PropertyCount() const
+{
+    return m_owner->m_groups[m_group].memberCount;
+}
+
+int TCombinedIdiotites::CombinationCount() const
+{
+    return m_owner->m_groups[m_group].cellCount;
+}
+
+// ---- building ------------------------------------------------------------------
+
+OverviewCombinations::OverviewCombinations(TEntityManager &manager, UserMessages &messages,
+                                           QObject *parent)
+    : QObject(parent), m_manager(manager), m_messages(messages)
+{
+}
+
+OverviewCombinations::~OverviewCombinations() = default;
+
+void OverviewCombinations::ClearOverview()
+{
+    m_stateCounts.clear();
+    // Separators belong to the rows they were computed for; keeping them would draw
+    // lines at stale places after the property count changes.
+    m_sectionStarts.clear();
+    m_properties.clear();
+    m_members.clear();
+    m_groups.clear();
+    m_cover.clear();
+    m_placed.clear();
+    m_dropCells.clear();
+    m_currentCell.reset();
+    m_currentCombination.reset();
+    emit structureChanged();
+}
+
+void OverviewCombinations::AddPropertyStateCount(int count)
+{
+    m_stateCounts.append(count);
+}
+
+void OverviewCombinations::BuildCombinations()
+{
+    const TModellerEntity *entity = m_manager.Entity.get();
+    const int propertyCount =
+        entity ? int(std::min<size_t>(m_stateCounts.size(), entity->Properties.size())) : 0;
+    m_members.clear();
+    m_groups.clear();
+    m_cover.clear();
+    m_sectionStarts.clear();
+    if (fitsInMemory(propertyCount)) {
+        try {
+            snapshotProperties(propertyCount);
+            for (int k = 1; k <= propertyCount; ++k)
+                forEachSubset(propertyCount, k,
+                              [this](const std::vector<int> &members) { appendGroup(members); });
+            collectSectionStarts();
+        } catch (const std::bad_alloc &) {
+            m_members.clear();
+            m_groups.clear();
+            m_cover.clear();
+            m_messages.error(tr("There is not enough memory to list the combinations of "
+                                "property states."));
+        }
+    }
+    emit structureChanged();
+}
+
+bool OverviewCombinations::fitsInMemory(int propertyCount)
+{
+    // Rows: 2^N - 1; combinations: the product of (count + 1) over all properties, - 1.
+    qint64 rows = 0;
+    qint64 combinations = 1;
+    for (int i = 0; i < propertyCount; ++i) {
+        rows = 2 * rows + 1;
+        combinations *= qint64(std::max(0, m_stateCounts[i])) + 1;
+        if (rows > MaxCombinations || combinations - 1 > MaxCombinations) {
+            m_messages.error(tr("The overview cannot list more than %L1 combinations of "
+                                "property states.")
+                                 .arg(MaxCombinations));
+            return false;
+        }
+    }
+    return true;
+}
+
+void OverviewCombinations::snapshotProperties(int propertyCount)
+{
+    const TModellerEntity &entity = *m_manager.Entity;
+    const QString separator = LocaleDecimalSeparator();
+    m_properties.clear();
+    m_properties.reserve(propertyCount);
+    for (int i = 0; i < propertyCount; ++i) {
+        const TModProperty &property = *entity.Properties[i];
+        PropertySnapshot snapshot{property.Name, entity.IndexOfProperty(property.Name) + 1,
+                                  std::max(0, m_stateCounts[i]), {}};
+        const int described = std::min<int>(snapshot.stateCount, int(property.States.size()));
+        for (int s = 0; s < described; ++s)
+            snapshot.descriptions << stateDescription(entity, property, *property.States[s],
+                                                      separator);
+        m_properties.push_back(std::move(snapshot));
+    }
+}
+
+void OverviewCombinations::appendGroup(const std::vector<int> &members)
+{
+    GroupRecord group{int(m_members.size()), int(members.size()), qint64(m_cover.size()), 1};
+    for (int position : members)
+        group.cellCount *= m_properties[position].stateCount;
+    m_members.insert(m_members.end(), members.begin(), members.end());
+    m_cover.resize(m_cover.size() + size_t(group.cellCount), NotCovered);
+    m_groups.push_back(group);
+}
+
+void OverviewCombinations::collectSectionStarts()
+{
+    for (size_t g = 1; g < m_groups.size(); ++g) {
+        if (m_groups[g].memberCount != m_groups[g - 1].memberCount)
+            m_sectionStarts.append(int(g)); // grid row g is the last of its size
+    }
+}
+
+int OverviewCombinations::member(int group, int position) const
+{
+    return m_members[size_t(m_groups[group].firstMember + position)];
+}
+
+const OverviewCombinations::PropertySnapshot &
+OverviewCombinations::memberProperty(int group, int position) const
+{
+    return m_properties[size_t(member(group, position))];
+}
+
+std::vector<int> OverviewCombinations::stateIndices(int group, int index) const
+{
+    const int count = m_groups[group].memberCount;
+    std::vector<int> states(count);
+    for (int position = 0; position < count; ++position) {
+        const int radix = memberProperty(group, position).stateCount;
+        states[position] = index % radix;
+        index /= radix;
+    }
+    return states;
+}
+
+int OverviewCombinations::combinationIndex(int group, const std::vector<int> &states) const
+{
+    int index = 0;
+    int weight = 1;
+    for (size_t position = 0; position < states.size(); ++position) {
+        index += states[position] * weight;
+        weight *= memberProperty(group, int(position)).stateCount;
+    }
+    return index;
+}
+
+template<typename Visit>
+void OverviewCombinations::forEachCombination(int group,
+                                              const std::vector<std::vector<int>> &allowed,
+                                              Visit visit) const
+{
+    if (std::any_of(allowed.begin(), allowed.end(), [](const auto &a) { return a.empty(); }))
+        return;
+    std::vector<size_t> choice(allowed.size(), 0);
+    std::vector<int> states(allowed.size());
+    while (true) {
+        for (size_t p = 0; p < allowed.size(); ++p)
+            states[p] = allowed[p][choice[p]];
+        visit(combinationIndex(group, states));
+        size_t p = 0;
+        while (p < allowed.size() && ++choice[p] == allowed[p].size()) {
+            choice[p] = 0;
+            ++p;
+        }
+        if (p == allowed.size())
+            return;
+    }
+}
+
+qint32 OverviewCombinations::slotFor(TModEntityKatastasi *entityState)
+{
+    for (size_t i = 0; i < m_placed.size(); ++i) {
+        if (m_placed[i].state == entityState) {
+            m_placed[i].color = entityState->Color;
+            m_placed[i].iconFile = entityState->IconFile;
+            return qint32(i);
+        }
+    }
+    m_placed.push_back({entityState, entityState->Color, entityState->IconFile});
+    return qint32(m_placed.size() - 1);
+}
+
+const OverviewCombinations::PlacedState *OverviewCombinations::placedAt(int group,
+                                                                        int index) const
+{
+    const qint32 slot = m_cover[size_t(m_groups[group].firstCell + index)];
+    return slot == NotCovered ? nullptr : &m_placed[size_t(slot)];
+}
+
+void OverviewCombinations::PlaceEntityState(TModEntityKatastasi *entityState)
+{
+    if (!entityState || entityState->PropertyStates.isEmpty())
+        return;
+    // The property states are grouped by property; each change of owner adds one.
+    const QList<TModPropertyState *> &states = entityState->PropertyStates;
+    int combined = 1;
+    QSet<QString> ownerNames{states.front()->Owner->Name};
+    for (qsizetype i = 1; i < states.size(); ++i) {
+        if (states[i]->Owner != states[i - 1]->Owner)
+            ++combined;
+        ownerNames.insert(states[i]->Owner->Name);
+    }
+
+    std::optional<qint32> slot;
+    for (int g = 0; g < GroupCount(); ++g) {
+        const GroupRecord &group = m_groups[size_t(g)];
+        if (group.memberCount != combined)
+            continue;
+        std::vector<std::vector<int>> matched(size_t(group.memberCount));
+        bool namesOccur = true;
+        for (int position = 0; position < group.memberCount && namesOccur; ++position) {
+            const PropertySnapshot &property = memberProperty(g, position);
+            namesOccur = ownerNames.contains(property.name);
+            for (const TModPropertyState *state : states) {
+                const int index = state->Owner->IndexOfState(state);
+                if (state->Owner->Name == property.name && index >= 0
+                    && index < property.stateCount)
+                    matched[size_t(position)].push_back(index);
+            }
+        }
+        if (!namesOccur)
+            continue;
+        if (!slot)
+            slot = slotFor(entityState);
+        forEachCombination(g, matched, [&](int index) {
+            m_cover[size_t(group.firstCell + index)] = *slot;
+        });
+    }
+    emit contentChanged();
+}
+
+void OverviewCombinations::ForgetEntityState(const TModEntityKatastasi *entityState)
+{
+    for (size_t slot = 0; slot < m_placed.size(); ++slot) {
+        if (m_placed[slot].state != entityState)
+            continue;
+        std::replace(m_cover.begin(), m_cover.end(), qint32(slot), NotCovered);
+        m_placed[slot] = {};
+    }
+    emit contentChanged();
+}
+
+TModEntityKatastasi *OverviewCombinations::AssignIconToCombination(int column, int row,
+                                                                   const QString &file)
+{
+    const std::optional<TCombinedIdiotita> combination = Combination({column, row});
+    TModellerSimpleEntity *entity = withStates(m_manager.Entity.get());
+    if (!combination || !entity)
+        return nullptr;
+    m_manager.CurrentPicture = file;
+    const quint32 color = DrawEntityStateColor(*QRandomGenerator::global());
+
+    // The same states, in the same order, as marking the combination's cells in the
+    // states grid and linking the marks would give: row by row, column by column.
+    std::vector<std::pair<int, int>> cells;
+    for (const TCombinedCoordinates &coordinate : combination->Coordinates()) {
+        const int property = entity->IndexOfProperty(coordinate.PropertyName);
+        const int state = coordinate.StateNumber - 1;
+        if (property >= 0 && state < int(entity->Properties[size_t(property)]->States.size()))
+            cells.emplace_back(property, state);
+    }
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+
+    TModEntityKatastasi *entityState = entity->AddEntityState(file, color);
+    for (const auto &[property, state] : cells)
+        linkStates(entityState, entity->Properties[size_t(property)]->States[size_t(state)].get());
+    PlaceEntityState(entityState);
+    return entityState;
+}
+
+// ---- reading -------------------------------------------------------------------
+
+QList<TCombinedIdiotites> OverviewCombinations::Groups() const
+{
+    QList<TCombinedIdiotites> groups;
+    groups.reserve(GroupCount());
+    for (int g = 0; g < GroupCount(); ++g)
+        groups.append(TCombinedIdiotites(*this, g));
+    return groups;
+}
+
+bool OverviewCombinations::holdsCombination(OverviewCell cell) const
+{
+    return cell.row >= 1 && cell.row <= GroupCount() && cell.column >= 1
+           && cell.column <= m_groups[size_t(cell.row - 1)].cellCount;
+}
+
+std::optional<TCombinedIdiotita> OverviewCombinations::Combination(OverviewCell cell) const
+{
+    if (!holdsCombination(cell))
+        return std::nullopt;
+    return TCombinedIdiotita(*this, cell.row - 1, cell.column - 1);
+}
+
+int OverviewCombinations::ColumnCount() const
+{
+    int largest = 0;
+    for (const GroupRecord &group : m_groups)
+        largest = std::max(largest, group.cellCount);
+    return largest < MinimumColumnCount - 2 ? MinimumColumnCount : largest + 2;
+}
+
+QString OverviewCombinations::liveDescription(const PropertySnapshot &property,
+                                              int stateIndex) const
+{
+    const TModellerEntity *entity = m_manager.Entity.get();
+    const TModProperty *live = entity ? entity->FindProperty(property.name) : nullptr;
+    if (live && live->DataType == entity->context().dataTypes.eventual())
+        return QStringLiteral("-");
+    if (live && stateIndex < int(live->States.size()))
+        return live->States[size_t(stateIndex)]->Name;
+    return property.descriptions.value(stateIndex);
+}
+
+QString OverviewCombinations::HintText(OverviewCell cell) const
+{
+    const std::optional<TCombinedIdiotita> combination = Combination(cell);
+    if (!combination)
+        return {};
+    const bool logical = m_manager.Entity && kindOf(*m_manager.Entity) == EntityKind::Logical;
+    QString hint;
+    int position = 0;
+    for (const TCombinedCoordinates &coordinate : combination->Coordinates()) {
+        const QString description =
+            logical ? liveDescription(memberProperty(cell.row - 1, position),
+                                      coordinate.StateNumber - 1)
+                    : coordinate.Description;
+        hint += coordinate.PropertyName + QStringLiteral(", ") + description
+                + QStringLiteral(" (") + QString::number(coordinate.StateNumber)
+                + QStringLiteral(")\n\r");
+        ++position;
+    }
+    return hint;
+}
+
+// ---- selection -----------------------------------------------------------------
+
+bool OverviewCombinations::SelectCell(OverviewCell cell)
+{
+    if (cell.column < 1 || cell.row < 1)
+        return false;
+    m_currentCell = cell;
+    if (holdsCombination(cell))
+        m_currentCombination = cell;
+    emit contentChanged();
+    return true;
+}
+
+std::optional<TCombinedIdiotita> OverviewCombinations::CurrentCombination() const
+{
+    return m_currentCombination ? Combination(*m_currentCombination) : std::nullopt;
+}
+
+std::optional<OverviewCell> OverviewCombinations::HighlightStates(const StatePairs &pairs)
+{
+    QSet<int> pairProperties;
+    for (const auto &pair : pairs)
+        pairProperties.insert(pair.first);
+
+    std::optional<OverviewCell> found;
+    for (int g = 0; g < GroupCount(); ++g) {
+        const GroupRecord &group = m_groups[size_t(g)];
+        if (group.memberCount != pairs.size())
+            continue;
+        // The last match in enumeration order takes the highest matching state at
+        // every position, since the positions weigh like digits.
+        std::vector<int> last(size_t(group.memberCount), -1);
+        for (int position = 0; position < group.memberCount; ++position) {
+            const PropertySnapshot &property = memberProperty(g, position);
+            if (!pairProperties.contains(property.number))
+                break;
+            for (const auto &[number, state] : pairs) {
+                if (number == property.number && state >= 1 && state <= property.stateCount)
+                    last[size_t(position)] = std::max(last[size_t(position)], state - 1);
+            }
+        }
+        if (std::all_of(last.begin(), last.end(), [](int s) { return s >= 0; }))
+            found = OverviewCell{combinationIndex(g, last) + 1, g + 1};
+    }
+    if (found) {
+        SelectCell(*found);
+        emit highlighted(*found);
+    }
+    return found;
+}
+
+// ---- drop targets --------------------------------------------------------------
+
+void OverviewCombinations::MarkDropTargets(OverviewCell cell, int count)
+{
+    m_dropCells.clear();
+    const int lastColumn = std::min(cell.column + count - 1, ColumnCount() - 1);
+    for (int column = cell.column; column <= lastColumn; ++column) {
+        if (holdsCombination({column, cell.row}))
+            m_dropCells.append({column, cell.row});
+    }
+    emit contentChanged();
+}
+
+void OverviewCombinations::ClearDropTargets()
+{
+    m_dropCells.clear();
+    emit contentChanged();
+}

@@ -1,0 +1,252 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class TEntityManager;
+class TModEntityKatastasi;
+class UserMessages;
+class OverviewCombinations;
+
+// The combinations of the entity-states overview, without a window.
+//
+// Every non-empty set of properties is one row (a group); every combination of one
+// state of each property of the set is one cell of that row. Rows and cells are
+// addressed as the overview grid shows them: row 1 is the first group (row 0 is
+// the header), column 1 is the first combination of a row (column 0 holds the
+// property names).
+//
+// Building follows the refresh order, which the file readers repeat:
+//     ClearOverview();
+//     for each property: AddPropertyStateCount(number of its states);
+//     BuildCombinations();
+//     for each entity state: PlaceEntityState(state);   // or AssignIconToCombination
+//
+// Reading, as the file writers do (row after row, combination after combination):
+//     for (const TCombinedIdiotites &group : overview.Groups())
+//         for (int j = 0; j < group.CombinationCount(); ++j) {
+//             const TCombinedIdiotita combination = group.Combination(j);
+//             combination.Coordinates();   // PropertyName, PropertyNumber, StateNumber
+//             combination.IconFile();      // empty when no entity state covers it
+//         }
+//
+// Nothing is stored per coordinate: a combination's states follow from its row and
+// its position (mixed radix, the row's first property varying fastest), so a cell
+// costs one index. The entity (held by the entity manager) must not lose a covering
+// entity state without ForgetEntityState; the views of groups and combinations are
+// valid until the next ClearOverview or BuildCombinations.
+
+// One coordinate of a combination: one state of one property of the row.
+struct TCombinedCoordinates
+{
+    QString PropertyName;
+    // Position + 1 of the first property of that name in the entity; 0 when the
+    // entity no longer has a property of that name.
+    int PropertyNumber = 0;
+    // A DISCRETE state's name in a logical entity, "-" for EVENTUAL, else "start-end".
+    QString Description;
+    // Position + 1 of the state in its property's States.
+    int StateNumber = 0;
+
+    bool operator==(const TCombinedCoordinates &) const = default;
+};
+
+// A cell of the overview grid.
+struct OverviewCell
+{
+    int column = 0;
+    int row = 0;
+
+    bool operator==(const OverviewCell &) const = default;
+};
+
+// (property number, state number) pairs, both from 1, as the modeller names a combination.
+using StatePairs = QList<QPair<int, int>>;
+
+// One combination (one cell); a light view into the overview.
+class TCombinedIdiotita
+{
+public:
+    QList<TCombinedCoordinates> Coordinates() const;
+    // An entity state covers the combination.
+    bool Assigned() const;
+    // Colour and icon file of the covering entity state (0 and empty when none).
+    quint32 Color() const;
+    QString IconFile() const;
+    // The covering entity state, or nullptr (also when the entity no longer holds it).
+    TModEntityKatastasi *EntityState() const;
+    bool DropTarget() const;
+    OverviewCell cell() const { return {m_index + 1, m_group + 1}; }
+
+private:
+    friend class OverviewCombinations;
+    friend class TCombinedIdiotites;
+    TCombinedIdiotita(const OverviewCombinations &owner, int group, int index)
+        : m_owner(&owner), m_group(group), m_index(index) {}
+
+    const OverviewCombinations *m_owner;
+    int m_group;
+    int m_index;
+};
+
+// One row: a set of properties and its combinations.
+class TCombinedIdiotites
+{
+public:
+    // The row's property names, in entity order.
+    QStringList PropertyNames() const;
+    int PropertyCount() const;
+    int CombinationCount() const;
+    // index from 0
+    TCombinedIdiotita Combination(int index) const { return {*m_owner, m_group, index}; }
+
+private:
+    friend class OverviewCombinations;
+    TCombinedIdiotites(const OverviewCombinations &owner, int group)
+        : m_owner(&owner), m_group(group) {}
+
+    const OverviewCombinations *m_owner;
+    int m_group;
+};
+
+class OverviewCombinations : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Beyond this many combinations (or rows) the overview refuses to build and says
+    // so, rather than exhausting memory.
+    static constexpr qint64 MaxCombinations = 50'000'000;
+    static constexpr int MinimumColumnCount = 202;
+
+    // The manager and messages must outlive this object.
+    OverviewCombinations(TEntityManager &manager, UserMessages &messages,
+                         QObject *parent = nullptr);
+    ~OverviewCombinations() override;
+
+    // Building -------------------------------------------------------------------
+    // Forgets all rows, state counts, separators, drop targets and the current cell.
+    void ClearOverview();
+    void AddPropertyStateCount(int count);
+    // All rows from the state counts and the entity's properties, in the order
+    // {1}, {2}, ..., {1,2}, {1,3}, ..., {1..N}.
+    void BuildCombinations();
+    // Covers the combinations that the entity state's property states name.
+    void PlaceEntityState(TModEntityKatastasi *entityState);
+    // Removes the covering of an entity state that is being removed from the entity.
+    void ForgetEntityState(const TModEntityKatastasi *entityState);
+    // Makes a new entity state (colour by the entity-state colour rule) bound to the
+    // states of the cell's combination and places it. The entity manager's
+    // CurrentPicture becomes the file, as choosing a picture does. Returns nullptr
+    // when the cell holds no combination or the entity has no entity states.
+    TModEntityKatastasi *AssignIconToCombination(int column, int row, const QString &file);
+
+    // Reading --------------------------------------------------------------------
+    QList<TCombinedIdiotites> Groups() const;
+    int GroupCount() const { return int(m_groups.size()); }
+    TCombinedIdiotites Group(int row) const { return {*this, row - 1}; }
+    qint64 TotalCombinations() const { return qint64(m_cover.size()); }
+    // The combination of a cell, or none for the header, column 0 and empty cells.
+    std::optional<TCombinedIdiotita> Combination(OverviewCell cell) const;
+    const QList<int> &StateCounts() const { return m_stateCounts; }
+    // Rows under which a separator is drawn: the last row of every size but the largest.
+    const QList<int> &SectionStarts() const { return m_sectionStarts; }
+    // Grid size: the header plus one row per group; at least 202 columns, else the
+    // largest row's combinations + 2.
+    int RowCount() const { return GroupCount() + 1; }
+    int ColumnCount() const;
+    // One line per coordinate: name, ", ", description, " (", state number, ")",
+    // LF CR. A logical entity's descriptions are first refreshed from its properties.
+    QString HintText(OverviewCell cell) const;
+
+    // Selection ------------------------------------------------------------------
+    // Only cells from column 1 and row 1 on can become current; returns false for
+    // the others. A cell with a combination also becomes the current combination.
+    bool SelectCell(OverviewCell cell);
+    // The grid's current cell (which may be empty) and the combination last selected.
+    std::optional<OverviewCell> CurrentCell() const { return m_currentCell; }
+    std::optional<TCombinedIdiotita> CurrentCombination() const;
+    // Selects the combination the pairs name (the last match when several do) and
+    // emits highlighted; returns none and changes nothing without a match.
+    std::optional<OverviewCell> HighlightStates(const StatePairs &pairs);
+
+    // Drop targets ---------------------------------------------------------------
+    // Highlights the cells of columns column .. column + count - 1 of the row that
+    // hold a combination, replacing earlier highlights; DropCells lists them in
+    // column order.
+    void MarkDropTargets(OverviewCell cell, int count);
+    void ClearDropTargets();
+    const QList<OverviewCell> &DropCells() const { return m_dropCells; }
+
+signals:
+    // Rows or columns were added or removed.
+    void structureChanged();
+    // Coverings, drop targets or the current cell changed.
+    void contentChanged();
+    // HighlightStates selected this cell.
+    void highlighted(OverviewCell cell);
+
+private:
+    friend class TCombinedIdiotita;
+    friend class TCombinedIdiotites;
+
+    struct PropertySnapshot
+    {
+        QString name;
+        int number = 0;
+        int stateCount = 0;
+        QStringList descriptions;
+    };
+    struct GroupRecord
+    {
+        int firstMember = 0;
+        int memberCount = 0;
+        qint64 firstCell = 0;
+        int cellCount = 0;
+    };
+    struct PlacedState
+    {
+        TModEntityKatastasi *state = nullptr;
+        quint32 color = 0;
+        QString iconFile;
+    };
+    static constexpr qint32 NotCovered = -1;
+
+    bool fitsInMemory(int propertyCount);
+    void snapshotProperties(int propertyCount);
+    void appendGroup(const std::vector<int> &members);
+    void collectSectionStarts();
+    int member(int group, int position) const;
+    const PropertySnapshot &memberProperty(int group, int position) const;
+    // State index (from 0) of each member of the group for combination index.
+    std::vector<int> stateIndices(int group, int index) const;
+    int combinationIndex(int group, const std::vector<int> &states) const;
+    // Calls visit(index) for every combination whose state at each position is one
+    // of that position's allowed states.
+    template<typename Visit>
+    void forEachCombination(int group, const std::vector<std::vector<int>> &allowed,
+                            Visit visit) const;
+    qint32 slotFor(TModEntityKatastasi *entityState);
+    const PlacedState *placedAt(int group, int index) const;
+    QString liveDescription(const PropertySnapshot &property, int stateIndex) const;
+    bool holdsCombination(OverviewCell cell) const;
+
+    TEntityManager &m_manager;
+    UserMessages &m_messages;
+    QList<int> m_stateCounts;
+    QList<int> m_sectionStarts;
+    std::vector<PropertySnapshot> m_properties;
+    std::vector<int> m_members; // property positions of every group, group after group
+    std::vector<GroupRecord> m_groups;
+    std::vector<qint32> m_cover; // per combination: index into m_placed, or NotCovered
+    std::vector<PlacedState> m_placed;
+    QList<OverviewCell> m_dropCells;
+    std::optional<OverviewCell> m_currentCell;
+    std::optional<OverviewCell> m_currentCombination;
+};
