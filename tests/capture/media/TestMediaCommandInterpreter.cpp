@@ -60,8 +60,10 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         m_formats = TestVideos::availableFormats();
-        for (const TestVideos::Format &format : m_formats)
+        for (const TestVideos::Format &format : m_formats) {
             QVERIFY(!TestVideos::make(video(format.extension), format).isEmpty());
+            QCOMPARE(TestVideos::keyFrameCount(video(format.extension)), 1);
+        }
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("with blank")));
         QVERIFY(!TestVideos::make(m_dir.filePath(QStringLiteral("with blank/clip two.avi")),
                                   m_formats.first())

@@ -53,6 +53,37 @@ class TestMediaPlayers : public QObject
     Q_OBJECT
 
 private:
+    // The wizard's display box: a child of a window, with its own native window id.
+    struct DisplayBox
+    {
+        DisplayBox()
+        {
+            window.resize(600, 300);
+            box->setGeometry(394, 19, 137, 118);
+            box->setStyleSheet(QStringLiteral("background: rgb(16, 0, 16)"));
+            window.show();
+        }
+        QColor shownColour() const { return TestVideos::centreColour(box->grab().toImage()); }
+
+        QWidget window;
+        QWidget *box = new QWidget(&window);
+    };
+
+    QString makeVideo(const QString &fileName)
+    {
+        return TestVideos::make(m_dir.filePath(fileName), TestVideos::availableFormats().first());
+    }
+
+    // The frame cycle of a capture run, as the capture engine drives it.
+    void captureAt(CapturePlayer &player, const DisplayBox &display, qint32 milliseconds)
+    {
+        const int width = display.box->width(), height = display.box->height();
+        player.OpenCaptureMS(display.box->winId(), milliseconds, 0, 0, qRound(width / 15.0),
+                             qRound(height / 15.0));
+        player.PutVideoCapture(0, 0, width, height);
+        player.PauseWait();
+    }
+
     QTemporaryDir m_dir;
     RecordingSender m_sender;
     RecordingUserMessages m_messages;
@@ -306,6 +337,98 @@ private slots:
         for (QString &command : commands)
             command.replace("%1", path);
         QCOMPARE(m_sender.commands, commands);
+    }
+
+    void movieOverRealVideo()
+    {
+        const QString path = makeVideo(QStringLiteral("movie with blank.avi"));
+        QVERIFY(!path.isEmpty());
+        DisplayBox display;
+        MovieModule movie(MediaCommandInterpreter::processInstance(), m_messages);
+        movie.setFileName(path);
+        movie.openMovieWindow(display.box->winId(), QStringLiteral("child"));
+        QCOMPARE(movie.lastError(), 0);
+        movie.showMovie();
+        movie.sizeLocateMovie(0, 0, display.box->width(), display.box->height());
+        QCOMPARE(movie.getLengthInMS(), 4000);
+        QCOMPARE(movie.getLengthInSec(), 4);
+        QCOMPARE(movie.getFormatLength(), QStringLiteral("0:04"));
+        movie.setPositionTo(2);
+        QCOMPARE(movie.getPositionInMS(), 2000);
+        QCOMPARE(movie.getFormatPosition(), QStringLiteral("0:02"));
+        QVERIFY(!movie.isMoviePlaying());
+        QVERIFY(TestVideos::looksLike(display.shownColour(), QColor(Qt::blue)));
+        movie.playMovie();
+        QVERIFY(movie.isMoviePlaying());
+        movie.setPositionTo(1);
+        QVERIFY(movie.isMoviePlaying());
+        movie.pauseMovie();
+        QVERIFY(!movie.isMoviePlaying());
+        movie.closeMovie();
+        QCOMPARE(movie.getLengthInMS(), 0);
+        QVERIFY(m_messages.texts.isEmpty());
+    }
+
+    void movieOfAFileThatIsNoVideoHasNoLength()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("text.mp4"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no video here\n");
+        file.close();
+        DisplayBox display;
+        MovieModule movie(MediaCommandInterpreter::processInstance(), m_messages);
+        movie.setFileName(path);
+        movie.openMovieWindow(display.box->winId(), QStringLiteral("child"));
+        QVERIFY(movie.lastError() != 0);
+        QCOMPARE(movie.getLengthInMS(), 0);
+    }
+
+    void captureCycleShowsTheFrames_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("plain path") << "capture.avi";
+        QTest::newRow("path with blanks") << "capture with blanks.avi";
+    }
+
+    void captureCycleShowsTheFrames()
+    {
+        QFETCH(QString, fileName);
+        const QString path = makeVideo(fileName);
+        QVERIFY(!path.isEmpty());
+        DisplayBox display;
+        CapturePlayer player(MediaCommandInterpreter::processInstance());
+        player.setFileName(path);
+        player.setParentWindow(display.box->winId());
+        player.setAlias(QStringLiteral("VideoCapture"));
+        player.PlayMEDIAFILE();
+        QCOMPARE(player.lengthText(), QStringLiteral("4000"));
+        for (const qint32 time : {2500, 500, 1000, 3999, 0}) {
+            captureAt(player, display, time);
+            QVERIFY2(TestVideos::looksLike(display.shownColour(), TestVideos::colourAt(time)),
+                     qPrintable(QString::number(time)));
+        }
+        player.OpenCapture(display.box->winId(), 2, 0, 0, 9, 8);
+        player.PutVideoCapture(0, 0, 137, 118);
+        player.PauseWait();
+        QVERIFY(TestVideos::looksLike(display.shownColour(), QColor(Qt::blue)));
+        player.CloseCapture();
+        QVERIFY(display.box->findChildren<QWidget *>().isEmpty());
+    }
+
+    void captureOfAnUnlistedExtensionShowsTheEmptyBox()
+    {
+        const QString path = makeVideo(QStringLiteral("capture.avi"));
+        const QString unlisted = m_dir.filePath(QStringLiteral("capture.xyz"));
+        QVERIFY(QFile::copy(path, unlisted));
+        DisplayBox display;
+        CapturePlayer player(MediaCommandInterpreter::processInstance());
+        player.setFileName(unlisted);
+        player.setAlias(QStringLiteral("VideoCapture"));
+        captureAt(player, display, 2500);
+        QCOMPARE(display.shownColour(), QColor(16, 0, 16));
+        QVERIFY(player.lastError() != 0);
+        player.CloseCapture();
     }
 
     void captureReportsPlacementResult()

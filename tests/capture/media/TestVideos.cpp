@@ -23,15 +23,29 @@ bool ffmpegHasEncoder(const QString &encoder)
 
 QList<TestVideos::Format> TestVideos::availableFormats()
 {
-    const QString mp4Encoder =
-        ffmpegHasEncoder(QStringLiteral("libx264")) ? QStringLiteral("libx264") : QStringLiteral("mpeg4");
+    // Scene-change detection would put a key frame at every colour change.
+    const QStringList oneKeyFrame = {"-sc_threshold", "1000000000"};
+    const Format mp4 = ffmpegHasEncoder(QStringLiteral("libx264"))
+                           ? Format{QStringLiteral("mp4"), QStringLiteral("libx264"),
+                                    {"-pix_fmt", "yuv420p", "-x264-params", "scenecut=0"}}
+                           : Format{QStringLiteral("mp4"), QStringLiteral("mpeg4"), oneKeyFrame};
     QList<Format> formats = {
-        {QStringLiteral("avi"), QStringLiteral("mpeg4"), {"-q:v", "3"}},
-        {QStringLiteral("mp4"), mp4Encoder, {"-pix_fmt", "yuv420p"}},
+        {QStringLiteral("avi"), QStringLiteral("mpeg4"), QStringList{"-q:v", "3"} + oneKeyFrame},
+        mp4,
     };
     if (ffmpegHasEncoder(QStringLiteral("h263")))
-        formats.append({QStringLiteral("3gp"), QStringLiteral("h263"), {}});
+        formats.append({QStringLiteral("3gp"), QStringLiteral("h263"), oneKeyFrame});
     return formats;
+}
+
+int TestVideos::keyFrameCount(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v",
+                                              "-show_entries", "packet=flags", "-of", "csv", path});
+    if (!ffprobe.waitForFinished(60000))
+        return -1;
+    return int(QString::fromUtf8(ffprobe.readAllStandardOutput()).count(QStringLiteral(",K")));
 }
 
 QStringList TestVideos::colourNames()

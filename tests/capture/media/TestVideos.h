@@ -20,6 +20,8 @@ struct Format
 
 // AVI with MPEG-4, MP4 with x264 (or MPEG-4), 3GP with H.263: those ffmpeg can encode.
 QList<Format> availableFormats();
+// The key frames in the file's video stream, -1 when ffprobe failed.
+int keyFrameCount(const QString &path);
 // The colours, one per second, in order.
 QStringList colourNames();
 // The colour on screen at a time of a video made with the given colours.
