@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-Q_DECLARE_METATYPE(CaptureMode)
-
 namespace {
 
 QList<qint64> timesOf(const CapturePlan &plan)
