@@ -32,10 +32,12 @@ public:
     // UnrecognizedKeyword when any parameter word was not taken.
     int checkAllTaken() const;
 
+    // A word of decimal digits only; BadInteger otherwise.
+    static int toInteger(const QString &word, qint64 &value);
+
 private:
     qsizetype find(const QStringList &keywords) const;
     int takeWords(QLatin1StringView keywords, int count, QStringList &values, bool &present);
-    static int toInteger(const QString &word, qint64 &value);
 
     QString m_verb;
     QString m_device;

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 QString aliasKey(const QString &alias)
@@ -85,8 +87,9 @@ int MediaCommandInterpreter::run(MediaCommand &command, QString &reply)
     };
     const bool isSet = command.isVerb(QLatin1String("set"));
     const bool isStatus = command.isVerb(QLatin1String("status"));
-    const auto handler = std::find_if(std::begin(deviceCommands), std::end(deviceCommands),
-                                      [&](const auto &entry) { return command.isVerb(entry.first); });
+    const auto handler =
+        std::find_if(std::begin(deviceCommands), std::end(deviceCommands),
+                     [&](const auto &entry) { return command.isVerb(entry.first); });
     if (!isSet && !isStatus && handler == std::end(deviceCommands))
         return MediaError::UnrecognizedCommand;
     if (command.deviceIsAll())
@@ -217,10 +220,9 @@ int MediaCommandInterpreter::seek(MediaCommand &command, MediaDevice &device)
         device.seek(0);
         return MediaError::None;
     }
-    bool isNumber = false;
-    const qint64 milliseconds = target.toLongLong(&isNumber);
-    if (!isNumber || milliseconds < 0)
-        return MediaError::BadInteger;
+    qint64 milliseconds = 0;
+    if (const int result = MediaCommand::toInteger(target, milliseconds))
+        return result;
     if (milliseconds > device.lengthMs())
         return MediaError::OutOfRange;
     device.seek(milliseconds);
@@ -245,7 +247,8 @@ int MediaCommandInterpreter::set(MediaCommand &command)
     if (hasFormat && !equalsWord(format, QLatin1String("ms"))
         && !equalsWord(format, QLatin1String("milliseconds")))
         return MediaError::BadTimeFormat;
-    if (hasAudio && !equalsWord(audio, QLatin1String("on")) && !equalsWord(audio, QLatin1String("off")))
+    if (hasAudio && !equalsWord(audio, QLatin1String("on"))
+        && !equalsWord(audio, QLatin1String("off")))
         return MediaError::BadConstant;
     return MediaError::None;
 }
@@ -299,6 +302,8 @@ int MediaCommandInterpreter::put(MediaCommand &command, MediaDevice &device)
         return result;
     if (!hasRect)
         return MediaError::MissingParameter;
+    if (std::any_of(rect.begin(), rect.end(), [](qint64 value) { return value > QWIDGETSIZE_MAX; }))
+        return MediaError::OutOfRange;
     if (!device.hasWindow())
         return MediaError::NoWindow;
     device.placeWindow(QRect(int(rect[0]), int(rect[1]), int(rect[2]), int(rect[3])));

@@ -47,7 +47,11 @@ void MovieModule::showMovie()
 
 void MovieModule::sizeLocateMovie(int left, int top, int width, int height)
 {
-    send(QStringLiteral("put movie window at %1 %2 %3 %4").arg(left).arg(top).arg(width).arg(height));
+    send(QStringLiteral("put movie window at %1 %2 %3 %4")
+             .arg(left)
+             .arg(top)
+             .arg(width)
+             .arg(height));
 }
 
 void MovieModule::playMovie()

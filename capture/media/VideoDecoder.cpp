@@ -201,7 +201,8 @@ QImage VideoDecoder::currentImage(const QSize &size)
     auto *pixels = static_cast<uchar *>(av_malloc(std::size_t(stride) * size.height()));
     if (!pixels)
         return QImage();
-    QImage image(pixels, size.width(), size.height(), stride, QImage::Format_RGB32, av_free, pixels);
+    QImage image(pixels, size.width(), size.height(), stride, QImage::Format_RGB32, av_free,
+                 pixels);
     uint8_t *const destination[] = {pixels};
     const int destinationStride[] = {stride};
     sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, destination,

@@ -128,6 +128,8 @@ private slots:
         QTest::newRow("play from past the end") << QStringList{open, "play clip from 4001"} << int(MediaError::OutOfRange) << "";
         QTest::newRow("frames format") << QStringList{open, "set clip time format frames"} << int(MediaError::BadTimeFormat) << "";
         QTest::newRow("put needs four numbers") << QStringList{open, "put clip window at 1 2"} << int(MediaError::MissingParameter) << "";
+        QTest::newRow("seek to a negative time") << QStringList{open, "seek clip to -5"} << int(MediaError::BadInteger) << "";
+        QTest::newRow("put beyond any window size") << QStringList{"open %1 alias clip parent %2", "put clip window at 0 0 99999999999 10"} << int(MediaError::OutOfRange) << "";
         QTest::newRow("window state unknown") << QStringList{open, "window clip state maximize"} << int(MediaError::BadConstant) << "";
         QTest::newRow("no window without parent") << QStringList{open, "window clip state show"} << int(MediaError::NoWindow) << "";
         QTest::newRow("duplicate alias") << QStringList{open, open} << int(MediaError::DuplicateAlias) << "";
@@ -147,7 +149,9 @@ private slots:
         int lastResult = -1;
         QString lastReply = QStringLiteral("unset");
         for (const QString &command : commands)
-            lastResult = m_media->sendCommand(QString(command).replace("%1", path), lastReply);
+            lastResult = m_media->sendCommand(
+                QString(command).replace("%1", path).replace("%2", QString::number(m_parent->winId())),
+                lastReply);
         QCOMPARE(lastResult, result);
         QCOMPARE(lastReply, reply);
         QVERIFY(!m_media->errorText(result).isEmpty());
