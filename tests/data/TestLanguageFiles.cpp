@@ -142,6 +142,7 @@ private slots:
         QTest::newRow("libraries") << 158 << QStringLiteral("Διαχείριση βιβλιοθηκών");
         QTest::newRow("assign") << 159 << QStringLiteral("Ανάθεση");
         QTest::newRow("folder") << 160 << QStringLiteral("Κατάλογος");
+        QTest::newRow("import video frames") << 186 << QStringLiteral("Import Video Frames");
     }
     void greekShowsTheBuiltInCaptions()
     {
