@@ -1,0 +1,245 @@
+// Capture benchmark: how fast the capture engine writes frames of a 60-second
+// 640 x 480 video, and how that compares with Debian's ffmpeg writing the same frames
+// as JPEG files at the display box's size, once with one process per frame (-ss before
+// -i) and once with one process for all frames (a select filter).
+//
+// Built with everything else; run by hand from the build folder:
+//   bench/capture/engine/bench_capture_engine
+// It needs ffmpeg (with libx264) on PATH, uses the offscreen platform unless
+// QT_QPA_PLATFORM names another, and works in a temporary folder that it removes.
+
+#include "capture/engine/CaptureEngine.h"
+#include "capture/engine/DisplayBox.h"
+#include "capture/media/CapturePlayer.h"
+#include "capture/media/MediaCommandInterpreter.h"
+#include "capture/media/MovieModule.h"
+#include "core/UserMessages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int videoSeconds = 60;
+constexpr int framesPerSecond = 25;
+constexpr int totalVideoFrames = videoSeconds * framesPerSecond;
+
+struct BenchVideo
+{
+    QString description;
+    QString fileName;
+    QStringList encoding;
+};
+
+struct Routine
+{
+    QString description;
+    CaptureMode mode;
+    QString text;
+};
+
+class PrintedMessages : public UserMessages
+{
+public:
+    void info(const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    void error(const QString &text) override { info(text); }
+    bool confirmYesNo(const QString &text) override
+    {
+        info(text);
+        return false;
+    }
+    Answer confirmYesNoCancel(const QString &text) override
+    {
+        info(text);
+        return Answer::Cancel;
+    }
+};
+
+class NoMessages : public CaptureMessages
+{
+public:
+    void call_message_form(const MessageLabel &) override {}
+};
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+bool ffmpeg(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffmpeg"),
+                  QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments);
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
+double secondsTaken(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// The video frame on screen at a capture time; times at or past the end show the last.
+int frameIndexAt(qint64 timeMs)
+{
+    return int(std::min<qint64>(timeMs * framesPerSecond / 1000, totalVideoFrames - 1));
+}
+
+QString boxSizeArgument()
+{
+    return QStringLiteral("%1x%2")
+        .arg(DisplayBox::boxSize.width())
+        .arg(DisplayBox::boxSize.height());
+}
+
+void ffmpegFramePerProcess(const QString &video, const QList<PlannedFrame> &frames,
+                           const QString &folder)
+{
+    for (const PlannedFrame &frame : frames) {
+        const double frameStart = double(frameIndexAt(frame.timeMs)) / framesPerSecond;
+        const QString at = QString::number(frameStart, 'f', 3);
+        ffmpeg({"-ss", at, "-i", video, "-frames:v", "1", "-s", boxSizeArgument(), "-q:v", "2",
+                QDir(folder).filePath(QStringLiteral("f%1.jpg").arg(frame.timeMs))});
+    }
+}
+
+void ffmpegAllFramesInOneProcess(const QString &video, const QList<PlannedFrame> &frames,
+                                 const QString &folder)
+{
+    QStringList chosen;
+    for (const PlannedFrame &frame : frames)
+        chosen.append(QStringLiteral("eq(n\\,%1)").arg(frameIndexAt(frame.timeMs)));
+    chosen.removeDuplicates();
+    ffmpeg({"-i", video, "-vf", "select='" + chosen.join(u'+') + "'", "-fps_mode", "vfr", "-s",
+            boxSizeArgument(), "-q:v", "2", QDir(folder).filePath("s%04d.jpg")});
+}
+
+class Bench
+{
+public:
+    Bench()
+        : m_player(m_media)
+        , m_engine(m_player, m_box, m_noMessages)
+    {
+        m_window.resize(566, 306);
+        m_box.setParent(&m_window);
+        m_window.show();
+    }
+
+    bool makeVideo(const BenchVideo &video)
+    {
+        return ffmpeg(QStringList{"-f", "lavfi", "-i",
+                                  QStringLiteral("testsrc2=s=640x480:r=%1:d=%2")
+                                      .arg(framesPerSecond)
+                                      .arg(videoSeconds)}
+                      + video.encoding + QStringList{path(video.fileName)});
+    }
+
+    void measure(const BenchVideo &video, const Routine &routine)
+    {
+        const QString file = path(video.fileName);
+        const CaptureTarget target{file, freshFolder(), lengthOf(file)};
+        const CapturePlan plan =
+            checkAutomaticCapture(routine.mode, routine.text, target.lengthMs).plan;
+        const auto frames = double(plan.frames.size());
+
+        const double engine = secondsTaken(
+            [&] { m_engine.automaticCapture(routine.mode, routine.text, target); });
+        const double perProcess =
+            secondsTaken([&] { ffmpegFramePerProcess(file, plan.frames, freshFolder()); });
+        const double oneProcess =
+            secondsTaken([&] { ffmpegAllFramesInOneProcess(file, plan.frames, freshFolder()); });
+
+        out() << video.description << ", " << routine.description << ": " << plan.frames.size()
+              << " frames\n";
+        printRate(QStringLiteral("engine"), frames / engine);
+        printRate(QStringLiteral("ffmpeg, process per frame"), frames / perProcess,
+                  perProcess / engine);
+        printRate(QStringLiteral("ffmpeg, one select process"), frames / oneProcess,
+                  oneProcess / engine);
+        out().flush();
+    }
+
+private:
+    // speedUp: how many times faster the engine was than this way.
+    static void printRate(const QString &way, double framesPerSecond, double speedUp = 0)
+    {
+        out() << QStringLiteral("  %1 %2 frames/s").arg(way, -27).arg(framesPerSecond, 7, 'f', 1);
+        if (speedUp > 0)
+            out() << QStringLiteral("   engine speed / ffmpeg speed %1").arg(speedUp, 0, 'f', 2);
+        out() << '\n';
+    }
+
+    QString path(const QString &name) const { return m_work.filePath(name); }
+
+    QString freshFolder()
+    {
+        const QString folder = path(QStringLiteral("frames%1").arg(++m_folders));
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    // The length as the wizard's preview reports it.
+    qint32 lengthOf(const QString &video)
+    {
+        MovieModule preview(m_media, m_userMessages);
+        preview.setFileName(video);
+        preview.openMovieWindow(m_window.winId(), QStringLiteral("child"));
+        const qint32 lengthMs = preview.getLengthInMS();
+        preview.closeMovie();
+        return lengthMs;
+    }
+
+    QTemporaryDir m_work;
+    int m_folders = 0;
+    MediaCommandInterpreter m_media;
+    PrintedMessages m_userMessages;
+    NoMessages m_noMessages;
+    QWidget m_window;
+    DisplayBox m_box;
+    CapturePlayer m_player;
+    CaptureEngine m_engine;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+
+    const QList<BenchVideo> videos{
+        {QStringLiteral("MPEG-4 AVI, key frame every 12"), QStringLiteral("gop12.avi"),
+         {"-c:v", "mpeg4", "-q:v", "4", "-g", "12"}},
+        {QStringLiteral("H.264 MP4, default key frames"), QStringLiteral("x264.mp4"),
+         {"-c:v", "libx264", "-pix_fmt", "yuv420p"}},
+    };
+    const QList<Routine> routines{
+        {QStringLiteral("Step 1"), CaptureMode::Step, QStringLiteral("1")},
+        {QStringLiteral("Split 30"), CaptureMode::Split, QStringLiteral("30")},
+    };
+
+    Bench bench;
+    for (const BenchVideo &video : videos) {
+        if (!bench.makeVideo(video)) {
+            std::fprintf(stderr, "ffmpeg could not make %s\n", qPrintable(video.fileName));
+            return 1;
+        }
+        for (const Routine &routine : routines)
+            bench.measure(video, routine);
+    }
+    return 0;
+}
