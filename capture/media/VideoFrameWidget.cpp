@@ -23,8 +23,13 @@ void VideoFrameWidget::repaintNow()
 
 void VideoFrameWidget::paintEvent(QPaintEvent *)
 {
-    if (!m_pictureValid || m_picture.size() != size()) {
-        m_picture = m_source(size());
+    // Converted at the device pixels the widget covers, so that a high-density screen
+    // (and a grab of it) gets the full detail.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (!m_pictureValid || m_picture.size() != pixels) {
+        m_picture = m_source(pixels);
+        m_picture.setDevicePixelRatio(ratio);
         m_pictureValid = true;
     }
     QPainter painter(this);

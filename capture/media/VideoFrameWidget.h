@@ -14,7 +14,8 @@ class VideoFrameWidget : public QWidget
     Q_OBJECT
 
 public:
-    using FrameSource = std::function<QImage(const QSize &size)>;
+    // Gives the current frame at a size in device pixels.
+    using FrameSource = std::function<QImage(const QSize &pixels)>;
 
     VideoFrameWidget(QWidget *parent, FrameSource source);
 
