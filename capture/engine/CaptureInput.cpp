@@ -68,29 +68,42 @@ CaptureCheck checkSeconds(const QString &text, qint32 lengthMs,
     return {std::nullopt, CaptureBySeconds(seconds)};
 }
 
-CaptureCheck checkStep(const QString &text, qint32 lengthMs)
+// Step and Split take a whole number that must be given, all digits and not zero.
+struct WholeNumberRefusals
+{
+    MessageLabel empty;
+    MessageLabel notInteger;
+    MessageLabel zero;
+};
+
+std::optional<MessageLabel> refusalOfWholeNumber(const QString &text,
+                                                 const WholeNumberRefusals &refusals)
 {
     if (text.isEmpty())
-        return refuse(CaptureRefusal::StepEmpty);
+        return refusals.empty;
     if (!onlyDigits(text))
-        return refuse(CaptureRefusal::StepNotInteger);
-    const qint64 step = digitsValue(text);
-    if (step == 0)
-        return refuse(CaptureRefusal::StepZero);
-    return {std::nullopt, CaptureByStep(step, lengthMs)};
+        return refusals.notInteger;
+    if (digitsValue(text) == 0)
+        return refusals.zero;
+    return std::nullopt;
+}
+
+CaptureCheck checkStep(const QString &text, qint32 lengthMs)
+{
+    using namespace CaptureRefusal;
+    if (const auto refusal = refusalOfWholeNumber(text, {StepEmpty, StepNotInteger, StepZero}))
+        return refuse(*refusal);
+    return {std::nullopt, CaptureByStep(digitsValue(text), lengthMs)};
 }
 
 CaptureCheck checkSplit(const QString &text, qint32 lengthMs)
 {
-    if (text.isEmpty())
-        return refuse(CaptureRefusal::SplitEmpty);
-    if (!onlyDigits(text))
-        return refuse(CaptureRefusal::SplitNotInteger);
+    using namespace CaptureRefusal;
+    if (const auto refusal = refusalOfWholeNumber(text, {SplitEmpty, SplitNotInteger, SplitZero}))
+        return refuse(*refusal);
     const qint64 frames = digitsValue(text);
-    if (frames == 0)
-        return refuse(CaptureRefusal::SplitZero);
     if (frames > lengthMs)
-        return refuse(CaptureRefusal::SplitTooBig);
+        return refuse(SplitTooBig);
     return {std::nullopt, CaptureBySplit(qint32(frames), lengthMs)};
 }
 

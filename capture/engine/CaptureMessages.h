@@ -1,15 +1,11 @@
 #pragma once
 
-#include <string_view>
-
 // One message of the wizard's message form: the label that holds it there (the key
 // of its text in the language file) and its English text.
 struct MessageLabel
 {
-    std::string_view name;
-    std::string_view englishText;
-
-    friend bool operator==(const MessageLabel &, const MessageLabel &) = default;
+    const char *name;
+    const char *englishText;
 };
 
 // How the capture engine tells the user that an input was refused. The wizard shows

@@ -14,8 +14,6 @@ struct PlannedFrame
     qint64 timeMs = 0;
     // The progress bar's value once the frame is written (automatic runs).
     int progressValue = 0;
-
-    friend bool operator==(const PlannedFrame &, const PlannedFrame &) = default;
 };
 
 struct CapturePlan

@@ -10,7 +10,7 @@ class RecordingCaptureMessages : public CaptureMessages
 public:
     void call_message_form(const MessageLabel &label) override
     {
-        labels.append(QString::fromUtf8(label.name.data(), qsizetype(label.name.size())));
+        labels.append(QString::fromUtf8(label.name));
     }
 
     QStringList labels;

@@ -22,6 +22,14 @@ QList<int> progressOf(const CapturePlan &plan)
     return values;
 }
 
+// The columns every table of an automatic capture's input starts with.
+void addInputColumns()
+{
+    QTest::addColumn<CaptureMode>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint32>("lengthMs");
+}
+
 } // namespace
 
 class TestCaptureInput : public QObject
@@ -31,18 +39,15 @@ class TestCaptureInput : public QObject
 private slots:
     void refusesWithItsMessage_data()
     {
-        QTest::addColumn<CaptureMode>("mode");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<qint32>("lengthMs");
+        addInputColumns();
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("message");
 
         const auto row = [](const char *name, CaptureMode mode, const char *text, qint32 lengthMs,
                             const MessageLabel &label) {
             QTest::newRow(name) << mode << QString::fromUtf8(text) << lengthMs
-                                << QString::fromUtf8(label.name.data(), label.name.size())
-                                << QString::fromUtf8(label.englishText.data(),
-                                                     label.englishText.size());
+                                << QString::fromUtf8(label.name)
+                                << QString::fromUtf8(label.englishText);
         };
         using M = CaptureMode;
         namespace R = CaptureRefusal;
@@ -81,18 +86,14 @@ private slots:
 
         const CaptureCheck check = checkAutomaticCapture(mode, text, lengthMs);
         QVERIFY(check.refusal);
-        QCOMPARE(QString::fromUtf8(check.refusal->name.data(), check.refusal->name.size()), label);
-        QCOMPARE(QString::fromUtf8(check.refusal->englishText.data(),
-                                   check.refusal->englishText.size()),
-                 message);
+        QCOMPARE(QString::fromUtf8(check.refusal->name), label);
+        QCOMPARE(QString::fromUtf8(check.refusal->englishText), message);
         QVERIFY(check.plan.frames.isEmpty());
     }
 
     void acceptsWithItsTimes_data()
     {
-        QTest::addColumn<CaptureMode>("mode");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<qint32>("lengthMs");
+        addInputColumns();
         QTest::addColumn<QList<qint64>>("times");
 
         using M = CaptureMode;
@@ -144,9 +145,7 @@ private slots:
 
     void progress_data()
     {
-        QTest::addColumn<CaptureMode>("mode");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<qint32>("lengthMs");
+        addInputColumns();
         QTest::addColumn<int>("maximum");
         QTest::addColumn<QList<int>>("values");
 

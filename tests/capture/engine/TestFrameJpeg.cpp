@@ -68,6 +68,13 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 bool near(QColor actual, QColor expected)
 {
     return qAbs(actual.red() - expected.red()) < 12 && qAbs(actual.green() - expected.green()) < 12
@@ -141,10 +148,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("my frames.jpg");
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("not a picture");
-        old.close();
+        writeFile(path, "not a picture");
 
         QVERIFY(SaveFrameJpeg(path, twoColourPicture({16, 16}), true, 90));
         QCOMPARE(QImage(path).size(), QSize(16, 16));
@@ -155,10 +159,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("frame.jpg");
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("kept");
-        old.close();
+        writeFile(path, "kept");
 
         QVERIFY(!SaveFrameJpeg(path, twoColourPicture(), false, 90));
         QCOMPARE(contents(path), QByteArray("kept"));
