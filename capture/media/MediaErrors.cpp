@@ -9,13 +9,9 @@ QString MediaError::text(int result)
         {UnrecognizedKeyword,
          QStringLiteral("The driver cannot recognize the specified command parameter.")},
         {UnrecognizedCommand, QStringLiteral("The driver cannot recognize the specified command.")},
-        {Hardware, QStringLiteral("There is a problem with your media device. Make sure it is "
-                                  "working correctly or contact the device manufacturer.")},
         {InvalidDeviceName,
          QStringLiteral("The specified device is not open or is not recognized by MCI.")},
         {MissingCommandString, QStringLiteral("No command was specified.")},
-        {MissingStringArgument, QStringLiteral("The specified command requires a "
-                                               "character-string parameter. Please provide one.")},
         {BadInteger, QStringLiteral("The specified integer is invalid for this command.")},
         {MissingParameter,
          QStringLiteral("The specified command requires a parameter. Please supply one.")},
