@@ -1,0 +1,3 @@
+#include "entityfiles/BusyIndicator.h"
+
+BusyIndicator::~BusyIndicator() = default;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class TModellerEntity;
+class TModProperty;
+
+// The version text the editor writes into both entity files and requires when it
+// reads them.
+inline const QString EditorVersion = QStringLiteral("1.0.1.17");
+
+// The kind word of an entity ("LOGIC", "INTEGER", "OBJECT"); the logical class is
+// tested first.
+QString KindWord(const TModellerEntity &entity);
+
+// The type word of a property: a simple entity's "INTEGER" or "DOUBLE" (empty for any
+// other type, which is then not written), a logical entity's "EVENTUAL" or "DISCRETE".
+QString TypeWord(const TModellerEntity &entity, const TModProperty &property);
+
+// Sets the property's type from a type word; any other word leaves the type as it is.
+void ApplyTypeWord(const TModellerEntity &entity, TModProperty &property, const QString &word);
+
+// A description still showing the description box's bracketed placeholder (it holds
+// both "[" and "]") is stored as empty, and emptied in the editor too.
+void ClearPlaceholderDescription(TModellerEntity &entity);

@@ -1,0 +1,39 @@
+#include "entityfiles/EntityFiles.h"
+
+#include "entityfiles/BusyIndicator.h"
+
+EntityFiles::EntityFiles(TEntityManager &manager, OverviewCombinations &overview,
+                         const QString &programFolder, BusyIndicator *busy)
+    : m_busy(busy)
+    , m_xmlWriter(manager, overview)
+    , m_xmlReader(manager, overview)
+    , m_mofWriter(manager, overview)
+    , m_mofReader(manager, overview, programFolder)
+{
+}
+
+bool EntityFiles::SaveEntityXml(const QString &path)
+{
+    const BusyScope busy(m_busy);
+    return m_xmlWriter.SaveEntityXml(path);
+}
+
+bool EntityFiles::SaveEntityMof(const QString &path)
+{
+    const BusyScope busy(m_busy);
+    return m_mofWriter.SaveEntityMof(path);
+}
+
+bool EntityFiles::LoadEntityXml(const QString &path)
+{
+    const BusyScope busy(m_busy);
+    return m_xmlReader.LoadEntityXml(path);
+}
+
+bool EntityFiles::LoadEntityFile(const QString &path)
+{
+    const BusyScope busy(m_busy);
+    if (path.toLower().contains(QStringLiteral(".xml")))
+        return m_xmlReader.LoadEntityXml(path);
+    return m_mofReader.LoadEntityMof(path);
+}

@@ -1,0 +1,270 @@
+#include "entityfiles/EntityMofReader.h"
+
+#include "core/UserMessages.h"
+#include "entityfiles/CompoundFile.h"
+#include "entityfiles/EntityFileError.h"
+#include "entityfiles/EntityFilePaths.h"
+#include "entityfiles/EntityFileWords.h"
+#include "entityfiles/EntityOverview.h"
+#include "entityfiles/MofRecords.h"
+#include "entityfiles/NumberTexts.h"
+#include "model/EntityManager.h"
+#include "views/OverviewCombinations.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// The fewest bytes each record group can take, for checking counts against the
+// bytes left: a property block holds at least a name, its number, a description
+// and an item count; a logical item eight records; an entity-state block a count,
+// one pair, a name and a picture size.
+constexpr int MinPropertyBytes = 16;
+constexpr int MinSimpleItemBytes = 4;
+constexpr int MinIntegerItemBytes = 12;
+constexpr int MinLogicalItemBytes = 32;
+constexpr int MinEntityStateBytes = 20;
+
+void requireRoom(const MofRecordReader &records, qint64 count, int bytesEach, const char *what)
+{
+    if (count < 0 || std::uint64_t(count) * std::uint64_t(bytesEach) > records.bytesLeft()) {
+        throw EntityFileError::damaged(
+            QStringLiteral("%1 %2 do not fit in the %3 bytes left.")
+                .arg(count)
+                .arg(QLatin1String(what))
+                .arg(records.bytesLeft()));
+    }
+}
+
+void skipIntegers(MofRecordReader &records, int count)
+{
+    for (int i = 0; i < count; ++i)
+        records.readInteger();
+}
+
+void skipTexts(MofRecordReader &records, int count)
+{
+    for (int i = 0; i < count; ++i)
+        records.readText();
+}
+
+} // namespace
+
+EntityMofReader::EntityMofReader(TEntityManager &manager, OverviewCombinations &overview,
+                                 const QString &programFolder)
+    : m_manager(manager)
+    , m_overview(overview)
+    , m_messages(manager.context().messages)
+    , m_programFolder(programFolder)
+{
+}
+
+bool EntityMofReader::LoadEntityMof(const QString &path)
+{
+    m_locale = UserNumberLocale();
+    CompoundFile file;
+    if (!file.open(QFile::encodeName(path).toStdString())) {
+        m_messages.error(QStringLiteral("Failed to OPEN the RootStorage!"));
+        return false;
+    }
+    if (!file.openStream("Objects")) {
+        m_messages.error(QStringLiteral("Failed to OPEN the Stream FPXPropStrm!"));
+        return false;
+    }
+    MofRecordReader records(file);
+    try {
+        if (!createEntity(records.readText())) {
+            m_messages.error(QStringLiteral("Μη αποδεκτό αρχείο."));
+            return false;
+        }
+        if (records.readText() != EditorVersion) {
+            m_messages.error(QStringLiteral("Η οντότητα είναι από προηγούμενη έκδοση"));
+            return false;
+        }
+        readHeader(records);
+        if (!withStates(m_manager.Entity.get())) {
+            RebuildOverview(*m_manager.Entity, m_overview);
+            return true;
+        }
+        readProperties(records);
+        if (!readCombinations(records))
+            return false;
+        if (records.readInteger() != 1) {
+            m_messages.error(QStringLiteral("Υπήρξαν σφάλματα κατά την ανάγνωση του αρχείου."));
+            return false;
+        }
+    } catch (const EntityFileError &failure) {
+        m_messages.error(failure.message());
+        return false;
+    }
+    return true;
+}
+
+bool EntityMofReader::createEntity(const QString &kindWord)
+{
+    if (kindWord == QStringLiteral("INTEGER"))
+        m_manager.NewSimpleEntity();
+    else if (kindWord == QStringLiteral("OBJECT"))
+        m_manager.NewPlainEntity();
+    else if (kindWord == QStringLiteral("LOGIC"))
+        m_manager.NewLogicalEntity();
+    else
+        return false;
+    return true;
+}
+
+void EntityMofReader::readHeader(MofRecordReader &records)
+{
+    TModellerEntity &entity = *m_manager.Entity;
+    entity.Guid = records.readText();
+    entity.Name = records.readText();
+    entity.Description = records.readText();
+    const QString iconName = records.readText();
+    // The identifier names the cache folder, so it must be one plain component.
+    if (!IsPlainPathComponent(entity.Guid)) {
+        throw EntityFileError(
+            QStringLiteral("Μη αποδεκτό αρχείο.\nThe identifier \"%1\" cannot name a folder.")
+                .arg(entity.Guid));
+    }
+    m_cacheFolder = m_programFolder + QStringLiteral("temp/") + entity.Guid;
+    if (!QDir().mkpath(m_cacheFolder))
+        throw EntityFileError(QStringLiteral("Cannot create folder \"%1\".").arg(m_cacheFolder));
+    // The entity keeps the stored name even when the picture went to a generated one.
+    entity.IconFile = JoinPath(m_cacheFolder, PlainFileName(iconName));
+    extractPicture(records, iconName);
+}
+
+void EntityMofReader::readProperties(MofRecordReader &records)
+{
+    TModellerEntity &entity = *m_manager.Entity;
+    const qint32 count = records.readInteger();
+    requireRoom(records, count, MinPropertyBytes, "properties");
+    for (int n = 1; n <= count; ++n) {
+        if (n > 1)
+            entity.AddProperty();
+        readProperty(records, *entity.Properties[n - 1], n);
+    }
+}
+
+void EntityMofReader::readProperty(MofRecordReader &records, TModProperty &property, int number)
+{
+    const TModellerEntity &entity = *m_manager.Entity;
+    ApplyTypeWord(entity, property, records.readText());
+    property.Name = records.readText();
+    if (records.readInteger() != number)
+        m_messages.error(QStringLiteral("Error read file..."));
+    property.Description = records.readText();
+    if (kindOf(entity) != EntityKind::Logical)
+        readSimpleItems(records, property);
+    else if (property.DataType == m_manager.DataTypes().eventual())
+        readEventualRows(records, property);
+    else
+        readLogicalStates(records, property);
+}
+
+void EntityMofReader::readSimpleItems(MofRecordReader &records, TModProperty &property)
+{
+    const TModDataTypes &types = m_manager.DataTypes();
+    const bool integer = property.DataType == types.integer();
+    const bool real = property.DataType == types.real();
+    if (integer) {
+        property.MinValue = QString::number(records.readInteger());
+        property.MaxValue = QString::number(records.readInteger());
+    } else if (real) {
+        property.MinValue = records.readText();
+        property.MaxValue = records.readText();
+    }
+    property.InitValue = records.readText();
+    property.Unit = records.readText();
+    const qint32 count = records.readInteger();
+    appendStates(records, property, count,
+                 integer || real ? MinIntegerItemBytes : MinSimpleItemBytes);
+    for (int k = 0; k < count; ++k) {
+        TModPropertyState &state = *property.States[k];
+        records.readInteger();
+        if (integer) {
+            state.StartValue = records.readInteger();
+            state.EndValue = records.readInteger();
+        } else if (real) {
+            state.StartValue = NumberFromText(records.readText(), m_locale);
+            state.EndValue = NumberFromText(records.readText(), m_locale);
+        }
+    }
+}
+
+void EntityMofReader::readEventualRows(MofRecordReader &records, TModProperty &property)
+{
+    const qint32 count = records.readInteger();
+    requireRoom(records, count, MinLogicalItemBytes, "eventual rows");
+    TModEventualRows &rows = *property.EventualRows;
+    for (int k = 0; k < count; ++k) {
+        if (k > 0)
+            rows.push_back(std::make_unique<TModEventualProperty>());
+        records.readInteger();
+        rows[k]->Color = quint32(IntegerFromText(records.readText()));
+        rows[k]->Name = records.readText();
+        rows[k]->InitValue = records.readText();
+        skipIntegers(records, 2);
+        skipTexts(records, 2);
+    }
+}
+
+void EntityMofReader::readLogicalStates(MofRecordReader &records, TModProperty &property)
+{
+    const qint32 count = records.readInteger();
+    appendStates(records, property, count, MinLogicalItemBytes);
+    for (int k = 0; k < count; ++k) {
+        records.readInteger();
+        records.readText();
+        property.States[k]->Name = records.readText();
+        records.readText();
+        skipIntegers(records, 2);
+        skipTexts(records, 2);
+    }
+}
+
+void EntityMofReader::appendStates(MofRecordReader &records, TModProperty &property,
+                                   qint32 count, int itemBytes)
+{
+    requireRoom(records, count, itemBytes, "states");
+    for (int k = 1; k < count; ++k)
+        property.AppendState();
+}
+
+// The reader relies on the overview producing the combinations in the order in which
+// they were written.
+bool EntityMofReader::readCombinations(MofRecordReader &records)
+{
+    const TModellerEntity &entity = *m_manager.Entity;
+    const qint64 expected = ExpectedCombinations(entity);
+    requireRoom(records, expected, MinEntityStateBytes, "combinations");
+    RebuildOverview(entity, m_overview);
+    // The overview refuses, with its own message, more combinations than memory holds.
+    if (m_overview.TotalCombinations() != expected)
+        return false;
+    records.readInteger();
+    for (int row = 1; row <= m_overview.GroupCount(); ++row) {
+        const TCombinedIdiotites group = m_overview.Group(row);
+        for (int column = 1; column <= group.CombinationCount(); ++column) {
+            records.readInteger();
+            skipIntegers(records, 2 * group.PropertyCount());
+            const QString picture = extractPicture(records, records.readText());
+            m_overview.AssignIconToCombination(column, row, picture);
+        }
+    }
+    return true;
+}
+
+QString EntityMofReader::extractPicture(MofRecordReader &records, const QString &storedName)
+{
+    const QString name = PlainFileName(storedName);
+    const QString probe = name.contains(u'.') ? name : QStringLiteral("####aaa.aaa");
+    const bool generated = name.isEmpty() || probe.section(u'.', 0, 0).isEmpty();
+    const QString target = generated
+                               ? JoinPath(m_cacheFolder, QStringLiteral("_temp%1").arg(m_generatedNames++))
+                               : JoinPath(m_cacheFolder, name);
+    records.extractPicture(target);
+    return target;
+}
+

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+class MofRecordReader;
+class OverviewCombinations;
+class TEntityManager;
+class TModellerEntity;
+class TModProperty;
+class UserMessages;
+
+// Reads a MOF entity file into a new current entity: the records of its stream
+// "Objects" in order, the pictures written to the picture cache folder
+// "temp/<Guid>" of the program folder, then the overview rebuilt and every
+// combination given its picture. Counts and lengths are checked against the bytes
+// left in the stream before anything is made from them, and names from the file
+// are reduced to plain file names, so a damaged or hostile file ends with a
+// message and writes nothing outside the cache folder.
+class EntityMofReader
+{
+public:
+    // programFolder ends with "/". The manager and overview must outlive the reader.
+    EntityMofReader(TEntityManager &manager, OverviewCombinations &overview,
+                    const QString &programFolder);
+
+    // The caller has closed the previous entity. Returns true when the whole file
+    // was read.
+    bool LoadEntityMof(const QString &path);
+
+private:
+    bool createEntity(const QString &kindWord);
+    void readHeader(MofRecordReader &records);
+    void readProperties(MofRecordReader &records);
+    void readProperty(MofRecordReader &records, TModProperty &property, int number);
+    void readSimpleItems(MofRecordReader &records, TModProperty &property);
+    void readEventualRows(MofRecordReader &records, TModProperty &property);
+    void readLogicalStates(MofRecordReader &records, TModProperty &property);
+    // False when the overview refused to build (it says why).
+    bool readCombinations(MofRecordReader &records);
+    // Writes the next picture record into the cache folder under the stored name
+    // (made plain), or under a generated one when that name has nothing before its
+    // first "."; returns the path written.
+    QString extractPicture(MofRecordReader &records, const QString &storedName);
+    // Appends states so that the property holds count, after making sure that the
+    // stream can hold count items of itemBytes each.
+    void appendStates(MofRecordReader &records, TModProperty &property, qint32 count,
+                      int itemBytes);
+
+    TEntityManager &m_manager;
+    OverviewCombinations &m_overview;
+    UserMessages &m_messages;
+    QString m_programFolder;
+    QString m_cacheFolder;
+    QLocale m_locale;
+    // Generated picture names are numbered from 0 for as long as the program runs.
+    int m_generatedNames = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class OverviewCombinations;
+class TCombinedIdiotita;
+class TModellerEntity;
+struct TCombinedCoordinates;
+class UserMessages;
+
+// How the entity files meet the overview's combinations: the writers list every
+// combination, the readers rebuild the overview from the entity they have read and
+// give each combination its picture.
+
+// The number of combinations the overview builds for the entity's state counts:
+// the product of (states + 1) over the properties, less one. Saturates instead of
+// overflowing, so a hostile file's counts can be compared with what it holds.
+qint64 ExpectedCombinations(const TModellerEntity &entity);
+
+// ClearOverview, the state count of every property in entity order and
+// BuildCombinations, as a file reader does after reading the properties.
+void RebuildOverview(const TModellerEntity &entity, OverviewCombinations &overview);
+
+// The editor's refresh: the rebuild and then every entity state placed in list order.
+void RefreshOverview(const TModellerEntity &entity, OverviewCombinations &overview);
+
+// The picture a writer stores for a combination: its own, or the entity's when no
+// entity state covers it.
+QString CombinationPicture(const TCombinedIdiotita &combination, const TModellerEntity &entity);
+
+// The position (from 1) of the coordinate's property, looked up by name now. A name
+// the entity no longer has is a fault of the overview: the writer says so ("Error
+// 201") and gets 0.
+int PropertyPositionFor(const TModellerEntity &entity, const TCombinedCoordinates &coordinate,
+                        UserMessages &messages);

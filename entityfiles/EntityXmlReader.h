@@ -1,0 +1,53 @@
+#pragma once
+
+#include "entityfiles/XmlBinding.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <vector>
+
+class OverviewCombinations;
+class TEntityManager;
+class TModellerEntity;
+class TModProperty;
+class UserMessages;
+
+// Reads an XML entity file into a new current entity, rebuilds the overview and
+// gives every combination the picture stored for it. Counts in the file are checked
+// against the elements it holds before anything is made from them, so a damaged
+// file ends with a message; the entity read so far then stays current.
+class EntityXmlReader
+{
+public:
+    // The manager and overview must outlive the reader.
+    EntityXmlReader(TEntityManager &manager, OverviewCombinations &overview);
+
+    // The caller has closed the previous entity. Returns true when the whole file
+    // was read.
+    bool LoadEntityXml(const QString &path);
+
+private:
+    bool createEntity(const QString &objectClass);
+    void readHeader(const TXMLObjectType &object);
+    void readProperties(const TXMLObjectType &object);
+    void readProperty(const TXMLObjectType &attribute, TModProperty &property);
+    void readSimpleStates(const TXMLObjectType &attribute, TModProperty &property);
+    void readLogicalStates(const TXMLObjectType &attribute, TModProperty &property);
+    // Builds the overview for the properties read; false when it refused to.
+    bool rebuildOverview();
+    void requireCombinationItems(qint64 count) const;
+    void readPictures();
+
+    int intValue(const TXMLVoidType &element) const;
+    double floatValue(const TXMLVoidType &element) const;
+    QString localeNumberText(const TXMLVoidType &element) const;
+
+    TEntityManager &m_manager;
+    OverviewCombinations &m_overview;
+    UserMessages &m_messages;
+    QString m_imagesFolder;
+    QString m_decimalSeparator;
+    QLocale m_locale;
+    std::vector<TXMLVoidType> m_combinationItems;
+};

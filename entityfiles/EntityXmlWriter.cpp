@@ -1,0 +1,272 @@
+#include "entityfiles/EntityXmlWriter.h"
+
+#include "core/UserMessages.h"
+#include "entityfiles/EntityFilePaths.h"
+#include "entityfiles/EntityFileWords.h"
+#include "entityfiles/EntityOverview.h"
+#include "entityfiles/NumberTexts.h"
+#include "model/EntityManager.h"
+#include "model/GeneralProcedures.h"
+#include "views/OverviewCombinations.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+namespace {
+
+QString objectClass(const TModellerEntity &entity)
+{
+    switch (kindOf(entity)) {
+    case EntityKind::Logical:
+        return QStringLiteral("LogicalEntity");
+    case EntityKind::Simple:
+        return QStringLiteral("EntitySimple");
+    case EntityKind::Plain:
+        break;
+    }
+    return QStringLiteral("Entity");
+}
+
+// <void property="name"><kind>text</kind></void>; the value stays on one line, since
+// the decoder keeps every character of a "string".
+void writeValue(QXmlStreamWriter &xml, const QString &property, const QString &kind,
+                const QString &text)
+{
+    xml.writeStartElement(QStringLiteral("void"));
+    xml.writeAttribute(QStringLiteral("property"), property);
+    xml.writeTextElement(kind, text);
+    xml.writeEndElement();
+}
+
+void writeString(QXmlStreamWriter &xml, const QString &property, const QString &text)
+{
+    writeValue(xml, property, QStringLiteral("string"), text);
+}
+
+// Plain decimal: the decoder reads a leading zero as octal.
+void writeInt(QXmlStreamWriter &xml, const QString &property, qint64 value)
+{
+    writeValue(xml, property, QStringLiteral("int"), QString::number(value));
+}
+
+void writeFloat(QXmlStreamWriter &xml, const QString &property, const QString &text)
+{
+    writeValue(xml, property, QStringLiteral("float"), FirstCommaToPeriod(text));
+}
+
+void beginList(QXmlStreamWriter &xml, const QString &property)
+{
+    xml.writeStartElement(QStringLiteral("void"));
+    xml.writeAttribute(QStringLiteral("property"), property);
+}
+
+void beginListObject(QXmlStreamWriter &xml, const QString &objectClass)
+{
+    xml.writeStartElement(QStringLiteral("void"));
+    xml.writeAttribute(QStringLiteral("method"), QStringLiteral("add"));
+    xml.writeStartElement(QStringLiteral("object"));
+    xml.writeAttribute(QStringLiteral("class"), objectClass);
+}
+
+void endListObject(QXmlStreamWriter &xml)
+{
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+void writeListInt(QXmlStreamWriter &xml, int value)
+{
+    xml.writeStartElement(QStringLiteral("void"));
+    xml.writeAttribute(QStringLiteral("method"), QStringLiteral("add"));
+    xml.writeTextElement(QStringLiteral("int"), QString::number(value));
+    xml.writeEndElement();
+}
+
+bool isSameFile(const QString &a, const QString &b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+EntityXmlWriter::EntityXmlWriter(TEntityManager &manager, const OverviewCombinations &overview)
+    : m_manager(manager)
+    , m_overview(overview)
+    , m_messages(manager.context().messages)
+{
+}
+
+bool EntityXmlWriter::SaveEntityXml(const QString &path)
+{
+    TModellerEntity &entity = *m_manager.Entity;
+    m_imagesFolder = ImagesFolderOf(path);
+    m_copied.clear();
+    m_decimalSeparator = LocaleDecimalSeparator();
+    QDir().mkpath(m_imagesFolder);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_messages.error(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+        return false;
+    }
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(1);
+    xml.writeStartDocument(QStringLiteral("1.0"));
+    xml.writeStartElement(QStringLiteral("java"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.4.0"));
+    xml.writeAttribute(QStringLiteral("class"), QStringLiteral("java.beans.XMLDecoder"));
+    writeEntity(xml, entity);
+    xml.writeEndElement();
+    xml.writeEndDocument();
+
+    if (xml.hasError() || !file.commit()) {
+        m_messages.error(QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void EntityXmlWriter::writeEntity(QXmlStreamWriter &xml, TModellerEntity &entity)
+{
+    xml.writeStartElement(QStringLiteral("object"));
+    xml.writeAttribute(QStringLiteral("class"), objectClass(entity));
+    writeString(xml, QStringLiteral("Type"), KindWord(entity));
+    writeString(xml, QStringLiteral("Version"), EditorVersion);
+    writeString(xml, QStringLiteral("Guid"), entity.Guid);
+    writeString(xml, QStringLiteral("Name"), entity.Name);
+    ClearPlaceholderDescription(entity);
+    writeString(xml, QStringLiteral("Desc"), entity.Description);
+    writeString(xml, QStringLiteral("IconName"), QFileInfo(entity.IconFile).fileName());
+    copyPicture(entity.IconFile);
+
+    if (withStates(&entity)) {
+        writeInt(xml, QStringLiteral("numOfAttributes"), qint64(entity.Properties.size()));
+        beginList(xml, QStringLiteral("AttributeList"));
+        for (size_t i = 0; i < entity.Properties.size(); ++i)
+            writeProperty(xml, entity, *entity.Properties[i], int(i) + 1);
+        xml.writeEndElement();
+        writeCombinations(xml, entity);
+    }
+    xml.writeEndElement();
+}
+
+void EntityXmlWriter::writeProperty(QXmlStreamWriter &xml, const TModellerEntity &entity,
+                                    const TModProperty &property, int number)
+{
+    const bool logical = kindOf(entity) == EntityKind::Logical;
+    beginListObject(xml, QStringLiteral("Attribute"));
+    const QString type = TypeWord(entity, property);
+    if (!type.isEmpty())
+        writeString(xml, QStringLiteral("Type"), type);
+    writeString(xml, QStringLiteral("Name"), property.Name);
+    writeInt(xml, QStringLiteral("Id"), number);
+    writeString(xml, QStringLiteral("Desc"), property.Description);
+    if (!logical) {
+        writeFloat(xml, QStringLiteral("Min"), property.MinValue);
+        writeFloat(xml, QStringLiteral("Max"), property.MaxValue);
+        writeFloat(xml, QStringLiteral("Init"), property.InitValue);
+        writeString(xml, QStringLiteral("Unit"), property.Unit);
+    }
+    writeInt(xml, QStringLiteral("numOfStates"), qint64(property.States.size()));
+    writeStates(xml, entity, property);
+    endListObject(xml);
+}
+
+void EntityXmlWriter::writeStates(QXmlStreamWriter &xml, const TModellerEntity &entity,
+                                  const TModProperty &property)
+{
+    const bool logical = kindOf(entity) == EntityKind::Logical;
+    const bool eventual = logical && property.DataType == entity.context().dataTypes.eventual()
+                          && property.EventualRows;
+    beginList(xml, QStringLiteral("States"));
+    if (eventual) {
+        int k = 0;
+        for (const auto &row : *property.EventualRows) {
+            beginListObject(xml, QStringLiteral("State"));
+            writeInt(xml, QStringLiteral("id"), ++k);
+            writeInt(xml, QStringLiteral("color"), qint32(row->Color));
+            writeString(xml, QStringLiteral("name"), row->Name);
+            writeString(xml, QStringLiteral("init"), row->InitValue);
+            endListObject(xml);
+        }
+    } else {
+        int k = 0;
+        for (const auto &state : property.States) {
+            beginListObject(xml, QStringLiteral("State"));
+            writeInt(xml, QStringLiteral("id"), ++k);
+            if (logical) {
+                writeString(xml, QStringLiteral("color"), QStringLiteral("NONE"));
+                writeString(xml, QStringLiteral("name"), state->Name);
+            } else {
+                writeFloat(xml, QStringLiteral("Start"),
+                           StateEndText(state->StartValue, m_decimalSeparator));
+                writeFloat(xml, QStringLiteral("End"),
+                           StateEndText(state->EndValue, m_decimalSeparator));
+            }
+            endListObject(xml);
+        }
+    }
+    xml.writeEndElement();
+    if (logical) {
+        const size_t items = eventual ? property.EventualRows->size() : property.States.size();
+        writeInt(xml, QStringLiteral("numOfStates"), qint64(items));
+    }
+}
+
+void EntityXmlWriter::writeCombinations(QXmlStreamWriter &xml, const TModellerEntity &entity)
+{
+    writeInt(xml, QStringLiteral("numOfEntityStates"), m_overview.TotalCombinations());
+    beginList(xml, QStringLiteral("EntityStateList"));
+    for (const TCombinedIdiotites &group : m_overview.Groups()) {
+        for (int j = 0; j < group.CombinationCount(); ++j)
+            writeCombination(xml, entity, group.Combination(j));
+    }
+    xml.writeEndElement();
+}
+
+void EntityXmlWriter::writeCombination(QXmlStreamWriter &xml, const TModellerEntity &entity,
+                                       const TCombinedIdiotita &combination)
+{
+    const QList<TCombinedCoordinates> coordinates = combination.Coordinates();
+    beginListObject(xml, QStringLiteral("EntityState"));
+    writeInt(xml, QStringLiteral("numOfAttributes"), coordinates.size());
+    beginList(xml, QStringLiteral("attributeIds"));
+    for (const TCombinedCoordinates &coordinate : coordinates) {
+        // A property the entity no longer has gets no item here (its state number
+        // still follows below), as the modeller's files have always had it.
+        const int position = PropertyPositionFor(entity, coordinate, m_messages);
+        if (position > 0)
+            writeListInt(xml, position);
+    }
+    xml.writeEndElement();
+    beginList(xml, QStringLiteral("attributeStateIds"));
+    QString strId;
+    for (const TCombinedCoordinates &coordinate : coordinates) {
+        writeListInt(xml, coordinate.StateNumber);
+        strId += QString::number(coordinate.PropertyNumber) + QString::number(coordinate.StateNumber);
+    }
+    xml.writeEndElement();
+    writeString(xml, QStringLiteral("strID"), strId);
+    const QString picture = CombinationPicture(combination, entity);
+    writeString(xml, QStringLiteral("IconName"), QFileInfo(picture).fileName());
+    copyPicture(picture);
+    endListObject(xml);
+}
+
+void EntityXmlWriter::copyPicture(const QString &source)
+{
+    if (source.isEmpty() || m_copied.contains(source))
+        return;
+    m_copied.insert(source);
+    const QString target = JoinPath(m_imagesFolder, QFileInfo(source).fileName());
+    // Re-saving a loaded entity names pictures already in the images folder;
+    // removing the target first would then delete the only copy.
+    if (isSameFile(source, target) || !QFileInfo(source).isFile())
+        return;
+    QFile::remove(target);
+    QFile::copy(source, target);
+}

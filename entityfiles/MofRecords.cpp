@@ -1,0 +1,165 @@
+#include "entityfiles/MofRecords.h"
+
+#include "core/Cp1253.h"
+#include "entityfiles/CompoundFile.h"
+#include "entityfiles/EntityFileError.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr qsizetype BufferSize = 1 << 16;
+constexpr qsizetype CachedPictureLimit = 1 << 20;
+constexpr qsizetype PictureCacheLimit = 32 << 20;
+
+EntityFileError fileError(const char *action, const QFile &file)
+{
+    return EntityFileError(QStringLiteral("Cannot %1 file \"%2\". %3")
+                               .arg(QLatin1String(action), file.fileName(), file.errorString()));
+}
+
+} // namespace
+
+void MofRecordWriter::writeInteger(qint32 value)
+{
+    const qint32 little = qToLittleEndian(value);
+    append(reinterpret_cast<const char *>(&little), sizeof little);
+}
+
+void MofRecordWriter::writeText(const QString &text)
+{
+    const QByteArray bytes = Cp1253::encode(text) + '\0';
+    writeInteger(qint32(bytes.size()));
+    append(bytes.constData(), bytes.size());
+}
+
+void MofRecordWriter::writePicture(const QString &path)
+{
+    const QByteArray &content = pictureContent(path);
+    writeInteger(qint32(content.size()));
+    append(content.constData(), content.size());
+}
+
+const QByteArray &MofRecordWriter::pictureContent(const QString &path)
+{
+    const auto cached = m_pictures.constFind(path);
+    if (cached != m_pictures.constEnd())
+        return *cached;
+    QFile picture(path);
+    if (!picture.open(QIODevice::ReadOnly))
+        throw fileError("open", picture);
+    if (picture.size() > std::numeric_limits<qint32>::max())
+        throw EntityFileError(QStringLiteral("The picture \"%1\" is too large.").arg(path));
+    QByteArray content = picture.readAll();
+    if (content.size() != picture.size())
+        throw fileError("read", picture);
+    // Large pictures are not kept; the cache is dropped when it would grow too big.
+    if (content.size() > CachedPictureLimit || m_cachedBytes + content.size() > PictureCacheLimit) {
+        m_pictures.clear();
+        m_cachedBytes = 0;
+    }
+    m_cachedBytes += content.size();
+    return *m_pictures.insert(path, std::move(content));
+}
+
+void MofRecordWriter::append(const char *data, qsizetype size)
+{
+    if (m_buffer.size() + size > BufferSize)
+        flush();
+    if (size >= BufferSize)
+        writeToFile(data, size);
+    else
+        m_buffer.append(data, size);
+}
+
+void MofRecordWriter::flush()
+{
+    writeToFile(m_buffer.constData(), m_buffer.size());
+    m_buffer.clear();
+}
+
+void MofRecordWriter::writeToFile(const char *data, qsizetype size)
+{
+    if (!m_file.write(data, size_t(size)))
+        throw EntityFileError(QString::fromStdString(m_file.errorString()));
+}
+
+qint32 MofRecordReader::readInteger()
+{
+    char bytes[4];
+    take(bytes, sizeof bytes);
+    return qFromLittleEndian<qint32>(bytes);
+}
+
+QString MofRecordReader::readText()
+{
+    const qint64 length = readLength("text");
+    QByteArray bytes(length, Qt::Uninitialized);
+    take(bytes.data(), length);
+    const qsizetype zero = bytes.indexOf('\0');
+    return Cp1253::decode(bytes.constData(), zero < 0 ? bytes.size() : zero);
+}
+
+void MofRecordReader::extractPicture(const QString &path)
+{
+    const qint64 size = readLength("picture");
+    QFile target(path);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw fileError("create", target);
+    QByteArray chunk(std::min<qint64>(size, BufferSize), Qt::Uninitialized);
+    for (qint64 left = size; left > 0;) {
+        const qint64 part = std::min<qint64>(left, chunk.size());
+        take(chunk.data(), part);
+        if (target.write(chunk.constData(), part) != part)
+            throw fileError("write", target);
+        left -= part;
+    }
+}
+
+std::uint64_t MofRecordReader::bytesLeft() const
+{
+    return std::uint64_t(m_buffer.size() - m_next) + m_file.sizeLeft();
+}
+
+qint64 MofRecordReader::readLength(const char *what)
+{
+    const qint32 stored = readInteger();
+    if (stored < 0 || std::uint64_t(stored) > bytesLeft()) {
+        throw EntityFileError::damaged(
+            QStringLiteral("A %1 of %2 bytes does not fit in the %3 bytes left.")
+                .arg(QLatin1String(what))
+                .arg(stored)
+                .arg(bytesLeft()));
+    }
+    return stored;
+}
+
+void MofRecordReader::take(char *data, qint64 size)
+{
+    if (std::uint64_t(size) > bytesLeft())
+        throw EntityFileError::damaged(QStringLiteral("The stream ends early."));
+    while (size > 0) {
+        if (m_next == m_buffer.size())
+            fill();
+        const qint64 part = std::min<qint64>(size, m_buffer.size() - m_next);
+        std::copy_n(m_buffer.constData() + m_next, part, data);
+        m_next += part;
+        data += part;
+        size -= part;
+    }
+}
+
+void MofRecordReader::fill()
+{
+    const qsizetype size = qsizetype(std::min<std::uint64_t>(m_file.sizeLeft(), BufferSize));
+    m_buffer.resize(size);
+    m_next = 0;
+    if (!m_file.read(m_buffer.data(), size_t(size))) {
+        m_buffer.clear();
+        throw EntityFileError::damaged(QString::fromStdString(m_file.errorString()));
+    }
+}

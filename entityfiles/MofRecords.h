@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+
+class CompoundFile;
+
+// The record stream of a MOF entity file, without alignment: an integer is 4 bytes,
+// signed and little-endian; a text is an integer L and L bytes, Windows-1253 and a
+// closing zero byte; a picture is an integer S and the S bytes of a picture file.
+// Both sides buffer, since the stream is made of many tiny records, and both throw
+// EntityFileError when a record cannot be written or read.
+
+class MofRecordWriter
+{
+public:
+    explicit MofRecordWriter(CompoundFile &file) : m_file(file) {}
+
+    void writeInteger(qint32 value);
+    void writeText(const QString &text);
+    // The picture file's size and whole content.
+    void writePicture(const QString &path);
+    // Hands the buffered records to the file.
+    void flush();
+
+private:
+    // Combinations repeat a few pictures many times; small ones are read once.
+    const QByteArray &pictureContent(const QString &path);
+    void append(const char *data, qsizetype size);
+    void writeToFile(const char *data, qsizetype size);
+
+    CompoundFile &m_file;
+    QByteArray m_buffer;
+    QHash<QString, QByteArray> m_pictures;
+    qsizetype m_cachedBytes = 0;
+};
+
+// Every length is checked against the bytes left in the stream before anything is
+// read or allocated, so a damaged file ends with an error, never with a runaway
+// allocation.
+class MofRecordReader
+{
+public:
+    explicit MofRecordReader(CompoundFile &file) : m_file(file) {}
+
+    qint32 readInteger();
+    // Texts are read whole, whatever their length; the text ends at its first zero.
+    QString readText();
+    // Copies the next picture record into the file at path, created or replaced.
+    void extractPicture(const QString &path);
+    std::uint64_t bytesLeft() const;
+
+private:
+    qint64 readLength(const char *what);
+    void take(char *data, qint64 size);
+    void fill();
+
+    CompoundFile &m_file;
+    QByteArray m_buffer;
+    qsizetype m_next = 0; // first unread byte of m_buffer
+};

@@ -1,0 +1,44 @@
+#include "entityfiles/NumberTexts.h"
+
+#include "entityfiles/EntityFileError.h"
+#include "views/GeneralNumberText.h"
+
+
+QString StateEndText(double value, const QString &decimalSeparator)
+{
+    return GeneralNumberText(value, 15, decimalSeparator);
+}
+
+QString FirstCommaToPeriod(const QString &text)
+{
+    QString result = text;
+    const qsizetype comma = result.indexOf(u',');
+    if (comma >= 0)
+        result[comma] = u'.';
+    return result;
+}
+
+qint32 IntegerFromText(const QString &text)
+{
+    bool ok = false;
+    const qint32 value = text.toInt(&ok, 10);
+    if (!ok)
+        throw EntityFileError::notAnInteger(text);
+    return value;
+}
+
+QLocale UserNumberLocale()
+{
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+double NumberFromText(const QString &text, const QLocale &locale)
+{
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    if (!ok)
+        throw EntityFileError::notANumber(text);
+    return value;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// Number texts as the entity files hold them.
+
+// State ends are stored in general format with up to 15 significant digits.
+QString StateEndText(double value, const QString &decimalSeparator);
+
+// The XML file stores numbers with a period: only the first comma is replaced, as
+// the modeller's files always have been.
+QString FirstCommaToPeriod(const QString &text);
+
+// A strict decimal integer text; throws EntityFileError when it is none.
+qint32 IntegerFromText(const QString &text);
+
+// The user's locale for reading number texts, refusing group separators.
+QLocale UserNumberLocale();
+// A number text in that locale; throws EntityFileError when it is none.
+double NumberFromText(const QString &text, const QLocale &locale);

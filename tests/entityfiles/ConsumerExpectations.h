@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+class EntityFixture;
+
+// What the real consumers must report for the fixture's entity and overview: the
+// Java beans decoded by the JDK's XMLDecoder (java/DecodeEntity) and the record
+// walk of python3-olefile (mofwalk.py), line for line.
+QStringList ExpectedJavaLines(const EntityFixture &fixture);
+QStringList ExpectedMofWalk(const EntityFixture &fixture);
+
+// Compares consumer output with the expectation; "float" values compare as the
+// single-precision numbers the decoder made of them. Empty when equal, else the
+// first difference.
+QString CompareConsumerLines(const QStringList &actual, const QStringList &expected);

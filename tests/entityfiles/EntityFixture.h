@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/LanguageTexts.h"
+#include "entityfiles/EntityFiles.h"
+#include "model/EntityManager.h"
+#include "tests/support/RecordingUserMessages.h"
+#include "views/OverviewCombinations.h"
+
+#include <QString>
+#include <QStringList>
+
+// One editor's worth of entity-file machinery over a program folder of its own,
+// with builders for the three kinds of entity and descriptions of what the entity
+// files keep, for comparing an entity with the one read back.
+class EntityFixture
+{
+public:
+    enum class Kind { Plain, Simple, Logical };
+
+    explicit EntityFixture(const QString &programFolder);
+
+    // Entities whose pictures lie in picturesFolder (made with three small pictures).
+    void make(Kind kind, const QString &picturesFolder);
+    // Pictures assigned to some combinations, as dropping icons does.
+    void assignPictures(const QString &picturesFolder);
+
+    TModellerEntity &entity() { return *manager.Entity; }
+    TModProperty &property(int index) { return *manager.Entity->Properties.at(size_t(index)); }
+
+    // What both entity files keep of the entity (states' names only where stored).
+    QStringList describeEntity() const;
+    // Per combination in file order: the file name of the picture the files store
+    // for it (the entity's own when no entity state covers it).
+    QStringList describeCoverage() const;
+
+    static void makePictures(const QString &folder);
+
+    LanguageTexts texts;
+    RecordingUserMessages messages;
+    TEntityManager manager;
+    OverviewCombinations overview;
+    EntityFiles files;
+
+private:
+    void makeSimple();
+    void makeLogical();
+};

@@ -1,0 +1,310 @@
+#include "entityfiles/EntityFilePaths.h"
+#include "entityfiles/EntityOverview.h"
+#include "model/GeneralProcedures.h"
+#include "tests/entityfiles/ConsumerExpectations.h"
+#include "tests/entityfiles/EntityFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <pugixml.hpp>
+
+#include <memory>
+
+// Round trips of the three kinds of entity through both files, each file checked by
+// its real consumer: the JDK's XMLDecoder for XML, python3-olefile for MOF. The
+// whole test also runs under a locale whose decimal separator is a comma.
+class TestEntityFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void roundTripGivesEqualEntity_data();
+    void roundTripGivesEqualEntity();
+    void commaLocaleNumbersUsePeriodInXml();
+    void plainXmlHasSixHeaderElements();
+    void placeholderDescriptionIsEmptied_data();
+    void placeholderDescriptionIsEmptied();
+    void upperCaseXmlPathIsReadAsXml();
+    void integerStateEndsRoundHalfToEven();
+    void secondLoadRewritesCache();
+    void imagesFolderKeepsOtherFiles();
+    void resavingLoadedXmlKeepsItsPictures();
+
+private:
+    std::unique_ptr<EntityFixture> newFixture(const QString &name);
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+    QStringList runConsumer(const QString &program, const QStringList &arguments);
+    QStringList decodeWithJava(const QString &xmlPath);
+    QStringList walkWithOlefile(const QString &mofPath);
+
+    QTemporaryDir m_javaClasses;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestEntityFiles::initTestCase()
+{
+    QVERIFY(m_javaClasses.isValid());
+    const QDir sources(QStringLiteral(ENTITYFILES_JAVA_DIR));
+    QStringList arguments{QStringLiteral("-encoding"), QStringLiteral("UTF-8"), QStringLiteral("-d"),
+                          m_javaClasses.path()};
+    for (const QString &name : sources.entryList({QStringLiteral("*.java")}))
+        arguments << sources.filePath(name);
+    QProcess javac;
+    javac.start(QStringLiteral("javac"), arguments);
+    QVERIFY2(javac.waitForFinished(180000), "javac did not finish");
+    QVERIFY2(javac.exitCode() == 0, javac.readAllStandardError().constData());
+}
+
+void TestEntityFiles::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+std::unique_ptr<EntityFixture> TestEntityFiles::newFixture(const QString &name)
+{
+    const QString program = path(name) + u'/';
+    QDir().mkpath(program);
+    return std::make_unique<EntityFixture>(program);
+}
+
+QStringList TestEntityFiles::runConsumer(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(180000))
+        return {QStringLiteral("did not finish")};
+    const QString output = QString::fromUtf8(process.readAllStandardOutput());
+    if (process.exitCode() != 0)
+        return {QStringLiteral("failed: ") + QString::fromUtf8(process.readAllStandardError())};
+    return output.split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList TestEntityFiles::decodeWithJava(const QString &xmlPath)
+{
+    return runConsumer(QStringLiteral("java"), {QStringLiteral("-cp"), m_javaClasses.path(),
+                                                QStringLiteral("DecodeEntity"), xmlPath});
+}
+
+QStringList TestEntityFiles::walkWithOlefile(const QString &mofPath)
+{
+    return runConsumer(QStringLiteral("/usr/bin/python3"),
+                       {QStringLiteral(ENTITYFILES_MOFWALK), mofPath});
+}
+
+void TestEntityFiles::roundTripGivesEqualEntity_data()
+{
+    QTest::addColumn<EntityFixture::Kind>("kind");
+    QTest::addColumn<QString>("fileName");
+    const QList<QPair<const char *, EntityFixture::Kind>> kinds{
+        {"plain", EntityFixture::Kind::Plain},
+        {"simple", EntityFixture::Kind::Simple},
+        {"logical", EntityFixture::Kind::Logical}};
+    for (const auto &[name, kind] : kinds) {
+        QTest::addRow("%s xml", name) << kind << QStringLiteral("Car.xml");
+        QTest::addRow("%s mof", name) << kind << QStringLiteral("Car.mof");
+    }
+}
+
+void TestEntityFiles::roundTripGivesEqualEntity()
+{
+    QFETCH(EntityFixture::Kind, kind);
+    QFETCH(QString, fileName);
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(kind, path(QStringLiteral("pictures")));
+    writer->assignPictures(path(QStringLiteral("pictures")));
+    const QString file = path(QStringLiteral("lib/") + fileName);
+    QDir().mkpath(path(QStringLiteral("lib")));
+    const bool xml = fileName.endsWith(QStringLiteral(".xml"));
+    QVERIFY(xml ? writer->files.SaveEntityXml(file) : writer->files.SaveEntityMof(file));
+    QCOMPARE(writer->messages.texts, QStringList());
+
+    const QStringList consumed = xml ? decodeWithJava(file) : walkWithOlefile(file);
+    const QStringList expected = xml ? ExpectedJavaLines(*writer) : ExpectedMofWalk(*writer);
+    const QString difference = CompareConsumerLines(consumed, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY(reader->files.LoadEntityFile(file));
+    QCOMPARE(reader->messages.texts, QStringList());
+    QCOMPARE(reader->describeEntity(), writer->describeEntity());
+    QCOMPARE(reader->describeCoverage(), writer->describeCoverage());
+    const QString pictureFolder = xml ? ImagesFolderOf(file)
+                                      : path(QStringLiteral("reader/temp/")) + writer->entity().Guid;
+    QCOMPARE(QFileInfo(reader->entity().IconFile).path(), pictureFolder);
+    QVERIFY(QFile::exists(reader->entity().IconFile));
+}
+
+void TestEntityFiles::commaLocaleNumbersUsePeriodInXml()
+{
+    if (LocaleDecimalSeparator() != QStringLiteral(","))
+        QSKIP("runs under a locale whose decimal separator is a comma");
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
+    TModProperty &weight = writer->property(1);
+    QCOMPARE(weight.MaxValue, QStringLiteral("12,5"));
+    QCOMPARE(weight.States.back()->EndValue, 12.5);
+    const QString file = path(QStringLiteral("Car.xml"));
+    QVERIFY(writer->files.SaveEntityXml(file));
+
+    pugi::xml_document document;
+    QVERIFY(document.load_file(QFile::encodeName(file).constData()));
+    const pugi::xpath_node_set maxima = document.select_nodes("//void[@property='Max']/float");
+    QCOMPARE(QString::fromUtf8(maxima[1].node().text().get()), QStringLiteral("12.5"));
+    const pugi::xpath_node_set ends = document.select_nodes("//void[@property='End']/float");
+    QCOMPARE(QString::fromUtf8(ends[ends.size() - 1].node().text().get()), QStringLiteral("12.5"));
+
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY(reader->files.LoadEntityFile(file));
+    QCOMPARE(reader->property(1).MaxValue, QStringLiteral("12,5"));
+    QCOMPARE(reader->property(1).States.back()->EndValue, 12.5);
+}
+
+void TestEntityFiles::plainXmlHasSixHeaderElements()
+{
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Plain, path(QStringLiteral("pictures")));
+    const QString file = path(QStringLiteral("Car.xml"));
+    QVERIFY(writer->files.SaveEntityXml(file));
+    pugi::xml_document document;
+    QVERIFY(document.load_file(QFile::encodeName(file).constData()));
+    QStringList properties;
+    for (const pugi::xml_node child : document.child("java").child("object").children())
+        properties << QString::fromUtf8(child.attribute("property").value());
+    QCOMPARE(properties, (QStringList{"Type", "Version", "Guid", "Name", "Desc", "IconName"}));
+}
+
+void TestEntityFiles::placeholderDescriptionIsEmptied_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("stored");
+    for (const QString &name : {QStringLiteral("Car.xml"), QStringLiteral("Car.mof")}) {
+        QTest::addRow("%s both brackets", qPrintable(name))
+            << name << QStringLiteral("[Περιγραφή]") << QString();
+        QTest::addRow("%s opening bracket only", qPrintable(name))
+            << name << QStringLiteral("[half") << QStringLiteral("[half");
+    }
+}
+
+void TestEntityFiles::placeholderDescriptionIsEmptied()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, description);
+    QFETCH(QString, stored);
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
+    writer->entity().Description = description;
+    const QString file = path(fileName);
+    QVERIFY(fileName.endsWith(QStringLiteral(".xml")) ? writer->files.SaveEntityXml(file)
+                                                      : writer->files.SaveEntityMof(file));
+    QCOMPARE(writer->entity().Description, stored);
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY(reader->files.LoadEntityFile(file));
+    QCOMPARE(reader->entity().Description, stored);
+}
+
+void TestEntityFiles::upperCaseXmlPathIsReadAsXml()
+{
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Logical, path(QStringLiteral("pictures")));
+    QVERIFY(writer->files.SaveEntityXml(path(QStringLiteral("Car.xml"))));
+    QVERIFY(QFile::rename(path(QStringLiteral("Car.xml")), path(QStringLiteral("CAR.XML"))));
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY(reader->files.LoadEntityFile(path(QStringLiteral("CAR.XML"))));
+    QCOMPARE(reader->messages.texts, QStringList());
+    QCOMPARE(reader->describeEntity(), writer->describeEntity());
+}
+
+void TestEntityFiles::integerStateEndsRoundHalfToEven()
+{
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
+    writer->property(0).States[0]->StartValue = 2.5;
+    writer->property(0).States[0]->EndValue = 7.5;
+    const QString file = path(QStringLiteral("Car.mof"));
+    QVERIFY(writer->files.SaveEntityMof(file));
+    QVERIFY(walkWithOlefile(file).contains(QStringLiteral(" item=1 2 8")));
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY(reader->files.LoadEntityFile(file));
+    QCOMPARE(reader->property(0).States[0]->StartValue, 2.0);
+    QCOMPARE(reader->property(0).States[0]->EndValue, 8.0);
+}
+
+void TestEntityFiles::secondLoadRewritesCache()
+{
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
+    writer->assignPictures(path(QStringLiteral("pictures")));
+    const QString file = path(QStringLiteral("Car.mof"));
+    QVERIFY(writer->files.SaveEntityMof(file));
+
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY(reader->files.LoadEntityFile(file));
+    const QDir cache(path(QStringLiteral("reader/temp/")) + writer->entity().Guid);
+    const QStringList cached = cache.entryList(QDir::Files);
+    QCOMPARE(cached, (QStringList{"blue.bmp", "car.gif", "red.jpg"}));
+    QFile spoiled(cache.filePath(QStringLiteral("red.jpg")));
+    QVERIFY(spoiled.open(QIODevice::WriteOnly));
+    spoiled.write("spoiled, and longer than the picture it replaces");
+    spoiled.close();
+
+    reader->manager.CloseEntity();
+    QVERIFY(reader->files.LoadEntityFile(file));
+    QCOMPARE(cache.entryList(QDir::Files), cached);
+    QFile rewritten(cache.filePath(QStringLiteral("red.jpg")));
+    QFile original(path(QStringLiteral("pictures/red.jpg")));
+    QVERIFY(rewritten.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    QCOMPARE(rewritten.readAll(), original.readAll());
+}
+
+void TestEntityFiles::imagesFolderKeepsOtherFiles()
+{
+    QDir().mkpath(path(QStringLiteral("images_Car")));
+    QFile other(path(QStringLiteral("images_Car/other.txt")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("keep me");
+    other.close();
+    QFile stale(path(QStringLiteral("images_Car/car.gif")));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("stale");
+    stale.close();
+
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Plain, path(QStringLiteral("pictures")));
+    QVERIFY(writer->files.SaveEntityXml(path(QStringLiteral("Car.xml"))));
+    QVERIFY(QFile::exists(path(QStringLiteral("images_Car/other.txt"))));
+    QFile copied(path(QStringLiteral("images_Car/car.gif")));
+    QFile original(path(QStringLiteral("pictures/car.gif")));
+    QVERIFY(copied.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    QCOMPARE(copied.readAll(), original.readAll());
+}
+
+// A loaded entity's pictures already lie in the images folder; saving it over its
+// own file must not remove them while "copying" them onto themselves.
+void TestEntityFiles::resavingLoadedXmlKeepsItsPictures()
+{
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
+    writer->assignPictures(path(QStringLiteral("pictures")));
+    const QString file = path(QStringLiteral("Car.xml"));
+    QVERIFY(writer->files.SaveEntityXml(file));
+
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY(reader->files.LoadEntityFile(file));
+    RefreshOverview(reader->entity(), reader->overview);
+    QVERIFY(reader->files.SaveEntityXml(file));
+    const QStringList pictures = QDir(ImagesFolderOf(file)).entryList(QDir::Files);
+    QCOMPARE(pictures, (QStringList{"blue.bmp", "car.gif", "red.jpg"}));
+    for (const QString &name : pictures)
+        QVERIFY(QFileInfo(QDir(ImagesFolderOf(file)).filePath(name)).size() > 0);
+}
+
+QTEST_GUILESS_MAIN(TestEntityFiles)
+#include "TestEntityFiles.moc"

@@ -1,0 +1,3 @@
+// The modeller's entity with INTEGER and REAL properties.
+public class EntitySimple extends Entity {
+}
