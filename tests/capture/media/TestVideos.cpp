@@ -60,22 +60,48 @@ QColor TestVideos::colourAt(qint64 milliseconds, const QStringList &colours)
     return QColor::fromString(colours[second]);
 }
 
-QString TestVideos::make(const QString &path, const Format &format, const QStringList &colours)
+namespace {
+
+// Encodes the lavfi sources, joined in order, as the format.
+QString encode(const QString &path, const TestVideos::Format &format, const QStringList &sources)
 {
     QStringList arguments = {"-hide_banner", "-loglevel", "error", "-y"};
     QString inputs;
-    for (qsizetype i = 0; i < colours.size(); ++i) {
-        arguments << "-f" << "lavfi" << "-i"
-                  << QStringLiteral("color=c=%1:s=128x96:r=10:d=1").arg(colours[i]);
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        arguments << "-f" << "lavfi" << "-i" << sources[i];
         inputs += QStringLiteral("[%1]").arg(i);
     }
-    arguments << "-filter_complex" << inputs + QStringLiteral("concat=n=%1:v=1:a=0").arg(colours.size())
+    arguments << "-filter_complex" << inputs + QStringLiteral("concat=n=%1:v=1:a=0").arg(sources.size())
               << "-c:v" << format.encoder << format.encoderArguments << "-g" << "100" << path;
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
     const bool made = ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit
                       && ffmpeg.exitCode() == 0;
     return made ? path : QString();
+}
+
+} // namespace
+
+QString TestVideos::make(const QString &path, const Format &format, const QStringList &colours)
+{
+    QStringList sources;
+    for (const QString &colour : colours)
+        sources.append(QStringLiteral("color=c=%1:s=128x96:r=10:d=1").arg(colour));
+    return encode(path, format, sources);
+}
+
+QString TestVideos::makeRamp(const QString &path, const Format &format)
+{
+    return encode(path, format,
+                  {QStringLiteral("color=c=black:s=128x96:r=10:d=%1,format=gbrp,"
+                                  "geq=r='N*%2':g='128':b='0'")
+                       .arg(RampFrames / 10)
+                       .arg(RampStep)});
+}
+
+int TestVideos::rampFrame(QColor pixel)
+{
+    return qRound(pixel.red() / double(RampStep));
 }
 
 bool TestVideos::looksLike(QColor pixel, QColor expected)

@@ -6,9 +6,9 @@
 
 class QImage;
 
-// Short test videos made with Debian's ffmpeg: 128 x 96 pixels at 10 frames a second,
-// one plain colour per second, and a single key frame at the start, so that a frame
-// after the first second can only be right when it was decoded forward from there.
+// Short test videos made with Debian's ffmpeg: 128 x 96 pixels at 10 frames a second
+// with a single key frame at the start, so that a later frame can only be right when
+// it was decoded forward from there.
 namespace TestVideos {
 
 struct Format
@@ -26,8 +26,14 @@ int keyFrameCount(const QString &path);
 QStringList colourNames();
 // The colour on screen at a time of a video made with the given colours.
 QColor colourAt(qint64 milliseconds, const QStringList &colours = colourNames());
-// Empty when ffmpeg failed.
+// One plain colour per second; empty when ffmpeg failed.
 QString make(const QString &path, const Format &format, const QStringList &colours = colourNames());
+// A video whose frame n is a plain colour with red 8 n: every frame tells its number.
+constexpr int RampFrames = 30;
+constexpr int RampStep = 8;
+QString makeRamp(const QString &path, const Format &format);
+// The frame of a ramp video that shows the pixel's colour.
+int rampFrame(QColor pixel);
 // Whether a pixel shows the colour, allowing for the encoder's colour conversion.
 bool looksLike(QColor pixel, QColor expected);
 // The colour in the middle of an image.

@@ -1,0 +1,111 @@
+#include "TestVideos.h"
+
+#include "capture/media/VideoDecoder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The decoder on its own, with videos whose every frame shows its number: the frame
+// handed out for a time is the one whose span covers it, whichever way the times come.
+class TestVideoDecoder : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString ramp(const QString &extension) const
+    {
+        return m_dir.filePath(QStringLiteral("ramp.") + extension);
+    }
+
+    static int shownFrame(VideoDecoder &decoder, qint64 milliseconds)
+    {
+        if (!decoder.moveTo(milliseconds))
+            return -1;
+        return TestVideos::rampFrame(TestVideos::centreColour(decoder.currentImage(QSize(16, 12))));
+    }
+
+    static std::unique_ptr<VideoDecoder> open(const QString &path)
+    {
+        QString error;
+        auto decoder = VideoDecoder::open(path, error);
+        if (!decoder)
+            qWarning() << path << error;
+        return decoder;
+    }
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        for (const TestVideos::Format &format : TestVideos::availableFormats()) {
+            QVERIFY(!TestVideos::makeRamp(ramp(format.extension), format).isEmpty());
+            QCOMPARE(TestVideos::keyFrameCount(ramp(format.extension)), 1);
+        }
+    }
+
+    void framesCoverTheirSpans_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QList<qint64>>("times");
+
+        const QList<qint64> times = {0, 99, 100, 1550, 1549, 1600, 2999, 3000, 250, 2050, 2150, 50, 5000};
+        for (const TestVideos::Format &format : TestVideos::availableFormats())
+            QTest::newRow(qPrintable(format.extension)) << format.extension << times;
+    }
+
+    void framesCoverTheirSpans()
+    {
+        QFETCH(QString, extension);
+        QFETCH(QList<qint64>, times);
+        auto decoder = open(ramp(extension));
+        QVERIFY(decoder);
+        QCOMPARE(decoder->lengthMs(), qint64(3000));
+        QCOMPARE(decoder->frameSize(), QSize(128, 96));
+        for (const qint64 time : times) {
+            const int expected = int(std::min<qint64>(time / 100, TestVideos::RampFrames - 1));
+            QCOMPARE(shownFrame(*decoder, time), expected);
+        }
+    }
+
+    void reusedDecoderGivesTheFreshDecodersPictures()
+    {
+        // What lets a closed file's decoder serve the next open of the file.
+        const QString path = ramp(QStringLiteral("mp4"));
+        auto reused = open(path);
+        QVERIFY(reused);
+        for (const qint64 time : {2500, 700, 720, 1999, 0, 2999}) {
+            auto fresh = open(path);
+            QVERIFY(fresh && fresh->moveTo(time) && reused->moveTo(time));
+            QCOMPARE(reused->currentImage(QSize(40, 30)), fresh->currentImage(QSize(40, 30)));
+        }
+    }
+
+    void pictureHasTheAskedSize()
+    {
+        auto decoder = open(ramp(QStringLiteral("avi")));
+        QVERIFY(decoder);
+        QVERIFY(decoder->currentImage(QSize(10, 10)).isNull());
+        QVERIFY(decoder->moveTo(0));
+        QCOMPARE(decoder->currentImage(QSize(137, 118)).size(), QSize(137, 118));
+        QCOMPARE(decoder->currentImage(QSize(9, 8)).size(), QSize(9, 8));
+        QVERIFY(decoder->currentImage(QSize(0, 8)).isNull());
+    }
+
+    void fileWithoutVideoDoesNotOpen()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("text.avi"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("RIFF but not really\n");
+        file.close();
+        QString error;
+        QVERIFY(!VideoDecoder::open(path, error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVideoDecoder)
+#include "TestVideoDecoder.moc"
