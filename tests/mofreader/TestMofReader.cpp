@@ -1,12 +1,17 @@
+#include "core/Cp1253.h"
+#include "tests/mofreader/EditorMofFiles.h"
 #include "tests/mofreader/RawStreams.h"
 #include "tests/mofreader/ReaderScriptRunner.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace RawStreams;
+
+Q_DECLARE_METATYPE(EditorMofFiles::Kind)
 
 namespace {
 
@@ -19,6 +24,29 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The line of a text that the editor wrote in Windows-1253.
+QString editorTextLine(const QString &text)
+{
+    return textLine(Cp1253::encode(text));
+}
+
+// The values of the lines "label value" that EntityWalk printed under that label.
+QStringList valuesOf(const QStringList &lines, const QString &label)
+{
+    QStringList values;
+    const QString prefix = label + u' ';
+    for (const QString &line : lines) {
+        if (line.startsWith(prefix))
+            values << line.mid(prefix.size());
+    }
+    return values;
+}
+
+QString hexOf(const QString &text)
+{
+    return QString::fromLatin1(Cp1253::encode(text).toHex());
 }
 
 QByteArray pictureBytes(int size)
@@ -39,6 +67,12 @@ class TestMofReader : public QObject
 
 private slots:
     void initTestCase();
+
+    void plainEntityHeader_data();
+    void plainEntityHeader();
+    void pictureIntoMissingFolder();
+    void wholeEntity_data();
+    void wholeEntity();
 
     void readRecords_data();
     void readRecords();
@@ -89,6 +123,94 @@ void TestMofReader::compareReading(const QByteArray &stream, const QStringList &
     QVERIFY(writeCompoundFile(dir.filePath("f.mof"), stream));
     QCOMPARE(run(dir, QStringList{"open", "%1/f.mof"} + commands + QStringList{"close"}),
              QStringList{"1"} + expected + QStringList{"1"});
+}
+
+// The modeller reads a plain entity's header: six texts, the picture, the marker.
+void TestMofReader::plainEntityHeader_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::newRow("description") << QStringLiteral("Ένας σκύλος");
+    QTest::newRow("empty description") << QString();
+}
+
+void TestMofReader::plainEntityHeader()
+{
+    QFETCH(QString, description);
+    QTemporaryDir dir;
+    EditorMofFiles files(dir.path());
+    QVERIFY(!files.save(EditorMofFiles::Kind::Plain, QStringLiteral("dog"), description).isEmpty());
+    const TModellerEntity &entity = files.entity();
+    const QString iconName = QFileInfo(entity.IconFile).fileName();
+
+    QCOMPARE(run(dir, {"open", "%1/dog.mof", "text", "text", "text", "text", "text", "text",
+                       "icon", "%1/copy.gif", "int", "close"}),
+             QStringList({"1", textLine("OBJECT"), textLine("1.0.1.17"),
+                          editorTextLine(entity.Guid), editorTextLine(entity.Name),
+                          editorTextLine(description), editorTextLine(iconName), "1", "1", "1"}));
+    QCOMPARE(readFile(dir.filePath("copy.gif")), files.picture(iconName));
+}
+
+// The picture cannot be written, yet it is consumed: the end marker follows.
+void TestMofReader::pictureIntoMissingFolder()
+{
+    QTemporaryDir dir;
+    EditorMofFiles files(dir.path());
+    QVERIFY(!files.save(EditorMofFiles::Kind::Plain, QStringLiteral("dog")).isEmpty());
+
+    const QStringList lines = run(dir, {"open", "%1/dog.mof", "text", "text", "text", "text", "text",
+                                        "text", "icon", "%1/missing/copy.gif", "int", "close"});
+    QCOMPARE(lines.mid(7), QStringList({"1", "1", "1"}));
+    QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
+}
+
+// EntityWalk reads the whole file as the modeller does, deciding by what it reads.
+void TestMofReader::wholeEntity_data()
+{
+    QTest::addColumn<EditorMofFiles::Kind>("kind");
+    QTest::addColumn<QString>("kindWord");
+    QTest::newRow("simple") << EditorMofFiles::Kind::Simple << "INTEGER";
+    QTest::newRow("logical") << EditorMofFiles::Kind::Logical << "LOGIC";
+}
+
+void TestMofReader::wholeEntity()
+{
+    QFETCH(EditorMofFiles::Kind, kind);
+    QFETCH(QString, kindWord);
+    QTemporaryDir dir;
+    EditorMofFiles files(dir.path());
+    QVERIFY(!files.save(kind, QStringLiteral("dog")).isEmpty());
+    const TModellerEntity &entity = files.entity();
+    QVERIFY(QDir(dir.path()).mkdir("walk"));
+
+    const ReaderScriptRunner::Result walk = m_runner.run(
+        QStringLiteral("EntityWalk"), {dir.filePath("dog.mof"), dir.filePath("walk")});
+    QVERIFY2(walk.finished && walk.exitCode == 0, walk.standardError.constData());
+    const QStringList lines = walk.lines();
+
+    QCOMPARE(lines.mid(0, 8),
+             QStringList({"open 1", "kind " + hexOf(kindWord), "version " + hexOf("1.0.1.17"),
+                          "guid " + hexOf(entity.Guid), "name " + hexOf(entity.Name),
+                          "description " + hexOf(entity.Description),
+                          "icon " + hexOf(QFileInfo(entity.IconFile).fileName()), "picture 1"}));
+    QStringList propertyNames;
+    QStringList propertyNumbers;
+    for (const auto &property : entity.Properties) {
+        propertyNames << hexOf(property->Name);
+        propertyNumbers << QString::number(propertyNumbers.size() + 1);
+    }
+    QCOMPARE(valuesOf(lines, "property"), propertyNames);
+    QCOMPARE(valuesOf(lines, "number"), propertyNumbers);
+    const qint64 combinations = files.overview().TotalCombinations();
+    QVERIFY(combinations > 2);
+    QCOMPARE(valuesOf(lines, "combinations"), QStringList{QString::number(combinations)});
+    const QStringList pictureNames = valuesOf(lines, "picture-name");
+    QCOMPARE(pictureNames.size(), combinations);
+    QCOMPARE(readFile(dir.filePath("walk/0.pic")), files.picture(QFileInfo(entity.IconFile).fileName()));
+    for (qsizetype c = 0; c < pictureNames.size(); ++c) {
+        const QString name = Cp1253::decode(QByteArray::fromHex(pictureNames[c].toLatin1()));
+        QCOMPARE(readFile(dir.filePath("walk/%1.pic").arg(c + 1)), files.picture(name));
+    }
+    QCOMPARE(lines.mid(lines.size() - 3), QStringList({"end 1", "after 0", "after "}));
 }
 
 void TestMofReader::readRecords_data()
