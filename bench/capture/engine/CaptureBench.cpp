@@ -5,10 +5,13 @@
 //
 // Built with everything else; run by hand from the build folder:
 //   bench/capture/engine/bench_capture_engine
+// The last figure is the engine's own share of a frame (box copy and JPEG write).
 // It needs ffmpeg (with libx264) on PATH, uses the offscreen platform unless
 // QT_QPA_PLATFORM names another, and works in a temporary folder that it removes.
 
 #include "capture/engine/CaptureEngine.h"
+#include "capture/engine/CaptureWindowImage.h"
+#include "capture/engine/FrameJpeg.h"
 #include "capture/engine/DisplayBox.h"
 #include "capture/media/CapturePlayer.h"
 #include "capture/media/MediaCommandInterpreter.h"
@@ -172,6 +175,21 @@ public:
         out().flush();
     }
 
+    // The engine's own share of a frame: copying the box and writing the JPEG file.
+    void measureCopyAndWrite()
+    {
+        constexpr int frames = 500;
+        const QString folder = freshFolder();
+        const double taken = secondsTaken([&] {
+            for (int frame = 0; frame < frames; ++frame)
+                SaveFrameJpeg(QDir(folder).filePath(QStringLiteral("c%1.jpg").arg(frame)),
+                              CaptureWindowImage(m_box), true, 90);
+        });
+        out() << "Box copy and JPEG write alone, " << frames << " frames\n";
+        printRate(QStringLiteral("copy and write"), frames / taken);
+        out().flush();
+    }
+
 private:
     // speedUp: how many times faster the engine was than this way.
     static void printRate(const QString &way, double framesPerSecond, double speedUp = 0)
@@ -241,5 +259,6 @@ int main(int argc, char *argv[])
         for (const Routine &routine : routines)
             bench.measure(video, routine);
     }
+    bench.measureCopyAndWrite();
     return 0;
 }

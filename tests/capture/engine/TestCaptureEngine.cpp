@@ -1,3 +1,4 @@
+#include "JpegFileHeader.h"
 #include "RecordingCaptureMessages.h"
 
 #include "capture/engine/CaptureEngine.h"
@@ -121,9 +122,19 @@ private slots:
     {
         m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("1"), m_target);
 
-        const QImage frame(m_output->filePath(QStringLiteral("Capture01000.jpg")));
+        const QString path = m_output->filePath(QStringLiteral("Capture01000.jpg"));
+        const QImage frame(path);
         QCOMPARE(frame.size(), DisplayBox::boxSize);
         QVERIFY(isBoxBackground(frame.pixelColor(68, 59)));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const JpegFileHeader header = readJpegFileHeader(file.readAll());
+        QCOMPARE(QSize(header.width, header.height), DisplayBox::boxSize);
+        QCOMPARE(header.sampling, (QList<QPair<int, int>>{{1, 1}, {1, 1}, {1, 1}}));
+        QCOMPARE(header.startOfFrame, 0xC0);
+        // The state's quality of 90 scales the standard table's 16 to 3.
+        QCOMPARE(header.lumaQuantisationDc, 3);
     }
 
     void oneFrameReopensPlacesAndPauses()

@@ -1,3 +1,5 @@
+#include "JpegFileHeader.h"
+
 #include "capture/engine/FrameJpeg.h"
 
 #include <QDir>
@@ -6,51 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
-
-#include <jpeglib.h>
-
 namespace {
-
-// What libjpeg itself reads from a written file.
-struct JpegHeader
-{
-    int width = 0;
-    int height = 0;
-    QList<QPair<int, int>> sampling;
-    bool progressive = true;
-    int lumaQuantisationDc = 0;
-};
-
-JpegHeader readHeader(const QByteArray &bytes)
-{
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&info, TRUE);
-    JpegHeader header{int(info.image_width), int(info.image_height), {},
-                      bool(info.progressive_mode), info.quant_tbl_ptrs[0]->quantval[0]};
-    for (int c = 0; c < info.num_components; ++c)
-        header.sampling.append({info.comp_info[c].h_samp_factor, info.comp_info[c].v_samp_factor});
-    jpeg_destroy_decompress(&info);
-    return header;
-}
-
-// The start-of-frame marker that says which kind of JPEG the file is (0xC0: baseline).
-int startOfFrameMarker(const QByteArray &bytes)
-{
-    qsizetype at = 2;
-    while (at + 4 <= bytes.size() && quint8(bytes[at]) == 0xFF) {
-        const int marker = quint8(bytes[at + 1]);
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
-            return marker;
-        at += 2 + (quint8(bytes[at + 2]) << 8 | quint8(bytes[at + 3]));
-    }
-    return -1;
-}
 
 QImage twoColourPicture(QSize size = {137, 118})
 {
@@ -95,12 +53,12 @@ private slots:
         QVERIFY(SaveFrameJpeg(path, twoColourPicture(), true, 90));
 
         const QByteArray bytes = contents(path);
-        const JpegHeader header = readHeader(bytes);
+        const JpegFileHeader header = readJpegFileHeader(bytes);
         QCOMPARE(header.width, 137);
         QCOMPARE(header.height, 118);
         QCOMPARE(header.sampling, (QList<QPair<int, int>>{{1, 1}, {1, 1}, {1, 1}}));
         QVERIFY(!header.progressive);
-        QCOMPARE(startOfFrameMarker(bytes), 0xC0);
+        QCOMPARE(header.startOfFrame, 0xC0);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Capture01000.jpg"});
     }
 
@@ -141,7 +99,7 @@ private slots:
         QVERIFY(SaveFrameJpeg(dir.filePath("b.jpg"), twoColourPicture(), true, sameAs));
         const QByteArray bytes = contents(dir.filePath("a.jpg"));
         QCOMPARE(bytes, contents(dir.filePath("b.jpg")));
-        QCOMPARE(readHeader(bytes).lumaQuantisationDc, lumaDc);
+        QCOMPARE(readJpegFileHeader(bytes).lumaQuantisationDc, lumaDc);
     }
 
     void replacesAnExistingFile()
