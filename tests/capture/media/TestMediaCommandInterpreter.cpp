@@ -4,7 +4,6 @@
 #include "capture/media/MediaErrors.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -68,9 +67,7 @@ private slots:
         QVERIFY(!TestVideos::make(m_dir.filePath(QStringLiteral("with blank/clip two.avi")),
                                   m_formats.first())
                      .isEmpty());
-        QFile text(m_dir.filePath(QStringLiteral("notes.avi")));
-        QVERIFY(text.open(QIODevice::WriteOnly));
-        text.write("not a video at all\n");
+        QVERIFY(!TestVideos::makeNonVideo(m_dir.filePath(QStringLiteral("notes.avi"))).isEmpty());
     }
 
     void init()

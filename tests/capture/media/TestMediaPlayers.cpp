@@ -269,10 +269,8 @@ private slots:
         QCOMPARE(player.alias(), QStringLiteral("MYPLAYER"));
         const QString plain = m_dir.filePath(QStringLiteral("plain.avi"));
         const QString blank = m_dir.filePath(QStringLiteral("with blank.avi"));
-        for (const QString &path : {plain, blank}) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
+        for (const QString &path : {plain, blank})
+            QVERIFY(!TestVideos::makeNonVideo(path).isEmpty());
         player.setFileName(plain);
         QCOMPARE(player.fileName(), plain);
         player.setFileName(blank);
@@ -326,9 +324,9 @@ private slots:
     {
         QFETCH(CaptureCall, call);
         QFETCH(QStringList, commands);
-        const QString path = m_dir.filePath(QStringLiteral("video.avi"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        // The commands only need the file to exist.
+        const QString path = TestVideos::makeNonVideo(m_dir.filePath(QStringLiteral("video.avi")));
+        QVERIFY(!path.isEmpty());
         CapturePlayer player(m_sender);
         player.setFileName(path);
         player.setParentWindow(42);
@@ -371,11 +369,8 @@ private slots:
 
     void movieOfAFileThatIsNoVideoHasNoLength()
     {
-        const QString path = m_dir.filePath(QStringLiteral("text.mp4"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("no video here\n");
-        file.close();
+        const QString path = TestVideos::makeNonVideo(m_dir.filePath(QStringLiteral("text.mp4")));
+        QVERIFY(!path.isEmpty());
         DisplayBox display;
         MovieModule movie(MediaCommandInterpreter::processInstance(), m_messages);
         movie.setFileName(path);

@@ -2,7 +2,6 @@
 
 #include "capture/media/VideoDecoder.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,11 +95,8 @@ private slots:
 
     void fileWithoutVideoDoesNotOpen()
     {
-        const QString path = m_dir.filePath(QStringLiteral("text.avi"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("RIFF but not really\n");
-        file.close();
+        const QString path = TestVideos::makeNonVideo(m_dir.filePath(QStringLiteral("text.avi")));
+        QVERIFY(!path.isEmpty());
         QString error;
         QVERIFY(!VideoDecoder::open(path, error));
         QVERIFY(!error.isEmpty());

@@ -1,5 +1,6 @@
 #include "TestVideos.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 
@@ -102,6 +103,13 @@ QString TestVideos::makeRamp(const QString &path, const Format &format)
 int TestVideos::rampFrame(QColor pixel)
 {
     return qRound(pixel.red() / double(RampStep));
+}
+
+QString TestVideos::makeNonVideo(const QString &path)
+{
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write("not a video at all\n") > 0;
+    return written ? path : QString();
 }
 
 bool TestVideos::looksLike(QColor pixel, QColor expected)

@@ -34,6 +34,8 @@ constexpr int RampStep = 8;
 QString makeRamp(const QString &path, const Format &format);
 // The frame of a ramp video that shows the pixel's colour.
 int rampFrame(QColor pixel);
+// A file that is no video, under a video's name; empty when it could not be written.
+QString makeNonVideo(const QString &path);
 // Whether a pixel shows the colour, allowing for the encoder's colour conversion.
 bool looksLike(QColor pixel, QColor expected);
 // The colour in the middle of an image.
