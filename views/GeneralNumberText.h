@@ -7,3 +7,6 @@
 // otherwise scientific notation with "E" and a bare exponent (1E15, 1.5E-6); the
 // value is rounded to `precision` significant digits and trailing zeros are dropped.
 QString GeneralNumberText(double value, int precision, const QString &decimalSeparator);
+
+// The views show range ends with at most 10 significant digits.
+constexpr int ViewNumberPrecision = 10;

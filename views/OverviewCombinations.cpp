@@ -13,12 +13,10 @@
 
 namespace {
 
-constexpr int NumberPrecision = 10;
-
 QString rangeDescription(const TModPropertyState &state, const QString &separator)
 {
-    return GeneralNumberText(state.StartValue, NumberPrecision, separator) + u'-'
-           + GeneralNumberText(state.EndValue, NumberPrecision, separator);
+    return GeneralNumberText(state.StartValue, ViewNumberPrecision, separator) + u'-'
+           + GeneralNumberText(state.EndValue, ViewNumberPrecision, separator);
 }
 
 // Description of a state as the overview shows it, read from the entity.

@@ -1,0 +1,191 @@
+#include "views/StatesViews.h"
+
+#include "core/LanguageTexts.h"
+#include "core/UserMessages.h"
+#include "model/EntityManager.h"
+#include "views/TfrmShowImageHint.h"
+#include "views/Thumbnail.h"
+#include "views/TmeKatastaseis.h"
+#include "views/TmeOverviewKatastaseis.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <functional>
+
+namespace {
+
+// The hourglass while the overview is rebuilt; the normal cursor and the closing
+// status text come back however the rebuild ends.
+class BusyOverview
+{
+public:
+    explicit BusyOverview(std::function<void()> finished) : m_finished(std::move(finished))
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyOverview()
+    {
+        QGuiApplication::restoreOverrideCursor();
+        m_finished();
+    }
+    BusyOverview(const BusyOverview &) = delete;
+    BusyOverview &operator=(const BusyOverview &) = delete;
+
+private:
+    std::function<void()> m_finished;
+};
+
+} // namespace
+
+StatesViews::StatesViews(TEntityManager &manager, const LanguageTexts &texts,
+                         UserMessages &messages, QObject *parent)
+    : QObject(parent)
+    , m_manager(manager)
+    , m_texts(texts)
+    , m_messages(messages)
+    , m_combinations(manager, messages)
+    , m_grid(new TmeKatastaseis(manager))
+    , m_overview(new TmeOverviewKatastaseis(m_combinations))
+    , m_hint(std::make_unique<TfrmShowImageHint>())
+{
+    m_refreshTimer.setInterval(RefreshDelayMs);
+    m_refreshTimer.setSingleShot(true);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &StatesViews::refreshOverview);
+    m_hintTimer.setInterval(HintDelayMs);
+    connect(&m_hintTimer, &QTimer::timeout, this, &StatesViews::TimerShowHintTimer);
+
+    connect(m_grid, &TmeKatastaseis::clicked, this,
+            [this] { emit statusText(m_texts.text(98)); });
+    connect(m_overview, &TmeOverviewKatastaseis::OnOverviewMouseMove, this,
+            &StatesViews::overviewMouseMove);
+    connect(m_overview, &TmeOverviewKatastaseis::iconDropped, this,
+            &StatesViews::assignDroppedIcon);
+    connect(m_overview->PopupMenuUsedKatastaseis(), &QMenu::aboutToShow, &m_hintTimer,
+            &QTimer::stop);
+    connect(m_overview->menuEpiskopisi(), &QAction::triggered, this,
+            &StatesViews::menuEpiskopisiClick);
+    applyLanguage();
+}
+
+StatesViews::~StatesViews()
+{
+    delete m_grid.data();
+    delete m_overview.data();
+}
+
+void StatesViews::applyLanguage()
+{
+    m_overview->setHeaderTexts(m_texts.text(90), m_texts.text(91));
+    m_overview->menuEpiskopisi()->setText(m_texts.text(79));
+    m_overview->N22()->setText(m_texts.text(80));
+}
+
+// ---- refresh -------------------------------------------------------------------
+
+void StatesViews::restartRefreshTimer()
+{
+    m_refreshTimer.stop();
+    m_refreshTimer.start();
+}
+
+void StatesViews::stopRefreshTimer()
+{
+    m_refreshTimer.stop();
+}
+
+void StatesViews::refreshOverview()
+{
+    m_refreshTimer.stop();
+    const BusyOverview busy([this] { emit statusText(m_texts.text(105)); });
+    emit statusText(m_texts.text(99));
+    fillOverview();
+    m_overview->redraw();
+}
+
+void StatesViews::fillOverview()
+{
+    m_combinations.ClearOverview();
+    m_grid->ClearMarks();
+    const TModellerEntity *entity = m_manager.Entity.get();
+    if (!entity)
+        return;
+    for (const auto &property : entity->Properties)
+        m_combinations.AddPropertyStateCount(int(property->States.size()));
+    m_combinations.BuildCombinations();
+    if (const TModellerSimpleEntity *withEntityStates = withStates(entity)) {
+        for (const auto &entityState : withEntityStates->EntityStates)
+            m_combinations.PlaceEntityState(entityState.get());
+    }
+}
+
+// ---- link, icons, menu ---------------------------------------------------------
+
+void StatesViews::highlightStates(const StatePairs &pairs)
+{
+    m_combinations.HighlightStates(pairs);
+}
+
+void StatesViews::assignDroppedIcon(OverviewCell cell, const QString &file)
+{
+    emit choosePictureRequested(file);
+    m_combinations.AssignIconToCombination(cell.column, cell.row, file);
+    emit endMarkingRequested();
+    m_grid->redraw();
+}
+
+void StatesViews::menuEpiskopisiClick()
+{
+    emit endMarkingRequested();
+    ShowCurrentIcon();
+}
+
+void StatesViews::ShowCurrentIcon()
+{
+    m_grid->ClearMarksAndThumbnails();
+    const std::optional<TCombinedIdiotita> combination = m_combinations.CurrentCombination();
+    TModEntityKatastasi *entityState = combination ? combination->EntityState() : nullptr;
+    if (!entityState || combination->IconFile().isEmpty())
+        return;
+    const QImage thumbnail = MakeThumbnail(combination->IconFile());
+    if (thumbnail.isNull()) {
+        m_messages.error(tr("The picture %1 cannot be read.").arg(combination->IconFile()));
+        return;
+    }
+    entityState->Thumbnail = std::make_unique<ThumbnailImage>(thumbnail);
+    for (const TCombinedCoordinates &coordinate : combination->Coordinates())
+        m_grid->ShowThumbnail(m_manager.Entity->IndexOfProperty(coordinate.PropertyName),
+                              coordinate.StateNumber, entityState->Thumbnail.get());
+}
+
+// ---- hover hint ----------------------------------------------------------------
+
+void StatesViews::overviewMouseMove(const QString &vHint, const QString &vImageFileName,
+                                    bool vShowHint, bool vNoTimer, int TargetX, int TargetY)
+{
+    const QPoint target(TargetX, TargetY);
+    if (target == m_hintTarget)
+        return;
+    m_hint->hide();
+    m_hintTimer.stop();
+    m_hintText = vHint;
+    m_hintImage = vImageFileName;
+    m_hintTarget = target;
+    if (vShowHint) {
+        m_hintTimer.setInterval(vNoTimer ? HintAtOnceMs : HintDelayMs);
+        m_hintTimer.start();
+    }
+}
+
+void StatesViews::TimerShowHintTimer()
+{
+    m_hintTimer.stop();
+    // A hint that comes due after the mouse has gone up past the overview would
+    // cover the states grid; it is dropped.
+    const QPoint cursor = QCursor::pos();
+    if (cursor.y() < m_overview->mapToGlobal(QPoint(0, 0)).y())
+        return;
+    m_hint->showFor(QPoint(cursor.x(), cursor.y() - 4), m_hintImage, m_hintText);
+    m_hint->Label2()->setText(m_texts.text(108));
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "views/OverviewCombinations.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class LanguageTexts;
+class TEntityManager;
+class TfrmShowImageHint;
+class TmeKatastaseis;
+class TmeOverviewKatastaseis;
+class UserMessages;
+
+// The states views as the main window uses them: the property-states grid and the
+// entity-states overview (for the main window to lay out), the overview's
+// combinations, the refresh timer, the hover hint with its timer and balloon.
+//
+// Create it after the entity manager. It owns the two widgets (the main window may
+// place them in its layouts; whichever is destroyed first, nothing is freed twice)
+// and the hint window. What belongs to the main window's icon panel is asked for by
+// signal: choosePictureRequested and endMarkingRequested.
+class StatesViews : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int RefreshDelayMs = 1000;
+    static constexpr int HintDelayMs = 500;
+    static constexpr int HintAtOnceMs = 10;
+
+    // The manager, texts and messages must outlive this object.
+    StatesViews(TEntityManager &manager, const LanguageTexts &texts, UserMessages &messages,
+                QObject *parent = nullptr);
+    ~StatesViews() override;
+
+    TmeKatastaseis *strgrKatastaseisOntotitas() const { return m_grid; }
+    TmeOverviewKatastaseis *meOverviewKatastaseis1() const { return m_overview; }
+    OverviewCombinations &combinations() { return m_combinations; }
+    TfrmShowImageHint *frmShowImageHint() const { return m_hint.get(); }
+    QTimer &TimerTriggerRefreshKatastaseis() { return m_refreshTimer; }
+    QTimer &TimerShowHint() { return m_hintTimer; }
+
+public slots:
+    // The refresh: rebuilds the overview from the entity (hourglass, status texts
+    // 99 then 105); TimerTriggerRefreshKatastaseis runs it one second after its start.
+    void refreshOverview();
+    // Stops and starts the refresh timer, so a burst of changes gives one refresh.
+    void restartRefreshTimer();
+    void stopRefreshTimer();
+    // The modeller's request: selects and shows the combination of the pairs.
+    void highlightStates(const StatePairs &pairs);
+    // Shows the current combination's icon as thumbnails in the grid's cells.
+    void ShowCurrentIcon();
+    // Re-reads the captions: overview headings (texts 90, 91) and menu (79, 80).
+    void applyLanguage();
+    // The hint's reaction to a mouse move over the overview (also callable with
+    // vNoTimer set, which shows the hint after 10 ms instead of 500 ms).
+    void overviewMouseMove(const QString &vHint, const QString &vImageFileName, bool vShowHint,
+                           bool vNoTimer, int TargetX, int TargetY);
+
+signals:
+    // A text for the status line.
+    void statusText(const QString &text);
+    // The icon panel's ChoosePicture (file) and EndMarking.
+    void choosePictureRequested(const QString &file);
+    void endMarkingRequested();
+
+private slots:
+    void TimerShowHintTimer();
+    void assignDroppedIcon(OverviewCell cell, const QString &file);
+    void menuEpiskopisiClick();
+
+private:
+    void fillOverview();
+
+    TEntityManager &m_manager;
+    const LanguageTexts &m_texts;
+    UserMessages &m_messages;
+    OverviewCombinations m_combinations;
+    QPointer<TmeKatastaseis> m_grid;
+    QPointer<TmeOverviewKatastaseis> m_overview;
+    std::unique_ptr<TfrmShowImageHint> m_hint;
+    QTimer m_refreshTimer;
+    QTimer m_hintTimer;
+
+    // What the last mouse move over the overview asked to show.
+    QString m_hintText;
+    QString m_hintImage;
+    QPoint m_hintTarget{-1, -1};
+};

@@ -1,0 +1,198 @@
+#include "views/TmeKatastaseis.h"
+
+#include "model/EntityManager.h"
+#include "model/GeneralProcedures.h"
+#include "views/CellLayouts.h"
+#include "views/GeneralNumberText.h"
+#include "views/GridPainting.h"
+#include "views/Thumbnail.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+TmeKatastaseis::TmeKatastaseis(TEntityManager &manager, QWidget *parent)
+    : GridView({DefaultColWidth, DefaultColWidth, DefaultRowHeight, 0}, parent)
+    , m_manager(manager)
+    , m_cells(manager)
+{
+    setFont(gridFont());
+    changed();
+}
+
+void TmeKatastaseis::changed()
+{
+    setGridSize(m_cells.columnCount(), m_cells.rowCount());
+}
+
+void TmeKatastaseis::SyncWithEntity()
+{
+    m_cells.SyncWithEntity();
+    changed();
+}
+
+void TmeKatastaseis::RebuildCells()
+{
+    m_cells.RebuildCells();
+    changed();
+}
+
+void TmeKatastaseis::ClearMarks()
+{
+    m_cells.ClearMarks();
+    redraw();
+}
+
+void TmeKatastaseis::LinkEntityState(TModEntityKatastasi *entityState)
+{
+    m_cells.LinkEntityState(entityState);
+    redraw();
+}
+
+void TmeKatastaseis::UnlinkEntityState(TModEntityKatastasi *entityState)
+{
+    m_cells.UnlinkEntityState(entityState);
+    redraw();
+}
+
+void TmeKatastaseis::ClearMarksAndThumbnails()
+{
+    m_cells.ClearMarksAndThumbnails();
+    redraw();
+}
+
+void TmeKatastaseis::ShowThumbnail(int row, int column, const EntityStateThumbnail *thumbnail)
+{
+    m_cells.ShowThumbnail(row, column, thumbnail);
+    redraw();
+}
+
+void TmeKatastaseis::ResetCells()
+{
+    m_cells.ResetCells();
+    changed();
+}
+
+void TmeKatastaseis::setMarkMode(bool on)
+{
+    m_cells.MarkMode = on;
+    viewport()->setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    redraw();
+}
+
+void TmeKatastaseis::selectCell(int column, int row)
+{
+    if (!m_cells.SelectCell(column, row))
+        return;
+    scrollCellIntoView(m_cells.CurrentCol, m_cells.CurrentRow);
+    emit clicked();
+}
+
+void TmeKatastaseis::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (const std::optional<QPoint> cell = cellAt(event->position().toPoint()))
+        selectCell(cell->x(), cell->y());
+}
+
+void TmeKatastaseis::keyPressEvent(QKeyEvent *event)
+{
+    const int column = m_cells.CurrentCol;
+    const int row = m_cells.CurrentRow;
+    switch (event->key()) {
+    case Qt::Key_Left: selectCell(std::max(1, column - 1), row); break;
+    case Qt::Key_Right: selectCell(column + 1, row); break;
+    case Qt::Key_Up: selectCell(column, std::max(0, row - 1)); break;
+    case Qt::Key_Down: selectCell(column, row + 1); break;
+    default: GridView::keyPressEvent(event); return;
+    }
+}
+
+void TmeKatastaseis::paintGrid(QPainter &painter)
+{
+    PaintTheBox(painter, viewport()->size(), GradientTop, GradientBottom, GradientMiddle);
+    painter.setFont(gridFont());
+    const GridGeometry &grid = geometry();
+    for (int row : grid.rowsInView()) {
+        for (int column = grid.leftCol(); column <= grid.lastColumnInView(); ++column) {
+            if (const std::optional<CellBox> box = grid.cellBox(column, row))
+                paintCell(painter, column, row, *box);
+        }
+    }
+}
+
+void TmeKatastaseis::paintCell(QPainter &painter, int column, int row, const CellBox &box)
+{
+    using namespace StateCellLayout;
+    const TModProperty *property = m_cells.property(row);
+    if (!property || column > int(property->States.size()))
+        return; // no row, or an empty cell: the gradient shows
+
+    const quint32 background = row == m_cells.SelectedRow ? SelectedRowColor : OtherRowColor;
+    if (column == 0)
+        drawRectangle(painter, frameBox(box), colorOf(GridColor), colorOf(NameCellColor));
+    else
+        drawRectangle(painter, frameBox(box), Qt::black, colorOf(background));
+
+    const TSelCell *cell = m_cells.cell(column, row);
+    if (cell)
+        paintUsers(painter, *cell, box);
+    if (column == m_cells.CurrentCol && row == m_cells.CurrentRow)
+        drawOutline(painter, pictureBox(box), Qt::black, 3);
+    if (m_cells.MarkMode && cell && cell->Marked)
+        drawRectangle(painter, pictureBox(box), Qt::black,
+                      QBrush(colorOf(BandColor), Qt::DiagCrossPattern));
+
+    if (column == 0) {
+        painter.setPen(Qt::black);
+        drawWrappedText(painter, textBox(box), property->Name);
+    } else {
+        paintBand(painter, *property, column, box, background, cell != nullptr);
+    }
+}
+
+void TmeKatastaseis::paintUsers(QPainter &painter, const TSelCell &cell, const CellBox &box)
+{
+    using namespace StateCellLayout;
+    const auto *thumbnail = dynamic_cast<const ThumbnailImage *>(m_cells.liveThumbnail(cell));
+    const QList<TModEntityKatastasi *> &users = cell.State->EntityStates;
+    for (qsizetype i = 0; i < users.size(); ++i) {
+        if (i == MaxSquares) {
+            painter.setPen(Qt::black);
+            painter.drawText(rectOf(ellipsisBox(box)),
+                             Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                             QStringLiteral("..."));
+            return;
+        }
+        if (thumbnail) {
+            painter.drawImage(rectOf(pictureBox(box)), thumbnail->picture);
+            return;
+        }
+        const QColor color = colorOf(users[i]->Color);
+        drawRectangle(painter, squareBox(box, int(i)), color, color);
+    }
+}
+
+void TmeKatastaseis::paintBand(QPainter &painter, const TModProperty &property, int column,
+                               const CellBox &box, quint32 background, bool hasObject)
+{
+    using namespace StateCellLayout;
+    const TModDataTypes &types = m_manager.DataTypes();
+    const TModPropertyState &state = *property.States[size_t(column - 1)];
+    const bool named = property.DataType == types.discrete();
+    if (property.DataType != types.eventual() && !named && !hasObject)
+        return;
+    fillBox(painter, bandBox(box), colorOf(BandColor));
+    painter.setPen(colorOf(background));
+    const CellBox text = textBox(box);
+    if (named) {
+        drawElidedLine(painter, text, state.Name, Qt::AlignHCenter | Qt::AlignTop);
+    } else if (property.DataType != types.eventual()) {
+        const QString separator = LocaleDecimalSeparator();
+        drawElidedLine(painter, text, GeneralNumberText(state.StartValue, ViewNumberPrecision, separator),
+                       Qt::AlignLeft | Qt::AlignTop);
+        drawElidedLine(painter, text, GeneralNumberText(state.EndValue, ViewNumberPrecision, separator),
+                       Qt::AlignRight | Qt::AlignTop);
+    }
+}

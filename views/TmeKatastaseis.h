@@ -1,0 +1,71 @@
+#pragma once
+
+#include "views/GridView.h"
+#include "views/StatesGridCells.h"
+
+class TModPropertyState;
+class TModProperty;
+
+// The property-states grid: one row per property of the entity, its name in
+// column 0 and one cell per state after it. A state cell shows its range (or name)
+// in a band, a square for every entity state that uses it (28 at most, then "..."),
+// or a thumbnail. Clicks select a state; in marking mode they toggle marks.
+// The cell logic lives in StatesGridCells; this widget paints and forwards.
+class TmeKatastaseis : public GridView
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultColWidth = 61;
+    static constexpr int DefaultRowHeight = 66;
+    static constexpr quint32 GridColor = 0xC0C0C0; // clSilver
+    static constexpr quint32 GradientTop = 0xB6A08B;
+    static constexpr quint32 GradientMiddle = 0xFFFFFF;
+    static constexpr quint32 GradientBottom = 0xEFCCCC;
+    static constexpr quint32 SelectedRowColor = 0xEAFFFF;
+    static constexpr quint32 OtherRowColor = 0xFFFFFF;
+    static constexpr quint32 NameCellColor = 0xDDDDDD;
+    static constexpr quint32 BandColor = 0x944B03; // also the marking hatch
+
+    explicit TmeKatastaseis(TEntityManager &manager, QWidget *parent = nullptr);
+
+    const StatesGridCells &cells() const { return m_cells; }
+    int SelectedRow() const { return m_cells.SelectedRow; }
+    int SelectedState() const { return m_cells.SelectedState; }
+
+    // The operations of the grid; each redraws.
+    void SyncWithEntity();
+    void RebuildCells();
+    void ClearMarks();
+    bool HasMarks() const { return m_cells.HasMarks(); }
+    void LinkEntityState(TModEntityKatastasi *entityState);
+    void UnlinkEntityState(TModEntityKatastasi *entityState);
+    void ClearMarksAndThumbnails();
+    void ShowThumbnail(int row, int column, const EntityStateThumbnail *thumbnail);
+    void ResetCells();
+
+    // Marking mode; the grid shows the hand cursor while it is on.
+    void setMarkMode(bool on);
+    bool markMode() const { return m_cells.MarkMode; }
+
+    // Selects a cell as a click does, then emits clicked.
+    void selectCell(int column, int row);
+
+signals:
+    void clicked();
+
+protected:
+    void paintGrid(QPainter &painter) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void changed();
+    void paintCell(QPainter &painter, int column, int row, const CellBox &box);
+    void paintUsers(QPainter &painter, const TSelCell &cell, const CellBox &box);
+    void paintBand(QPainter &painter, const TModProperty &property, int column, const CellBox &box,
+                   quint32 background, bool hasObject);
+
+    TEntityManager &m_manager;
+    StatesGridCells m_cells;
+};
