@@ -1,4 +1,4 @@
-#include "tests/mofreader/EditorMofFiles.h"
+#include "tests/mofreader/EditorEntityFiles.h"
 
 #include "entityfiles/EntityOverview.h"
 
@@ -12,13 +12,13 @@ const QStringList StatePictures{QStringLiteral("sleeps.jpg"), QStringLiteral("ba
 
 } // namespace
 
-EditorMofFiles::EditorMofFiles(const QString &folder)
+EditorEntityFiles::EditorEntityFiles(const QString &folder)
     : m_folder(folder)
 {
     makePictures();
 }
 
-void EditorMofFiles::makePictures()
+void EditorEntityFiles::makePictures()
 {
     int size = 0;
     for (const QString &name : QStringList{EntityPicture} + StatePictures) {
@@ -29,13 +29,27 @@ void EditorMofFiles::makePictures()
     }
 }
 
-QByteArray EditorMofFiles::picture(const QString &fileName) const
+QByteArray EditorEntityFiles::picture(const QString &fileName) const
 {
     QFile file(QDir(m_folder).filePath(fileName));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString EditorMofFiles::save(Kind kind, const QString &name, const QString &description)
+QString EditorEntityFiles::saveMof(Kind kind, const QString &name, const QString &description)
+{
+    makeEntity(kind, description);
+    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".mof"));
+    return m_mofWriter.SaveEntityMof(path) ? path : QString();
+}
+
+QString EditorEntityFiles::saveXml(Kind kind, const QString &name)
+{
+    makeEntity(kind, QStringLiteral("A dog"));
+    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".xml"));
+    return m_xmlWriter.SaveEntityXml(path) ? path : QString();
+}
+
+void EditorEntityFiles::makeEntity(Kind kind, const QString &description)
 {
     switch (kind) {
     case Kind::Plain:
@@ -57,11 +71,9 @@ QString EditorMofFiles::save(Kind kind, const QString &name, const QString &desc
     RefreshOverview(entity, m_overview);
     if (kind != Kind::Plain)
         assignSomePictures();
-    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".mof"));
-    return m_writer.SaveEntityMof(path) ? path : QString();
 }
 
-void EditorMofFiles::makeSimpleProperties()
+void EditorEntityFiles::makeSimpleProperties()
 {
     TModellerEntity &entity = *m_manager.Entity;
     TModProperty &age = *entity.Properties.front();
@@ -81,7 +93,7 @@ void EditorMofFiles::makeSimpleProperties()
     weight.SplitState(0);
 }
 
-void EditorMofFiles::makeLogicalProperties()
+void EditorEntityFiles::makeLogicalProperties()
 {
     TModellerEntity &entity = *m_manager.Entity;
     TModProperty &awake = *entity.Properties.front();
@@ -100,7 +112,7 @@ void EditorMofFiles::makeLogicalProperties()
 
 // Every other combination gets one of the state pictures; the rest keep the
 // entity's picture in the file.
-void EditorMofFiles::assignSomePictures()
+void EditorEntityFiles::assignSomePictures()
 {
     int assigned = 0;
     for (int row = 1; row <= m_overview.GroupCount(); ++row) {

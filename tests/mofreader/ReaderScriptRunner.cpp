@@ -60,15 +60,17 @@ ReaderScriptRunner::Result ReaderScriptRunner::run(const QString &mainClass,
                QStringList{QStringLiteral("-cp"), classesFolder(m_dir), mainClass, m_library}
                    + arguments);
     Result result;
-    result.finished = java.waitForFinished(ProcessWaitMs) && java.exitStatus() == QProcess::NormalExit;
+    result.finished
+        = java.waitForFinished(ProcessWaitMs) && java.exitStatus() == QProcess::NormalExit;
     result.exitCode = java.exitCode();
     result.standardOutput = java.readAllStandardOutput();
     result.standardError = java.readAllStandardError();
     return result;
 }
 
-ReaderScriptRunner::Result ReaderScriptRunner::runScript(const QStringList &commands,
-                                                         const QProcessEnvironment &environment) const
+ReaderScriptRunner::Result
+ReaderScriptRunner::runScript(const QStringList &commands,
+                              const QProcessEnvironment &environment) const
 {
     return run(QStringLiteral("ReaderScript"), commands, environment);
 }

@@ -25,10 +25,12 @@ public:
     QString errorString() const { return m_error; }
 
     Result run(const QString &mainClass, const QStringList &arguments,
-               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) const;
+               const QProcessEnvironment &environment
+               = QProcessEnvironment::systemEnvironment()) const;
     // ReaderScript with the commands given.
     Result runScript(const QStringList &commands,
-                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) const;
+                     const QProcessEnvironment &environment
+                     = QProcessEnvironment::systemEnvironment()) const;
 
 private:
     QTemporaryDir m_dir;

@@ -1,5 +1,5 @@
 #include "core/Cp1253.h"
-#include "tests/mofreader/EditorMofFiles.h"
+#include "tests/mofreader/EditorEntityFiles.h"
 #include "tests/mofreader/RawStreams.h"
 #include "tests/mofreader/ReaderScriptRunner.h"
 
@@ -11,7 +11,7 @@
 
 using namespace RawStreams;
 
-Q_DECLARE_METATYPE(EditorMofFiles::Kind)
+Q_DECLARE_METATYPE(EditorEntityFiles::Kind)
 
 namespace {
 
@@ -26,12 +26,6 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The line of a text that the editor wrote in Windows-1253.
-QString editorTextLine(const QString &text)
-{
-    return textLine(Cp1253::encode(text));
-}
-
 // The values of the lines "label value" that EntityWalk printed under that label.
 QStringList valuesOf(const QStringList &lines, const QString &label)
 {
@@ -44,9 +38,15 @@ QStringList valuesOf(const QStringList &lines, const QString &label)
     return values;
 }
 
+// A text as the editor writes it (Windows-1253), in hexadecimal.
 QString hexOf(const QString &text)
 {
     return QString::fromLatin1(Cp1253::encode(text).toHex());
+}
+
+QString editorTextLine(const QString &text)
+{
+    return QStringLiteral("text:") + hexOf(text);
 }
 
 QByteArray pictureBytes(int size)
@@ -78,6 +78,7 @@ private slots:
     void readRecords();
     void pictureRecords_data();
     void pictureRecords();
+    void xmlEntityFile();
     void openFailures_data();
     void openFailures();
     void pathsThatCannotBeConverted();
@@ -86,8 +87,6 @@ private slots:
     void pathInTheDefaultCharacterSet();
 
 private:
-    void compareReading(const QByteArray &stream, const QStringList &commands,
-                        const QStringList &expected);
     // Runs the commands; %1 in them stands for the case's folder.
     QStringList run(const QTemporaryDir &dir, const QStringList &commands,
                     QByteArray *standardOutput = nullptr) const;
@@ -114,17 +113,6 @@ QStringList TestMofReader::run(const QTemporaryDir &dir, const QStringList &comm
     return result.lines();
 }
 
-// Opens %1/f.mof, runs the commands, closes; the expected lines are those of the
-// commands alone.
-void TestMofReader::compareReading(const QByteArray &stream, const QStringList &commands,
-                                   const QStringList &expected)
-{
-    QTemporaryDir dir;
-    QVERIFY(writeCompoundFile(dir.filePath("f.mof"), stream));
-    QCOMPARE(run(dir, QStringList{"open", "%1/f.mof"} + commands + QStringList{"close"}),
-             QStringList{"1"} + expected + QStringList{"1"});
-}
-
 // The modeller reads a plain entity's header: six texts, the picture, the marker.
 void TestMofReader::plainEntityHeader_data()
 {
@@ -137,8 +125,9 @@ void TestMofReader::plainEntityHeader()
 {
     QFETCH(QString, description);
     QTemporaryDir dir;
-    EditorMofFiles files(dir.path());
-    QVERIFY(!files.save(EditorMofFiles::Kind::Plain, QStringLiteral("dog"), description).isEmpty());
+    EditorEntityFiles files(dir.path());
+    QVERIFY(!files.saveMof(EditorEntityFiles::Kind::Plain, QStringLiteral("dog"), description)
+                 .isEmpty());
     const TModellerEntity &entity = files.entity();
     const QString iconName = QFileInfo(entity.IconFile).fileName();
 
@@ -154,11 +143,12 @@ void TestMofReader::plainEntityHeader()
 void TestMofReader::pictureIntoMissingFolder()
 {
     QTemporaryDir dir;
-    EditorMofFiles files(dir.path());
-    QVERIFY(!files.save(EditorMofFiles::Kind::Plain, QStringLiteral("dog")).isEmpty());
+    EditorEntityFiles files(dir.path());
+    QVERIFY(!files.saveMof(EditorEntityFiles::Kind::Plain, QStringLiteral("dog")).isEmpty());
 
-    const QStringList lines = run(dir, {"open", "%1/dog.mof", "text", "text", "text", "text", "text",
-                                        "text", "icon", "%1/missing/copy.gif", "int", "close"});
+    const QStringList lines
+        = run(dir, {"open", "%1/dog.mof", "text", "text", "text", "text", "text", "text", "icon",
+                    "%1/missing/copy.gif", "int", "close"});
     QCOMPARE(lines.mid(7), QStringList({"1", "1", "1"}));
     QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
 }
@@ -166,19 +156,19 @@ void TestMofReader::pictureIntoMissingFolder()
 // EntityWalk reads the whole file as the modeller does, deciding by what it reads.
 void TestMofReader::wholeEntity_data()
 {
-    QTest::addColumn<EditorMofFiles::Kind>("kind");
+    QTest::addColumn<EditorEntityFiles::Kind>("kind");
     QTest::addColumn<QString>("kindWord");
-    QTest::newRow("simple") << EditorMofFiles::Kind::Simple << "INTEGER";
-    QTest::newRow("logical") << EditorMofFiles::Kind::Logical << "LOGIC";
+    QTest::newRow("simple") << EditorEntityFiles::Kind::Simple << "INTEGER";
+    QTest::newRow("logical") << EditorEntityFiles::Kind::Logical << "LOGIC";
 }
 
 void TestMofReader::wholeEntity()
 {
-    QFETCH(EditorMofFiles::Kind, kind);
+    QFETCH(EditorEntityFiles::Kind, kind);
     QFETCH(QString, kindWord);
     QTemporaryDir dir;
-    EditorMofFiles files(dir.path());
-    QVERIFY(!files.save(kind, QStringLiteral("dog")).isEmpty());
+    EditorEntityFiles files(dir.path());
+    QVERIFY(!files.saveMof(kind, QStringLiteral("dog")).isEmpty());
     const TModellerEntity &entity = files.entity();
     QVERIFY(QDir(dir.path()).mkdir("walk"));
 
@@ -205,7 +195,8 @@ void TestMofReader::wholeEntity()
     QCOMPARE(valuesOf(lines, "combinations"), QStringList{QString::number(combinations)});
     const QStringList pictureNames = valuesOf(lines, "picture-name");
     QCOMPARE(pictureNames.size(), combinations);
-    QCOMPARE(readFile(dir.filePath("walk/0.pic")), files.picture(QFileInfo(entity.IconFile).fileName()));
+    QCOMPARE(readFile(dir.filePath("walk/0.pic")),
+             files.picture(QFileInfo(entity.IconFile).fileName()));
     for (qsizetype c = 0; c < pictureNames.size(); ++c) {
         const QString name = Cp1253::decode(QByteArray::fromHex(pictureNames[c].toLatin1()));
         QCOMPARE(readFile(dir.filePath("walk/%1.pic").arg(c + 1)), files.picture(name));
@@ -257,7 +248,11 @@ void TestMofReader::readRecords()
     QFETCH(QByteArray, stream);
     QFETCH(QStringList, commands);
     QFETCH(QStringList, expected);
-    compareReading(stream, commands, expected);
+    QTemporaryDir dir;
+    QVERIFY(writeCompoundFile(dir.filePath("f.mof"), stream));
+
+    QCOMPARE(run(dir, QStringList{"open", "%1/f.mof"} + commands + QStringList{"close"}),
+             QStringList{"1"} + expected + QStringList{"1"});
 }
 
 void TestMofReader::pictureRecords_data()
@@ -294,6 +289,17 @@ void TestMofReader::pictureRecords()
     QCOMPARE(readFile(dir.filePath("out.jpg")), written);
 }
 
+void TestMofReader::xmlEntityFile()
+{
+    QTemporaryDir dir;
+    EditorEntityFiles files(dir.path());
+    QVERIFY(!files.saveXml(EditorEntityFiles::Kind::Simple, QStringLiteral("dog")).isEmpty());
+
+    QByteArray standardOutput;
+    run(dir, {"open", "%1/dog.xml", "text", "close"}, &standardOutput);
+    QCOMPARE(standardOutput, "Failed to open storage0\n" + textLine("").toLatin1() + "\n1\n");
+}
+
 void TestMofReader::openFailures_data()
 {
     QTest::addColumn<QByteArray>("fileBytes");
@@ -301,11 +307,6 @@ void TestMofReader::openFailures_data()
     QTest::addColumn<QByteArray>("output");
 
     const QByteArray storageFailure = "Failed to open storage0\n";
-    QTest::newRow("XML entity file")
-        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<java version=\"17\" class=\"java.beans.XMLDecoder\">\n"
-                      " <object class=\"ModellerEntity\"/>\n</java>\n")
-        << QByteArray() << storageFailure;
     QTest::newRow("empty file") << QByteArray("") << QByteArray() << storageFailure;
     QTest::newRow("missing file") << QByteArray() << QByteArray() << storageFailure;
     QTest::newRow("no stream Objects")
@@ -319,7 +320,7 @@ void TestMofReader::openFailures()
     QFETCH(QByteArray, streamName);
     QFETCH(QByteArray, output);
     QTemporaryDir dir;
-    const QString path = dir.filePath("entity.xml");
+    const QString path = dir.filePath("entity.mof");
     if (!streamName.isNull()) {
         QVERIFY(writeCompoundFile(path, fileBytes, streamName.constData()));
     } else if (!fileBytes.isNull()) {
@@ -329,7 +330,7 @@ void TestMofReader::openFailures()
     }
 
     QByteArray standardOutput;
-    run(dir, {"open", "%1/entity.xml", "int", "close"}, &standardOutput);
+    run(dir, {"open", "%1/entity.mof", "int", "close"}, &standardOutput);
     QCOMPARE(standardOutput, output + "0\n1\n");
 }
 
@@ -341,7 +342,8 @@ void TestMofReader::pathsThatCannotBeConverted()
     QVERIFY(writeCompoundFile(dir.filePath("f.mof"), picture(pictureBytes(4)) + integer(1)));
 
     QByteArray standardOutput;
-    run(dir, {"open-null", "open-zero", "%1/f.mof", "open", "%1/f.mof", "icon-null", "int", "close"},
+    run(dir,
+        {"open-null", "open-zero", "%1/f.mof", "open", "%1/f.mof", "icon-null", "int", "close"},
         &standardOutput);
     QCOMPARE(standardOutput, QByteArray("0\n0\n1\n1\n4\n1\n"));
 }

@@ -16,13 +16,18 @@ public final class ReaderScript {
                 case "open-null" -> System.out.println(reader.open(null));
                 case "open-zero" -> System.out.println(reader.open(args[++i] + "\u0000.old"));
                 case "int" -> System.out.println(reader.readInteger());
-                case "text" -> System.out.println("text:" + HexFormat.of().formatHex(reader.readString()));
+                case "text" -> System.out.println("text:" + hex(reader.readString()));
                 case "icon" -> System.out.println(reader.createIcon(args[++i]));
                 case "icon-null" -> System.out.println(reader.createIcon(null));
                 case "close" -> System.out.println(reader.close());
-                case "top" -> System.out.println(new TessarineClient().setGrapherOnTop(Integer.parseInt(args[++i])));
+                case "top" -> System.out.println(
+                        new TessarineClient().setGrapherOnTop(Integer.parseInt(args[++i])));
                 default -> throw new IllegalArgumentException("unknown command " + args[i]);
             }
         }
+    }
+
+    private static String hex(byte[] bytes) {
+        return HexFormat.of().formatHex(bytes);
     }
 }
