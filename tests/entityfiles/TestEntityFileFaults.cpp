@@ -1,0 +1,523 @@
+#include "entityfiles/EntityFilePaths.h"
+#include "entityfiles/EntityOverview.h"
+#include "tests/entityfiles/ConsumerExpectations.h"
+#include "tests/entityfiles/EntityFixture.h"
+#include "tests/entityfiles/MofCrafting.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <pugixml.hpp>
+
+#include <functional>
+#include <memory>
+
+using MofRecords = std::function<void(MofRecordWriter &)>;
+Q_DECLARE_METATYPE(MofRecords)
+
+namespace {
+
+const QString Damaged = QStringLiteral("Υπήρξαν σφάλματα κατά την ανάγνωση του αρχείου.");
+const QString Guid = QStringLiteral("0A1B2C3D-4E5F-60718293A4B5C6D7E8F9");
+
+} // namespace
+
+// Damaged and hostile entity files, failed saves and the records that keep readers
+// in step.
+class TestEntityFileFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void hostileXmlPictureNamesStayInImagesFolder_data();
+    void hostileXmlPictureNamesStayInImagesFolder();
+    void hostileMofPictureNamesStayInCache_data();
+    void hostileMofPictureNamesStayInCache();
+    void mofIdentifierMustNameOneFolder_data();
+    void mofIdentifierMustNameOneFolder();
+    void damagedMofEndsWithMessage_data();
+    void damagedMofEndsWithMessage();
+    void damagedXmlEndsWithMessage_data();
+    void damagedXmlEndsWithMessage();
+    void fixtureFilesEndWithMessage_data();
+    void fixtureFilesEndWithMessage();
+    void rootOtherThanJavaEndsSilently();
+    void failedMofSaveKeepsPreviousFile();
+    void xmlSaveIntoMissingFolderFails();
+    void longTextsAreReadWhole();
+    void missingPropertyKeepsReadersInStep();
+    void wrongPropertyNumberIsReportedAndReadingGoesOn();
+
+private:
+    std::unique_ptr<EntityFixture> newFixture(const QString &name);
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+    QStringList allFiles() const;
+    // Loads the file into a fresh fixture "reader" and checks that every file it
+    // wrote lies in its picture cache folder.
+    std::unique_ptr<EntityFixture> loadConfined(const QString &file, bool &loaded);
+    QString savedSimpleXml();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestEntityFileFaults::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+std::unique_ptr<EntityFixture> TestEntityFileFaults::newFixture(const QString &name)
+{
+    const QString program = path(name) + u'/';
+    QDir().mkpath(program);
+    return std::make_unique<EntityFixture>(program);
+}
+
+QStringList TestEntityFileFaults::allFiles() const
+{
+    QStringList files;
+    QDirIterator it(m_dir->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(m_dir->path()).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+std::unique_ptr<EntityFixture> TestEntityFileFaults::loadConfined(const QString &file, bool &loaded)
+{
+    const QStringList before = allFiles();
+    auto reader = newFixture(QStringLiteral("reader"));
+    loaded = reader->files.LoadEntityFile(file);
+    const QString cache = QStringLiteral("reader/temp/") + Guid + u'/';
+    for (const QString &written : allFiles()) {
+        if (!before.contains(written) && !written.startsWith(cache)) {
+            qWarning("written outside the picture cache: %s", qPrintable(written));
+            return nullptr;
+        }
+    }
+    return reader;
+}
+
+QString TestEntityFileFaults::savedSimpleXml()
+{
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
+    writer->assignPictures(path(QStringLiteral("pictures")));
+    const QString file = path(QStringLiteral("lib/Car.xml"));
+    QDir().mkpath(path(QStringLiteral("lib")));
+    return writer->files.SaveEntityXml(file) ? file : QString();
+}
+
+void TestEntityFileFaults::hostileXmlPictureNamesStayInImagesFolder_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("parent") << QStringLiteral("../../escape.gif") << QStringLiteral("escape.gif");
+    QTest::newRow("subfolder") << QStringLiteral("a/b.gif") << QStringLiteral("b.gif");
+    QTest::newRow("absolute") << QStringLiteral("/etc/passwd") << QStringLiteral("passwd");
+    QTest::newRow("windows") << QStringLiteral("..\\..\\win.gif") << QStringLiteral("win.gif");
+    QTest::newRow("dots") << QStringLiteral("..") << QString();
+}
+
+void TestEntityFileFaults::hostileXmlPictureNamesStayInImagesFolder()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, plain);
+    const QString file = savedSimpleXml();
+    QVERIFY(!file.isEmpty());
+    pugi::xml_document document;
+    QVERIFY(document.load_file(QFile::encodeName(file).constData()));
+    for (const pugi::xpath_node &name : document.select_nodes("//void[@property='IconName']/string"))
+        name.node().text().set(stored.toUtf8().constData());
+    QVERIFY(document.save_file(QFile::encodeName(file).constData()));
+
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY(reader->files.LoadEntityFile(file));
+    const QString images = ImagesFolderOf(file);
+    QCOMPARE(reader->entity().IconFile, JoinPath(images, plain));
+    const auto &states = withStates(&reader->entity())->EntityStates;
+    QVERIFY(!states.empty());
+    for (const auto &state : states)
+        QCOMPARE(state->IconFile, JoinPath(images, plain));
+}
+
+void TestEntityFileFaults::hostileMofPictureNamesStayInCache_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("parent") << QStringLiteral("../../escape.gif") << QStringLiteral("escape.gif");
+    QTest::newRow("subfolder") << QStringLiteral("a/b.gif") << QStringLiteral("b.gif");
+    QTest::newRow("windows") << QStringLiteral("..\\..\\win.gif") << QStringLiteral("win.gif");
+    QTest::newRow("no extension") << QStringLiteral("../plain") << QStringLiteral("plain");
+    QTest::newRow("dot first") << QStringLiteral(".hidden") << QStringLiteral("_temp0");
+    QTest::newRow("dots") << QStringLiteral("..") << QStringLiteral("_temp0");
+    QTest::newRow("empty") << QString() << QStringLiteral("_temp0");
+}
+
+void TestEntityFileFaults::hostileMofPictureNamesStayInCache()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, target);
+    // An absolute name, too, must land in the cache: one inside the test's folder
+    // shows it without risking a write anywhere else.
+    const QString absolute = path(QStringLiteral("outside-") + target);
+    const QString file = path(QStringLiteral("hostile.mof"));
+    QVERIFY(WriteCraftedMof(file, [&](MofRecordWriter &records) {
+        WriteMofHeader(records, QStringLiteral("INTEGER"), Guid, stored);
+        records.writeInteger(1);
+        WriteOneStateProperty(records, 1);
+        records.writeInteger(1);
+        WriteFirstCombination(records, absolute);
+        records.writeInteger(1);
+    }));
+
+    bool loaded = false;
+    auto reader = loadConfined(file, loaded);
+    QVERIFY(reader);
+    QVERIFY2(loaded, qPrintable(reader->messages.texts.join(u'\n')));
+    const QString cache = path(QStringLiteral("reader/temp/")) + Guid;
+    const QStringList cached = QDir(cache).entryList(QDir::Files);
+    QVERIFY(cached.contains(target));
+    QVERIFY(cached.contains(QStringLiteral("outside-") + target));
+    QVERIFY(!QFile::exists(absolute));
+    const auto &states = withStates(&reader->entity())->EntityStates;
+    QCOMPARE(states.size(), size_t(1));
+    QCOMPARE(states.front()->IconFile, JoinPath(cache, QStringLiteral("outside-") + target));
+    QCOMPARE(QFileInfo(reader->entity().IconFile).path(), cache);
+}
+
+void TestEntityFileFaults::mofIdentifierMustNameOneFolder_data()
+{
+    QTest::addColumn<QString>("guid");
+    QTest::newRow("parent") << QStringLiteral("../evil");
+    QTest::newRow("subfolder") << QStringLiteral("a/b");
+    QTest::newRow("windows") << QStringLiteral("..\\evil");
+    QTest::newRow("dots") << QStringLiteral("..");
+    QTest::newRow("empty") << QString();
+}
+
+void TestEntityFileFaults::mofIdentifierMustNameOneFolder()
+{
+    QFETCH(QString, guid);
+    const QString file = path(QStringLiteral("guid.mof"));
+    QVERIFY(WriteCraftedMof(file, [&](MofRecordWriter &records) {
+        WriteMofHeader(records, QStringLiteral("OBJECT"), guid, QStringLiteral("car.gif"));
+        records.writeInteger(1);
+    }));
+    const QStringList before = allFiles();
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY(!reader->files.LoadEntityFile(file));
+    QCOMPARE(reader->messages.texts.size(), 1);
+    QVERIFY(reader->messages.texts.front().startsWith(QStringLiteral("Μη αποδεκτό αρχείο.")));
+    QCOMPARE(allFiles(), before);
+    QVERIFY(!QDir(path(QStringLiteral("reader/temp"))).exists());
+}
+
+void TestEntityFileFaults::damagedMofEndsWithMessage_data()
+{
+    QTest::addColumn<MofRecords>("records");
+    QTest::addColumn<QString>("message");
+    const auto header = [](MofRecordWriter &r) {
+        WriteMofHeader(r, QStringLiteral("INTEGER"), Guid, QStringLiteral("car.gif"));
+    };
+    QTest::newRow("truncated after the version") << MofRecords([](MofRecordWriter &r) {
+        r.writeText(QStringLiteral("INTEGER"));
+        r.writeText(QStringLiteral("1.0.1.17"));
+    }) << Damaged;
+    QTest::newRow("huge property count") << MofRecords([=](MofRecordWriter &r) {
+        header(r);
+        r.writeInteger(0x7fffffff);
+    }) << Damaged;
+    QTest::newRow("negative property count") << MofRecords([=](MofRecordWriter &r) {
+        header(r);
+        r.writeInteger(-3);
+    }) << Damaged;
+    QTest::newRow("huge text length") << MofRecords([](MofRecordWriter &r) {
+        r.writeInteger(0x7ffffff0);
+        r.writeText(QStringLiteral("INTEGER"));
+    }) << Damaged;
+    QTest::newRow("negative text length") << MofRecords([](MofRecordWriter &r) {
+        r.writeInteger(-1);
+    }) << Damaged;
+    QTest::newRow("huge picture size") << MofRecords([](MofRecordWriter &r) {
+        r.writeText(QStringLiteral("OBJECT"));
+        r.writeText(QStringLiteral("1.0.1.17"));
+        for (int i = 0; i < 4; ++i)
+            r.writeText(i == 0 ? Guid : QStringLiteral("x"));
+        r.writeInteger(0x7fffffff);
+    }) << Damaged;
+    QTest::newRow("huge state count") << MofRecords([=](MofRecordWriter &r) {
+        header(r);
+        r.writeInteger(1);
+        r.writeText(QStringLiteral("INTEGER"));
+        r.writeText(QStringLiteral("p"));
+        r.writeInteger(1);
+        r.writeText(QString());
+        r.writeInteger(0);
+        r.writeInteger(1);
+        r.writeText(QStringLiteral("0"));
+        r.writeText(QString());
+        r.writeInteger(100000000);
+    }) << Damaged;
+    QTest::newRow("combinations beyond the stream") << MofRecords([=](MofRecordWriter &r) {
+        header(r);
+        r.writeInteger(8);
+        for (int n = 1; n <= 8; ++n) {
+            r.writeText(QStringLiteral("INTEGER"));
+            r.writeText(QStringLiteral("p%1").arg(n));
+            r.writeInteger(n);
+            r.writeText(QString());
+            r.writeInteger(0);
+            r.writeInteger(1);
+            r.writeText(QStringLiteral("0"));
+            r.writeText(QString());
+            r.writeInteger(30);
+            for (int k = 1; k <= 30; ++k) {
+                r.writeInteger(k);
+                r.writeInteger(k);
+                r.writeInteger(k);
+            }
+        }
+        r.writeInteger(1);
+    }) << Damaged;
+    QTest::newRow("huge eventual row count") << MofRecords([](MofRecordWriter &r) {
+        WriteMofHeader(r, QStringLiteral("LOGIC"), Guid, QStringLiteral("car.gif"));
+        r.writeInteger(1);
+        r.writeText(QStringLiteral("EVENTUAL"));
+        r.writeText(QStringLiteral("p"));
+        r.writeInteger(1);
+        r.writeText(QString());
+        r.writeInteger(50000000);
+    }) << Damaged;
+    QTest::newRow("colour that is no number") << MofRecords([](MofRecordWriter &r) {
+        WriteMofHeader(r, QStringLiteral("LOGIC"), Guid, QStringLiteral("car.gif"));
+        r.writeInteger(1);
+        r.writeText(QStringLiteral("EVENTUAL"));
+        r.writeText(QStringLiteral("p"));
+        r.writeInteger(1);
+        r.writeText(QString());
+        r.writeInteger(1);
+        r.writeInteger(1);
+        r.writeText(QStringLiteral("red"));
+        for (int i = 0; i < 6; ++i)
+            r.writeText(QString());
+    }) << QStringLiteral("'red' is not a valid integer value");
+    QTest::newRow("end marker other than 1") << MofRecords([=](MofRecordWriter &r) {
+        header(r);
+        r.writeInteger(1);
+        WriteOneStateProperty(r, 1);
+        r.writeInteger(1);
+        WriteFirstCombination(r, QStringLiteral("car.gif"));
+        r.writeInteger(7);
+    }) << Damaged;
+    QTest::newRow("unknown kind") << MofRecords([](MofRecordWriter &r) {
+        WriteMofHeader(r, QStringLiteral("THING"), Guid, QStringLiteral("car.gif"));
+    }) << QStringLiteral("Μη αποδεκτό αρχείο.");
+    QTest::newRow("older version") << MofRecords([](MofRecordWriter &r) {
+        r.writeText(QStringLiteral("OBJECT"));
+        r.writeText(QStringLiteral("1.0.1.16"));
+    }) << QStringLiteral("Η οντότητα είναι από προηγούμενη έκδοση");
+}
+
+void TestEntityFileFaults::damagedMofEndsWithMessage()
+{
+    QFETCH(MofRecords, records);
+    QFETCH(QString, message);
+    const QString file = path(QStringLiteral("damaged.mof"));
+    QVERIFY(WriteCraftedMof(file, records));
+    bool loaded = true;
+    auto reader = loadConfined(file, loaded);
+    QVERIFY(reader);
+    QVERIFY(!loaded);
+    QVERIFY(!reader->messages.texts.isEmpty());
+    QVERIFY2(reader->messages.texts.last().startsWith(message),
+             qPrintable(reader->messages.texts.join(u'\n')));
+}
+
+void TestEntityFileFaults::damagedXmlEndsWithMessage_data()
+{
+    QTest::addColumn<QString>("xpath");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("too many properties")
+        << "/java/object/void[@property='numOfAttributes']/int" << "5" << Damaged;
+    QTest::newRow("negative properties")
+        << "/java/object/void[@property='numOfAttributes']/int" << "-1" << Damaged;
+    QTest::newRow("too many states")
+        << "//void[@property='numOfStates']/int" << "100000" << Damaged;
+    QTest::newRow("state count no number")
+        << "//void[@property='numOfStates']/int" << "lots" << "'lots' is not a valid integer value";
+    QTest::newRow("start no number")
+        << "//void[@property='Start']/float" << "abc" << "'abc' is not a valid floating point value";
+    QTest::newRow("unknown class") << "/java/object/@class" << "Robot" << "Interface not supported.";
+    QTest::newRow("older version")
+        << "/java/object/void[@property='Version']/string" << "1.0.1.16"
+        << "Η οντότητα είναι από προηγούμενη έκδοση";
+}
+
+void TestEntityFileFaults::damagedXmlEndsWithMessage()
+{
+    QFETCH(QString, xpath);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    const QString file = savedSimpleXml();
+    QVERIFY(!file.isEmpty());
+    pugi::xml_document document;
+    QVERIFY(document.load_file(QFile::encodeName(file).constData()));
+    for (const pugi::xpath_node &node : document.select_nodes(xpath.toUtf8().constData())) {
+        if (node.attribute())
+            node.attribute().set_value(value.toUtf8().constData());
+        else
+            node.node().text().set(value.toUtf8().constData());
+    }
+    QVERIFY(document.save_file(QFile::encodeName(file).constData()));
+
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY(!reader->files.LoadEntityFile(file));
+    QCOMPARE(reader->messages.texts.size(), 1);
+    QVERIFY2(reader->messages.texts.front().startsWith(message), qPrintable(reader->messages.texts.front()));
+}
+
+void TestEntityFileFaults::fixtureFilesEndWithMessage_data()
+{
+    QTest::addColumn<QString>("fixture");
+    const QDir data(QStringLiteral(ENTITYFILES_DATA_DIR));
+    for (const QString &name : data.entryList(QDir::Files))
+        QTest::newRow(qPrintable(name)) << data.filePath(name);
+}
+
+void TestEntityFileFaults::fixtureFilesEndWithMessage()
+{
+    QFETCH(QString, fixture);
+    const QString file = path(QFileInfo(fixture).fileName());
+    QVERIFY(QFile::copy(fixture, file));
+    bool loaded = true;
+    auto reader = loadConfined(file, loaded);
+    QVERIFY(reader);
+    QVERIFY(!loaded);
+    QVERIFY(!reader->messages.texts.isEmpty());
+}
+
+void TestEntityFileFaults::rootOtherThanJavaEndsSilently()
+{
+    const QString file = path(QStringLiteral("Other.xml"));
+    QFile other(file);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("<?xml version=\"1.0\"?><beans><object class=\"Entity\"/></beans>");
+    other.close();
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY(!reader->files.LoadEntityFile(file));
+    QCOMPARE(reader->messages.texts, QStringList());
+    QVERIFY(!reader->manager.Entity);
+}
+
+void TestEntityFileFaults::failedMofSaveKeepsPreviousFile()
+{
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
+    const QString file = path(QStringLiteral("lib/Car.mof"));
+    QDir().mkpath(path(QStringLiteral("lib")));
+    QVERIFY(writer->files.SaveEntityMof(file));
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray previous = saved.readAll();
+    saved.close();
+
+    writer->assignPictures(path(QStringLiteral("pictures")));
+    QVERIFY(QFile::remove(path(QStringLiteral("pictures/blue.bmp"))));
+    QVERIFY(!writer->files.SaveEntityMof(file));
+    QCOMPARE(writer->messages.texts.size(), 1);
+    QVERIFY(writer->messages.texts.front().startsWith(QStringLiteral("Cannot open file")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), previous);
+    QCOMPARE(QDir(path(QStringLiteral("lib"))).entryList(QDir::Files), QStringList{"Car.mof"});
+}
+
+void TestEntityFileFaults::xmlSaveIntoMissingFolderFails()
+{
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Plain, path(QStringLiteral("pictures")));
+    QFile blocker(path(QStringLiteral("lib")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(!writer->files.SaveEntityXml(path(QStringLiteral("lib/Car.xml"))));
+    QCOMPARE(writer->messages.texts.size(), 1);
+}
+
+void TestEntityFileFaults::longTextsAreReadWhole()
+{
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
+    writer->entity().Description = QString(300, u'δ') + QString(700, u'x');
+    writer->property(0).Name = QString(256, u'n');
+    RefreshOverview(writer->entity(), writer->overview);
+    const QString file = path(QStringLiteral("Long.mof"));
+    QVERIFY(writer->files.SaveEntityMof(file));
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY(reader->files.LoadEntityFile(file));
+    QCOMPARE(reader->entity().Description, writer->entity().Description);
+    QCOMPARE(reader->property(0).Name, writer->property(0).Name);
+    QCOMPARE(reader->describeCoverage(), writer->describeCoverage());
+}
+
+// An overview that still names a property the entity no longer has: the MOF file
+// gets 0 for its number and stays readable record by record; the XML file leaves the
+// number out and still decodes.
+void TestEntityFileFaults::missingPropertyKeepsReadersInStep()
+{
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
+    writer->property(0).Name = QStringLiteral("Renamed");
+    const QString file = path(QStringLiteral("Car.mof"));
+    QVERIFY(writer->files.SaveEntityMof(file));
+    QVERIFY(!writer->messages.texts.isEmpty());
+    for (const QString &text : writer->messages.texts)
+        QCOMPARE(text, QStringLiteral("Error 201. Here is a bug. Contact Tech Sup."));
+
+    QProcess walk;
+    walk.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ENTITYFILES_MOFWALK), file});
+    QVERIFY(walk.waitForFinished(180000));
+    QCOMPARE(walk.exitCode(), 0);
+    const QString output = QString::fromUtf8(walk.readAllStandardOutput());
+    QVERIFY(output.contains(QStringLiteral("combination=0,1\n")));
+    QVERIFY(output.contains(QStringLiteral("combination=0,2 2,1\n")));
+    QVERIFY(output.contains(QStringLiteral("end=1\n")));
+
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY(reader->files.LoadEntityFile(file));
+
+    writer->messages.texts.clear();
+    const QString xml = path(QStringLiteral("Car.xml"));
+    QVERIFY(writer->files.SaveEntityXml(xml));
+    QVERIFY(!writer->messages.texts.isEmpty());
+    pugi::xml_document document;
+    QVERIFY(document.load_file(QFile::encodeName(xml).constData()));
+    const pugi::xpath_node first = document.select_node("//object[@class='EntityState']");
+    QVERIFY(first.node().find_child_by_attribute("void", "property", "attributeIds").first_child().empty());
+}
+
+void TestEntityFileFaults::wrongPropertyNumberIsReportedAndReadingGoesOn()
+{
+    const QString file = path(QStringLiteral("numbers.mof"));
+    QVERIFY(WriteCraftedMof(file, [](MofRecordWriter &records) {
+        WriteMofHeader(records, QStringLiteral("INTEGER"), Guid, QStringLiteral("car.gif"));
+        records.writeInteger(1);
+        WriteOneStateProperty(records, 4);
+        records.writeInteger(1);
+        WriteFirstCombination(records, QStringLiteral("red.jpg"));
+        records.writeInteger(1);
+    }));
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY(reader->files.LoadEntityFile(file));
+    QCOMPARE(reader->messages.texts, QStringList{"Error read file..."});
+    QCOMPARE(reader->property(0).Name, QStringLiteral("p4"));
+    QCOMPARE(withStates(&reader->entity())->EntityStates.size(), size_t(1));
+}
+
+QTEST_GUILESS_MAIN(TestEntityFileFaults)
+#include "TestEntityFileFaults.moc"
