@@ -15,7 +15,6 @@ public:
     // The result is MediaError::None or the parse error.
     int parse(const QString &text);
 
-    QString verb() const { return m_verb; }
     QString device() const { return m_device; }
     bool isVerb(QLatin1StringView verb) const;
     bool deviceIsAll() const;

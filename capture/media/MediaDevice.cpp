@@ -121,7 +121,6 @@ void MediaDevice::placeWindow(const QRect &geometry)
 {
     if (!m_window)
         return;
-    // A width or height of 0 asks for the parent window's own size.
     const QSize size = geometry.isEmpty() ? m_window->parentWidget()->size() : geometry.size();
     m_window->setGeometry(QRect(geometry.topLeft(), size));
 }

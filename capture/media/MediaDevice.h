@@ -25,8 +25,6 @@ class MediaDevice : public QObject
     Q_OBJECT
 
 public:
-    enum class Mode { Stopped, Playing, Paused };
-
     MediaDevice(QString path, std::unique_ptr<VideoDecoder> decoder, QWidget *parentWindow);
     ~MediaDevice() override;
 
@@ -36,7 +34,6 @@ public:
 
     qint64 lengthMs() const;
     qint64 positionMs() const;
-    Mode mode() const { return m_mode; }
     QString modeText() const;
 
     void play();
@@ -46,11 +43,14 @@ public:
 
     bool hasWindow() const { return !m_window.isNull(); }
     void setWindowVisible(bool visible);
+    // A width or height of 0 stands for the parent window's own size.
     void placeWindow(const QRect &geometry);
     // Paints the current frame before returning.
     void drawNow();
 
 private:
+    enum class Mode { Stopped, Playing, Paused };
+
     void showFrameAtPosition();
     void followClock();
     QImage frameImage(const QSize &size);

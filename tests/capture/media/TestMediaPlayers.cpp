@@ -332,6 +332,7 @@ private slots:
         player.setParentWindow(42);
         player.setAlias(QStringLiteral("VideoCapture"));
         call(player);
+        QCOMPARE(player.parentWindow(), WId(42));
         for (QString &command : commands)
             command.replace("%1", path);
         QCOMPARE(m_sender.commands, commands);
