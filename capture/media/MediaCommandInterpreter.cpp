@@ -107,41 +107,53 @@ int MediaCommandInterpreter::run(MediaCommand &command, QString &reply)
 
 int MediaCommandInterpreter::open(MediaCommand &command, QString &reply)
 {
-    const QString path = command.device();
-    QString type, alias = path, style;
-    qint64 parent = 0;
-    bool hasType = false, hasAlias = false, hasParent = false, hasStyle = false;
-    int result = command.takeValue(QLatin1String("type"), type, hasType);
-    if (!result)
-        result = command.takeValue(QLatin1String("alias"), alias, hasAlias);
-    if (!result)
-        result = command.takeInteger(QLatin1String("parent"), parent, hasParent);
-    if (!result)
-        result = command.takeValue(QLatin1String("style"), style, hasStyle);
-    command.takeKeyword(QLatin1String("wait"));
-    if (!result)
-        result = command.checkAllTaken();
-    if (result)
+    OpenRequest request;
+    if (const int result = readOpenRequest(command, request))
         return result;
-    if (hasType && !equalsWord(type, QLatin1String("mpegvideo")))
-        return MediaError::InvalidDeviceName;
-    if (hasStyle && !isWindowStyle(style))
-        return MediaError::BadConstant;
-    if (m_devices.count(aliasKey(alias)))
-        return MediaError::DuplicateAlias;
-    if (!QFileInfo(path).isFile())
-        return MediaError::FileNotFound;
-    QWidget *parentWindow = hasParent ? QWidget::find(WId(parent)) : nullptr;
-    if (hasParent && !parentWindow)
+    if (const int result = checkOpenRequest(request))
+        return result;
+    QWidget *parentWindow = request.hasParent ? QWidget::find(request.parent) : nullptr;
+    if (request.hasParent && !parentWindow)
         return MediaError::NoWindow;
 
     QString decoderError;
-    std::unique_ptr<VideoDecoder> decoder = m_decoders->take(path, decoderError);
+    std::unique_ptr<VideoDecoder> decoder = m_decoders->take(request.path, decoderError);
     if (!decoder)
         return MediaError::InvalidFile;
-    m_devices[aliasKey(alias)] =
-        std::make_unique<MediaDevice>(path, std::move(decoder), parentWindow);
+    m_devices[aliasKey(request.alias)] =
+        std::make_unique<MediaDevice>(request.path, std::move(decoder), parentWindow);
     reply = QString::number(++m_lastDeviceId);
+    return MediaError::None;
+}
+
+int MediaCommandInterpreter::readOpenRequest(MediaCommand &command, OpenRequest &request)
+{
+    request.path = command.device();
+    request.alias = request.path;
+    bool hasAlias = false;
+    qint64 parent = 0;
+    int result = command.takeValue(QLatin1String("type"), request.type, request.hasType);
+    if (!result)
+        result = command.takeValue(QLatin1String("alias"), request.alias, hasAlias);
+    if (!result)
+        result = command.takeInteger(QLatin1String("parent"), parent, request.hasParent);
+    if (!result)
+        result = command.takeValue(QLatin1String("style"), request.style, request.hasStyle);
+    command.takeKeyword(QLatin1String("wait"));
+    request.parent = WId(parent);
+    return result ? result : command.checkAllTaken();
+}
+
+int MediaCommandInterpreter::checkOpenRequest(const OpenRequest &request) const
+{
+    if (request.hasType && !equalsWord(request.type, QLatin1String("mpegvideo")))
+        return MediaError::InvalidDeviceName;
+    if (request.hasStyle && !isWindowStyle(request.style))
+        return MediaError::BadConstant;
+    if (m_devices.count(aliasKey(request.alias)))
+        return MediaError::DuplicateAlias;
+    if (!QFileInfo(request.path).isFile())
+        return MediaError::FileNotFound;
     return MediaError::None;
 }
 

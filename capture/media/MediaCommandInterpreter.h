@@ -33,8 +33,22 @@ public:
     QSize windowSize(WId window) const override;
 
 private:
+    struct OpenRequest
+    {
+        QString path;
+        QString type;
+        QString alias;
+        QString style;
+        WId parent = 0;
+        bool hasType = false;
+        bool hasParent = false;
+        bool hasStyle = false;
+    };
+
     int run(MediaCommand &command, QString &reply);
     int open(MediaCommand &command, QString &reply);
+    static int readOpenRequest(MediaCommand &command, OpenRequest &request);
+    int checkOpenRequest(const OpenRequest &request) const;
     int close(MediaCommand &command);
     int play(MediaCommand &command, MediaDevice &device);
     int pause(MediaCommand &command, MediaDevice &device);
