@@ -103,6 +103,9 @@ private slots:
         QTest::newRow("pause mode") << QStringList{open, "pause clip wait", "status clip mode"} << 0 << "paused";
         QTest::newRow("seek keeps pause") << QStringList{open, "pause clip", "seek clip to 5", "status clip mode"} << 0 << "paused";
         QTest::newRow("stop mode") << QStringList{open, "pause clip", "stop clip", "status clip mode"} << 0 << "stopped";
+        QTest::newRow("play from") << QStringList{open, "play clip from 1000", "status clip mode"} << 0 << "playing";
+        QTest::newRow("seek ends playing") << QStringList{open, "play clip", "seek clip to 1000", "status clip mode"} << 0 << "stopped";
+        QTest::newRow("play at the end stays stopped") << QStringList{open, "seek clip to 4000", "play clip", "status clip mode"} << 0 << "stopped";
         QTest::newRow("milliseconds format") << QStringList{open, "set clip time format milliseconds"} << 0 << "";
         QTest::newRow("audio off") << QStringList{open, "set clip audio all off"} << 0 << "";
         QTest::newRow("alias ignores case") << QStringList{"open %1 alias Clip", "status CLIP length"} << 0 << "4000";
