@@ -1,5 +1,5 @@
 #include "core/Cp1253.h"
-#include "tests/mofreader/EditorEntityFiles.h"
+#include "tests/entityfiles/EntityFixture.h"
 #include "tests/mofreader/RawStreams.h"
 #include "tests/mofreader/ReaderScriptRunner.h"
 
@@ -11,7 +11,7 @@
 
 using namespace RawStreams;
 
-Q_DECLARE_METATYPE(EditorEntityFiles::Kind)
+Q_DECLARE_METATYPE(EntityFixture::Kind)
 
 namespace {
 
@@ -47,6 +47,12 @@ QString hexOf(const QString &text)
 QString editorTextLine(const QString &text)
 {
     return QStringLiteral("text:") + hexOf(text);
+}
+
+// Where the editor's fixture keeps the pictures of the entity it makes.
+QString picturesFolder(const QTemporaryDir &dir)
+{
+    return dir.filePath(QStringLiteral("pictures"));
 }
 
 QByteArray pictureBytes(int size)
@@ -125,29 +131,31 @@ void TestMofReader::plainEntityHeader()
 {
     QFETCH(QString, description);
     QTemporaryDir dir;
-    EditorEntityFiles files(dir.path());
-    QVERIFY(!files.saveMof(EditorEntityFiles::Kind::Plain, QStringLiteral("dog"), description)
-                 .isEmpty());
-    const TModellerEntity &entity = files.entity();
+    EntityFixture editor(dir.path());
+    editor.make(EntityFixture::Kind::Plain, picturesFolder(dir));
+    editor.entity().Description = description;
+    QVERIFY(editor.files.SaveEntityMof(dir.filePath("car.mof")));
+    const TModellerEntity &entity = editor.entity();
     const QString iconName = QFileInfo(entity.IconFile).fileName();
 
-    QCOMPARE(run(dir, {"open", "%1/dog.mof", "text", "text", "text", "text", "text", "text",
+    QCOMPARE(run(dir, {"open", "%1/car.mof", "text", "text", "text", "text", "text", "text",
                        "icon", "%1/copy.gif", "int", "close"}),
              QStringList({"1", textLine("OBJECT"), textLine("1.0.1.17"),
                           editorTextLine(entity.Guid), editorTextLine(entity.Name),
                           editorTextLine(description), editorTextLine(iconName), "1", "1", "1"}));
-    QCOMPARE(readFile(dir.filePath("copy.gif")), files.picture(iconName));
+    QCOMPARE(readFile(dir.filePath("copy.gif")), readFile(entity.IconFile));
 }
 
 // The picture cannot be written, yet it is consumed: the end marker follows.
 void TestMofReader::pictureIntoMissingFolder()
 {
     QTemporaryDir dir;
-    EditorEntityFiles files(dir.path());
-    QVERIFY(!files.saveMof(EditorEntityFiles::Kind::Plain, QStringLiteral("dog")).isEmpty());
+    EntityFixture editor(dir.path());
+    editor.make(EntityFixture::Kind::Plain, picturesFolder(dir));
+    QVERIFY(editor.files.SaveEntityMof(dir.filePath("car.mof")));
 
     const QStringList lines
-        = run(dir, {"open", "%1/dog.mof", "text", "text", "text", "text", "text", "text", "icon",
+        = run(dir, {"open", "%1/car.mof", "text", "text", "text", "text", "text", "text", "icon",
                     "%1/missing/copy.gif", "int", "close"});
     QCOMPARE(lines.mid(7), QStringList({"1", "1", "1"}));
     QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
@@ -156,24 +164,26 @@ void TestMofReader::pictureIntoMissingFolder()
 // EntityWalk reads the whole file as the modeller does, deciding by what it reads.
 void TestMofReader::wholeEntity_data()
 {
-    QTest::addColumn<EditorEntityFiles::Kind>("kind");
+    QTest::addColumn<EntityFixture::Kind>("kind");
     QTest::addColumn<QString>("kindWord");
-    QTest::newRow("simple") << EditorEntityFiles::Kind::Simple << "INTEGER";
-    QTest::newRow("logical") << EditorEntityFiles::Kind::Logical << "LOGIC";
+    QTest::newRow("simple") << EntityFixture::Kind::Simple << "INTEGER";
+    QTest::newRow("logical") << EntityFixture::Kind::Logical << "LOGIC";
 }
 
 void TestMofReader::wholeEntity()
 {
-    QFETCH(EditorEntityFiles::Kind, kind);
+    QFETCH(EntityFixture::Kind, kind);
     QFETCH(QString, kindWord);
     QTemporaryDir dir;
-    EditorEntityFiles files(dir.path());
-    QVERIFY(!files.saveMof(kind, QStringLiteral("dog")).isEmpty());
-    const TModellerEntity &entity = files.entity();
+    EntityFixture editor(dir.path());
+    editor.make(kind, picturesFolder(dir));
+    editor.assignPictures(picturesFolder(dir));
+    QVERIFY(editor.files.SaveEntityMof(dir.filePath("car.mof")));
+    const TModellerEntity &entity = editor.entity();
     QVERIFY(QDir(dir.path()).mkdir("walk"));
 
     const ReaderScriptRunner::Result walk = m_runner.run(
-        QStringLiteral("EntityWalk"), {dir.filePath("dog.mof"), dir.filePath("walk")});
+        QStringLiteral("EntityWalk"), {dir.filePath("car.mof"), dir.filePath("walk")});
     QVERIFY2(walk.finished && walk.exitCode == 0, walk.standardError.constData());
     const QStringList lines = walk.lines();
 
@@ -190,16 +200,17 @@ void TestMofReader::wholeEntity()
     }
     QCOMPARE(valuesOf(lines, "property"), propertyNames);
     QCOMPARE(valuesOf(lines, "number"), propertyNumbers);
-    const qint64 combinations = files.overview().TotalCombinations();
+    const qint64 combinations = editor.overview.TotalCombinations();
     QVERIFY(combinations > 2);
     QCOMPARE(valuesOf(lines, "combinations"), QStringList{QString::number(combinations)});
     const QStringList pictureNames = valuesOf(lines, "picture-name");
     QCOMPARE(pictureNames.size(), combinations);
-    QCOMPARE(readFile(dir.filePath("walk/0.pic")),
-             files.picture(QFileInfo(entity.IconFile).fileName()));
+    QCOMPARE(readFile(dir.filePath("walk/0.pic")), readFile(entity.IconFile));
+    const QDir pictures(picturesFolder(dir));
     for (qsizetype c = 0; c < pictureNames.size(); ++c) {
         const QString name = Cp1253::decode(QByteArray::fromHex(pictureNames[c].toLatin1()));
-        QCOMPARE(readFile(dir.filePath("walk/%1.pic").arg(c + 1)), files.picture(name));
+        QCOMPARE(readFile(dir.filePath("walk/%1.pic").arg(c + 1)),
+                 readFile(pictures.filePath(name)));
     }
     QCOMPARE(lines.mid(lines.size() - 3), QStringList({"end 1", "after 0", "after "}));
 }
@@ -292,11 +303,12 @@ void TestMofReader::pictureRecords()
 void TestMofReader::xmlEntityFile()
 {
     QTemporaryDir dir;
-    EditorEntityFiles files(dir.path());
-    QVERIFY(!files.saveXml(EditorEntityFiles::Kind::Simple, QStringLiteral("dog")).isEmpty());
+    EntityFixture editor(dir.path());
+    editor.make(EntityFixture::Kind::Simple, picturesFolder(dir));
+    QVERIFY(editor.files.SaveEntityXml(dir.filePath("car.xml")));
 
     QByteArray standardOutput;
-    run(dir, {"open", "%1/dog.xml", "text", "close"}, &standardOutput);
+    run(dir, {"open", "%1/car.xml", "text", "close"}, &standardOutput);
     QCOMPARE(standardOutput, "Failed to open storage0\n" + textLine("").toLatin1() + "\n1\n");
 }
 
