@@ -56,7 +56,8 @@ QPolygon TfrmShowImageHint::balloonOutline(QSize client)
 void TfrmShowImageHint::showFor(QPoint point, const QString &imageFile, const QString &text)
 {
     move(point.x() - 70, point.y() - ClientHeight);
-    m_text.setText(text);
+    // The hint's lines end in LF CR; a label would show each CR as a leading blank.
+    m_text.setText(QString(text).remove(u'\r'));
     setPicture(imageFile);
     show();
 }

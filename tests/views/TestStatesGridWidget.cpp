@@ -1,0 +1,214 @@
+#include "tests/views/EntityBuilder.h"
+#include "tests/views/RenderedPixels.h"
+#include "views/CellLayouts.h"
+#include "views/ThreeColourGradient.h"
+#include "views/Thumbnail.h"
+#include "views/TmeKatastaseis.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace StateCellLayout;
+
+namespace {
+
+constexpr int W = TmeKatastaseis::DefaultColWidth;
+constexpr int H = TmeKatastaseis::DefaultRowHeight;
+
+// The box of a cell while the grid is not scrolled.
+CellBox cellAt(int column, int row)
+{
+    return {column * W, row * H, column * W + W, row * H + H};
+}
+
+CellBox inner(const CellBox &b, int inset)
+{
+    return {b.left + inset, b.top + inset, b.right - inset, b.bottom - inset};
+}
+
+struct GridFixture
+{
+    explicit GridFixture(const QList<int> &stateCounts, QSize size = {400, 300})
+        : builder(stateCounts)
+    {
+        grid.SyncWithEntity();
+        exposed = showAndExpose(grid, size);
+    }
+    EntityBuilder builder;
+    TmeKatastaseis grid{builder.manager};
+    bool exposed = false;
+};
+
+} // namespace
+
+class TestStatesGridWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cellsHaveTheirColours()
+    {
+        GridFixture f({2, 3});
+        QVERIFY(f.exposed);
+        f.grid.selectCell(1, 1); // the focus frame and the selected row move to row 1
+        const RenderedPixels shown(f.grid);
+
+        QCOMPARE(shown.at(30, 50), TmeKatastaseis::NameCellColor);
+        QCOMPARE(shown.at(30, 0), TmeKatastaseis::GridColor); // the name cell's frame
+        QCOMPARE(shown.at(cellAt(1, 0).left + 30, 50), TmeKatastaseis::OtherRowColor);
+        QCOMPARE(shown.at(cellAt(2, 1).left + 30, H + 50), TmeKatastaseis::SelectedRowColor);
+        QCOMPARE(shown.at(cellAt(2, 1).right - 1, H + 30), quint32(Colors::Black));
+        // The band, between the range's start (left) and end (right).
+        QCOMPARE(shown.at(cellAt(2, 1).left + 30, H + BandHeight - 1), TmeKatastaseis::BandColor);
+        QVERIFY(shown.count(bandBox(cellAt(1, 0)), TmeKatastaseis::SelectedRowColor) == 0);
+        QVERIFY(shown.lightCount(bandBox(cellAt(1, 0))) > 0); // the range in the row's colour
+        // p has two states: its third cell shows the background gradient.
+        const int y = 30;
+        QCOMPARE(shown.at(cellAt(3, 0).left + 30, y),
+                 GradientLineColor(y, f.grid.viewport()->height(), TmeKatastaseis::GradientTop,
+                                   TmeKatastaseis::GradientMiddle,
+                                   TmeKatastaseis::GradientBottom));
+        QVERIFY(shown.darkCount(textBox(cellAt(0, 1))) > 0); // the name "q"
+    }
+
+    void focusFrameOnTheCurrentCell()
+    {
+        GridFixture f({2, 3});
+        QVERIFY(f.exposed);
+        f.grid.selectCell(3, 1);
+        const RenderedPixels shown(f.grid);
+        const CellBox frame = pictureBox(cellAt(3, 1));
+        QCOMPARE(shown.at(frame.left, frame.top + 20), quint32(Colors::Black));
+        QCOMPARE(shown.at(frame.right - 1, frame.top + 20), quint32(Colors::Black));
+        const CellBox other = pictureBox(cellAt(2, 1));
+        QCOMPARE(shown.at(other.left, other.top + 20), TmeKatastaseis::SelectedRowColor);
+    }
+
+    void emptyCellsNeverTakeTheFocus()
+    {
+        GridFixture f({2, 3});
+        QVERIFY(f.exposed);
+        QTest::mouseClick(f.grid.viewport(), Qt::LeftButton, {},
+                          QPoint(cellAt(3, 0).left + 10, 10));
+        QCOMPARE(f.grid.cells().CurrentCol, 2);
+        QTest::mouseClick(f.grid.viewport(), Qt::LeftButton, {}, QPoint(10, H + 10));
+        QCOMPARE(f.grid.cells().CurrentCol, 1); // the name cell selects the first state
+        QCOMPARE(f.grid.SelectedRow(), 1);
+        QCOMPARE(f.grid.SelectedState(), 0);
+    }
+
+    void squaresForTheUsersOfAState()
+    {
+        GridFixture f({2, 1});
+        QVERIFY(f.exposed);
+        QList<quint32> colors;
+        for (int i = 0; i < 30; ++i) {
+            colors << (0x400000u | quint32(i * 8)); // distinct reds, never dark
+            f.builder.addEntityState({{0, 0}}, "a.jpg", colors.last());
+        }
+        f.grid.selectCell(1, 1);
+        const RenderedPixels shown(f.grid);
+        const CellBox cell = cellAt(1, 0);
+        for (int i = 0; i < MaxSquares; ++i) {
+            const CellBox square = squareBox(cell, i);
+            QCOMPARE(shown.count(square, colors[i]), SquareSize * SquareSize);
+        }
+        // The 29th place holds "..." instead of a square; the 30th is not drawn.
+        QCOMPARE(shown.count(ellipsisBox(cell), colors[28]), 0);
+        QCOMPARE(shown.count(inner(cell, 0), colors[29]), 0);
+        QVERIFY(shown.darkCount(ellipsisBox(cell)) > 0);
+    }
+
+    void thumbnailReplacesTheSquares()
+    {
+        GridFixture f({2, 3});
+        QVERIFY(f.exposed);
+        TModEntityKatastasi *entityState = f.builder.addEntityState({{1, 2}}, "a.jpg", 0x0000FF);
+        QImage green(ThumbnailWidth, ThumbnailHeight, QImage::Format_RGB32);
+        green.fill(QColor(0, 255, 0));
+        entityState->Thumbnail = std::make_unique<ThumbnailImage>(green);
+        f.grid.ShowThumbnail(1, 3, entityState->Thumbnail.get());
+        const RenderedPixels shown(f.grid);
+        const CellBox picture = pictureBox(cellAt(3, 1));
+        QCOMPARE(shown.count(picture, 0x00FF00), picture.width() * picture.height());
+        QCOMPARE(shown.count(cellAt(3, 1), 0x0000FF), 0);
+    }
+
+    void marksAreHatchedInMarkingMode()
+    {
+        GridFixture f({2, 3});
+        QVERIFY(f.exposed);
+        f.grid.setMarkMode(true);
+        const QPoint inCell(cellAt(2, 1).left + 30, H + 40);
+        QTest::mouseClick(f.grid.viewport(), Qt::LeftButton, {}, inCell);
+        QVERIFY(f.grid.cells().cell(2, 1)->Marked);
+        const CellBox picture = pictureBox(cellAt(2, 1));
+        QVERIFY(RenderedPixels(f.grid).count(picture, TmeKatastaseis::BandColor) > 20);
+        QCOMPARE(f.grid.viewport()->cursor().shape(), Qt::PointingHandCursor);
+
+        QTest::mouseClick(f.grid.viewport(), Qt::LeftButton, {}, inCell);
+        QVERIFY(!f.grid.cells().cell(2, 1)->Marked);
+        QVERIFY(!f.grid.HasMarks());
+        QCOMPARE(RenderedPixels(f.grid).count(picture, TmeKatastaseis::BandColor), 0);
+    }
+
+    void marksAreNotDrawnOutsideMarkingMode()
+    {
+        GridFixture f({2});
+        QVERIFY(f.exposed);
+        TModEntityKatastasi *entityState = f.builder.addEntityState({{0, 1}});
+        f.grid.ShowThumbnail(0, 2, nullptr); // marks the cell
+        QVERIFY(f.grid.HasMarks());
+        QCOMPARE(RenderedPixels(f.grid).count(pictureBox(cellAt(2, 0)), TmeKatastaseis::BandColor),
+                 0);
+        f.grid.LinkEntityState(entityState);
+        QCOMPARE(entityState->PropertyStates, QList<TModPropertyState *>({f.builder.state(0, 1)}));
+    }
+
+    void leftmostColumnShowsSquaresWhenScrolled()
+    {
+        GridFixture f({6}, {3 * W, 2 * H + 40});
+        QVERIFY(f.exposed);
+        f.builder.addEntityState({{0, 2}}, "a.jpg", 0x00C000);
+        f.grid.horizontalScrollBar()->setValue(3); // column 3 (state 3) at the left edge
+        QCOMPARE(f.grid.geometry().leftCol(), 3);
+        const RenderedPixels shown(f.grid);
+        QCOMPARE(shown.count(squareBox({0, 0, W, H}, 0), 0x00C000), SquareSize * SquareSize);
+    }
+
+    void clickReportsAndSelects()
+    {
+        GridFixture f({2, 3});
+        QVERIFY(f.exposed);
+        QSignalSpy clicked(&f.grid, &TmeKatastaseis::clicked);
+        QTest::mouseClick(f.grid.viewport(), Qt::LeftButton, {}, QPoint(cellAt(3, 1).left + 5, H + 5));
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(f.grid.SelectedRow(), 1);
+        QCOMPARE(f.grid.SelectedState(), 2);
+        QTest::keyClick(&f.grid, Qt::Key_Up);
+        QCOMPARE(f.grid.SelectedRow(), 0);
+        QCOMPARE(f.grid.cells().CurrentCol, 2); // held within p's two states
+    }
+
+    void columnCountFollowsTheLongestProperty_data()
+    {
+        QTest::addColumn<QList<int>>("stateCounts");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("one state") << QList<int>{1} << 2;
+        QTest::newRow("2 and 3") << QList<int>{2, 3} << 4;
+        QTest::newRow("longest in the middle") << QList<int>{1, 7, 2} << 8;
+    }
+    void columnCountFollowsTheLongestProperty()
+    {
+        QFETCH(QList<int>, stateCounts);
+        EntityBuilder builder(stateCounts);
+        TmeKatastaseis grid(builder.manager);
+        grid.SyncWithEntity();
+        QTEST(grid.geometry().columnCount(), "columns");
+        QCOMPARE(grid.geometry().rowCount(), int(stateCounts.size()));
+    }
+};
+
+QTEST_MAIN(TestStatesGridWidget)
+#include "TestStatesGridWidget.moc"
