@@ -90,7 +90,8 @@ private slots:
     void pathsThatCannotBeConverted();
     void callsWithoutAnOpenFile();
     void openReleasesTheFileStillOpen();
-    void pathInTheDefaultCharacterSet();
+    void filePaths_data();
+    void filePaths();
 
 private:
     // Runs the commands; %1 in them stands for the case's folder.
@@ -382,15 +383,32 @@ void TestMofReader::openReleasesTheFileStillOpen()
              QStringList({"1", "1", textLine("second"), "1"}));
 }
 
-// The path is the bytes of getBytes(), here UTF-8 as the VM's default character set,
-// which is also how file names are stored on disk.
-void TestMofReader::pathInTheDefaultCharacterSet()
+void TestMofReader::filePaths_data()
 {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("mofName");
+    QTest::addColumn<QString>("pictureName");
+
+    // The path is the bytes of getBytes(), here UTF-8 as the VM's default character
+    // set, which is also how the names are stored on disk.
+    QTest::newRow("Greek names") << QStringLiteral("Οντότητες") << QStringLiteral("σκύλος.mof")
+                                 << QStringLiteral("εικόνα.jpg");
+    // Beyond the 259 characters of a Windows path: nothing here limits a path.
+    const QString part(120, u'f');
+    QTest::newRow("longer than 259 characters")
+        << part + u'/' + part + u'/' + part << QString(200, u'm') + QStringLiteral(".mof")
+        << QString(200, u'p') + QStringLiteral(".jpg");
+}
+
+void TestMofReader::filePaths()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, mofName);
+    QFETCH(QString, pictureName);
     QTemporaryDir dir;
-    const QString folder = QStringLiteral("Οντότητες");
-    QVERIFY(QDir(dir.path()).mkdir(folder));
-    const QString mofPath = dir.filePath(folder + QStringLiteral("/σκύλος.mof"));
-    const QString picturePath = dir.filePath(folder + QStringLiteral("/εικόνα.jpg"));
+    QVERIFY(QDir(dir.path()).mkpath(folder));
+    const QString mofPath = dir.filePath(folder + u'/' + mofName);
+    const QString picturePath = dir.filePath(folder + u'/' + pictureName);
     QVERIFY(writeCompoundFile(mofPath, picture(pictureBytes(64)) + integer(1)));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
