@@ -2,8 +2,8 @@
 
 namespace {
 
-// Releases a local reference at once: the path may be converted in a long loop of
-// native calls, and the VM's local reference table is small.
+// Releases a local reference as soon as it is done with, so that a conversion never
+// holds more than the two references it made room for.
 class LocalRef
 {
 public:
