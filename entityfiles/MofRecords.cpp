@@ -107,10 +107,23 @@ QString MofRecordReader::readText()
 void MofRecordReader::extractPicture(const QString &path)
 {
     const qint64 size = readLength("picture");
+    if (size <= CachedPictureLimit) {
+        QByteArray content(size, Qt::Uninitialized);
+        take(content.data(), size);
+        // Combinations repeat a few pictures many times: a file that this reader
+        // has already written with the same bytes is not written again.
+        const auto written = m_written.constFind(path);
+        if (written != m_written.constEnd() && *written == content)
+            return;
+        writePictureFile(path, content);
+        m_written.insert(path, content);
+        return;
+    }
+    m_written.remove(path);
     QFile target(path);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw fileError("create", target);
-    QByteArray chunk(std::min<qint64>(size, BufferSize), Qt::Uninitialized);
+    QByteArray chunk(BufferSize, Qt::Uninitialized);
     for (qint64 left = size; left > 0;) {
         const qint64 part = std::min<qint64>(left, chunk.size());
         take(chunk.data(), part);
@@ -118,6 +131,15 @@ void MofRecordReader::extractPicture(const QString &path)
             throw fileError("write", target);
         left -= part;
     }
+}
+
+void MofRecordReader::writePictureFile(const QString &path, const QByteArray &content)
+{
+    QFile target(path);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw fileError("create", target);
+    if (target.write(content) != content.size())
+        throw fileError("write", target);
 }
 
 std::uint64_t MofRecordReader::bytesLeft() const

@@ -57,8 +57,11 @@ private:
     qint64 readLength(const char *what);
     void take(char *data, qint64 size);
     void fill();
+    static void writePictureFile(const QString &path, const QByteArray &content);
 
     CompoundFile &m_file;
     QByteArray m_buffer;
     qsizetype m_next = 0; // first unread byte of m_buffer
+    // The small pictures this reader has written, by path.
+    QHash<QString, QByteArray> m_written;
 };
