@@ -139,11 +139,7 @@ void OverviewCombinations::ClearOverview()
     m_stateCounts.clear();
     // Separators belong to the rows they were computed for; keeping them would draw
     // lines at stale places after the property count changes.
-    m_sectionStarts.clear();
-    m_properties.clear();
-    m_members.clear();
-    m_groups.clear();
-    m_cover.clear();
+    releaseRows();
     m_placed.clear();
     m_dropCells.clear();
     m_currentCell.reset();
@@ -161,26 +157,31 @@ void OverviewCombinations::BuildCombinations()
     const TModellerEntity *entity = m_manager.Entity.get();
     const int propertyCount =
         entity ? int(std::min<size_t>(m_stateCounts.size(), entity->Properties.size())) : 0;
-    m_members.clear();
-    m_groups.clear();
-    m_cover.clear();
-    m_sectionStarts.clear();
-    if (fitsInMemory(propertyCount)) {
-        try {
+    releaseRows();
+    try {
+        if (fitsInMemory(propertyCount)) {
             snapshotProperties(propertyCount);
             for (int k = 1; k <= propertyCount; ++k)
                 forEachSubset(propertyCount, k,
                               [this](const std::vector<int> &members) { appendGroup(members); });
             collectSectionStarts();
-        } catch (const std::bad_alloc &) {
-            m_members.clear();
-            m_groups.clear();
-            m_cover.clear();
-            m_messages.error(tr("There is not enough memory to list the combinations of "
-                                "property states."));
         }
+    } catch (const std::bad_alloc &) {
+        releaseRows();
+        m_messages.error(tr("There is not enough memory to list the combinations of "
+                            "property states."));
     }
     emit structureChanged();
+}
+
+void OverviewCombinations::releaseRows()
+{
+    // Assigning empty vectors gives their memory back, which clear() would keep.
+    m_sectionStarts.clear();
+    m_properties = {};
+    m_members = {};
+    m_groups = {};
+    m_cover = {};
 }
 
 bool OverviewCombinations::fitsInMemory(int propertyCount)
@@ -198,6 +199,10 @@ bool OverviewCombinations::fitsInMemory(int propertyCount)
             return false;
         }
     }
+    // Every property belongs to half of the rows.
+    m_members.reserve(size_t(propertyCount) * size_t((rows + 1) / 2));
+    m_groups.reserve(size_t(rows));
+    m_cover.reserve(size_t(combinations - 1));
     return true;
 }
 

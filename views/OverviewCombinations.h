@@ -218,6 +218,9 @@ private:
     };
     static constexpr qint32 NotCovered = -1;
 
+    void releaseRows();
+    // Says so and returns false when the rows would exceed MaxCombinations;
+    // otherwise reserves their memory.
     bool fitsInMemory(int propertyCount);
     void snapshotProperties(int propertyCount);
     void appendGroup(const std::vector<int> &members);
