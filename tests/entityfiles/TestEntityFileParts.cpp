@@ -1,0 +1,159 @@
+#include "entityfiles/BusyIndicator.h"
+#include "entityfiles/EntityFilePaths.h"
+#include "entityfiles/NumberTexts.h"
+#include "entityfiles/XmlBinding.h"
+#include "tests/entityfiles/EntityFixture.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class CountingBusyIndicator : public BusyIndicator
+{
+public:
+    void begin() override { ++begun; }
+    void end() override { ++ended; }
+
+    int begun = 0;
+    int ended = 0;
+};
+
+} // namespace
+
+// The small parts of the entity files: paths made from stored names, number texts,
+// the XML binding and the busy indicator.
+class TestEntityFileParts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plainFileName_data();
+    void plainFileName();
+    void imagesFolder_data();
+    void imagesFolder();
+    void firstCommaToPeriod();
+    void bindingLooksUpPropertiesWithoutCaseLastWins();
+    void bindingReadsEveryElementKind();
+    void busyIndicatorEndsAfterFailureToo();
+};
+
+void TestEntityFileParts::plainFileName_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<bool>("component");
+    QTest::newRow("plain") << "car.gif" << "car.gif" << true;
+    QTest::newRow("parent") << "../car.gif" << "car.gif" << false;
+    QTest::newRow("absolute") << "/etc/passwd" << "passwd" << false;
+    QTest::newRow("windows folders") << "C:\\pics\\car.gif" << "car.gif" << false;
+    QTest::newRow("trailing separator") << "pics/" << "" << false;
+    QTest::newRow("dot") << "." << "" << false;
+    QTest::newRow("dots") << ".." << "" << false;
+    QTest::newRow("leading dot kept") << ".car" << ".car" << true;
+    QTest::newRow("empty") << "" << "" << false;
+}
+
+void TestEntityFileParts::plainFileName()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, plain);
+    QFETCH(bool, component);
+    QCOMPARE(PlainFileName(stored), plain);
+    QCOMPARE(IsPlainPathComponent(stored), component);
+}
+
+void TestEntityFileParts::imagesFolder_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("library") << "activelibraries/lib1/Car.xml" << "activelibraries/lib1/images_Car";
+    QTest::newRow("upper case kept whole") << "lib/Car.XML" << "lib/images_Car.XML";
+    QTest::newRow("cut at the first .xml") << "lib/a.xml.xml" << "lib/images_a";
+    QTest::newRow("folder holding .xml") << "/x/old.xml.d/Car.xml" << "/x/old.xml.d/images_Car";
+    QTest::newRow("no extension") << "lib/Car" << "lib/images_Car";
+}
+
+void TestEntityFileParts::imagesFolder()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, folder);
+    QCOMPARE(ImagesFolderOf(file), folder);
+}
+
+void TestEntityFileParts::firstCommaToPeriod()
+{
+    QCOMPARE(FirstCommaToPeriod(QStringLiteral("12,5")), QStringLiteral("12.5"));
+    QCOMPARE(FirstCommaToPeriod(QStringLiteral("1,000,5")), QStringLiteral("1.000,5"));
+    QCOMPARE(FirstCommaToPeriod(QStringLiteral("7")), QStringLiteral("7"));
+    QCOMPARE(StateEndText(1e20, QStringLiteral(",")), QStringLiteral("1E20"));
+    QCOMPARE(StateEndText(50.1, QStringLiteral(",")), QStringLiteral("50,1"));
+}
+
+void TestEntityFileParts::bindingLooksUpPropertiesWithoutCaseLastWins()
+{
+    pugi::xml_document document;
+    QVERIFY(document.load_string(
+        "<java version='1.4.0' class='java.beans.XMLDecoder'><object class='Entity'>"
+        "<void property='name'><string>first</string></void>"
+        "<void property='NAME'><string> last </string></void>"
+        "<void property='count'><int>7</int></void>"
+        "</object></java>",
+        pugi::parse_default | pugi::parse_ws_pcdata_single));
+    const TXMLJavaType java = TXMLJavaType::Bind(document);
+    QCOMPARE(java.Version(), QStringLiteral("1.4.0"));
+    QCOMPARE(java.Class(), QStringLiteral("java.beans.XMLDecoder"));
+    const TXMLObjectType object = java.Object();
+    QCOMPARE(object.Class(), QStringLiteral("Entity"));
+    QCOMPARE(object.Property("Name").String(), QStringLiteral(" last "));
+    QCOMPARE(object.Properties("name").size(), size_t(2));
+    QCOMPARE(object.Property("Count").Int(), QStringLiteral("7"));
+    QVERIFY(object.Property("missing").IsNull());
+    QCOMPARE(object.Property("missing").String(), QString());
+}
+
+void TestEntityFileParts::bindingReadsEveryElementKind()
+{
+    pugi::xml_document document;
+    QVERIFY(document.load_string(
+        "<java><object class='EntityState'>"
+        "<void property='ids'><void method='add'><int>1</int></void>"
+        "<void method='add'><int>2</int></void></void>"
+        "<void property='values'><array class='float' length='2'/></void>"
+        "<void property='level'><float>2.5</float></void>"
+        "</object></java>"));
+    const TXMLObjectType object = TXMLJavaType::Bind(document).Object();
+    const std::vector<TXMLVoidType> ids = object.Property("ids").Elements();
+    QCOMPARE(ids.size(), size_t(2));
+    QCOMPARE(ids[1].Method(), QStringLiteral("add"));
+    QCOMPARE(ids[1].Int(), QStringLiteral("2"));
+    const TXMLArrayType array = object.Property("values").Array();
+    QCOMPARE(array.NodeName(), QStringLiteral("array"));
+    QCOMPARE(array.Class(), QStringLiteral("float"));
+    QCOMPARE(array.Length(), QStringLiteral("2"));
+    QCOMPARE(object.Property("level").Float(), QStringLiteral("2.5"));
+    QCOMPARE(object.Void().Property(), QStringLiteral("ids"));
+
+    pugi::xml_document other;
+    QVERIFY(other.load_string("<beans/>"));
+    QVERIFY(TXMLJavaType::Bind(other).IsNull());
+}
+
+void TestEntityFileParts::busyIndicatorEndsAfterFailureToo()
+{
+    QTemporaryDir dir;
+    LanguageTexts texts;
+    RecordingUserMessages messages;
+    TEntityManager manager(texts, messages);
+    OverviewCombinations overview(manager, messages);
+    CountingBusyIndicator busy;
+    EntityFiles files(manager, overview, dir.path() + u'/', &busy);
+    QVERIFY(!files.LoadEntityFile(dir.filePath(QStringLiteral("missing.mof"))));
+    QVERIFY(!files.LoadEntityFile(dir.filePath(QStringLiteral("missing.xml"))));
+    QCOMPARE(messages.texts.size(), 2);
+    QCOMPARE(busy.begun, 2);
+    QCOMPARE(busy.ended, 2);
+}
+
+QTEST_GUILESS_MAIN(TestEntityFileParts)
+#include "TestEntityFileParts.moc"
