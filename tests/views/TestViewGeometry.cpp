@@ -134,54 +134,45 @@ private slots:
         QCOMPARE(states.lastColumnInView(), 3);
     }
 
-    void stateCellParts_data()
+    void cellParts_data()
     {
         QTest::addColumn<CellBox>("part");
         QTest::addColumn<CellBox>("expected");
-        const CellBox cell{61, 66, 122, 132};
-        using namespace StateCellLayout;
-        QTest::newRow("text") << textBox(cell) << CellBox{63, 67, 120, 132};
-        QTest::newRow("frame") << frameBox(cell) << CellBox{60, 66, 122, 131};
-        QTest::newRow("band") << bandBox(cell) << CellBox{60, 66, 122, 82};
-        QTest::newRow("first square") << squareBox(cell, 0) << CellBox{61, 82, 71, 92};
-        QTest::newRow("sixth square") << squareBox(cell, 5) << CellBox{111, 82, 121, 92};
-        QTest::newRow("seventh square") << squareBox(cell, 6) << CellBox{61, 92, 71, 102};
-        QTest::newRow("28th square") << squareBox(cell, 27) << CellBox{91, 122, 101, 132};
-        QTest::newRow("ellipsis in the 29th place")
-            << ellipsisBox(cell) << squareBox(cell, MaxSquares);
-        QTest::newRow("picture") << pictureBox(cell) << CellBox{62, 82, 120, 130};
-    }
-    void stateCellParts()
-    {
-        QFETCH(CellBox, part);
-        QFETCH(CellBox, expected);
-        QCOMPARE(part, expected);
-    }
-
-    void overviewCellParts_data()
-    {
-        QTest::addColumn<CellBox>("part");
-        QTest::addColumn<CellBox>("expected");
-        const CellBox cell{116, 18, 132, 36};
+        {
+            using namespace StateCellLayout;
+            const CellBox cell{61, 66, 122, 132};
+            QTest::newRow("state: text") << textBox(cell) << CellBox{63, 67, 120, 132};
+            QTest::newRow("state: frame") << frameBox(cell) << CellBox{60, 66, 122, 131};
+            QTest::newRow("state: band") << bandBox(cell) << CellBox{60, 66, 122, 82};
+            QTest::newRow("state: first square") << squareBox(cell, 0) << CellBox{61, 82, 71, 92};
+            QTest::newRow("state: sixth square") << squareBox(cell, 5) << CellBox{111, 82, 121, 92};
+            QTest::newRow("state: seventh square")
+                << squareBox(cell, 6) << CellBox{61, 92, 71, 102};
+            QTest::newRow("state: 28th square") << squareBox(cell, 27) << CellBox{91, 122, 101, 132};
+            QTest::newRow("state: ellipsis in the 29th place")
+                << ellipsisBox(cell) << squareBox(cell, MaxSquares);
+            QTest::newRow("state: picture") << pictureBox(cell) << CellBox{62, 82, 120, 130};
+        }
         using namespace OverviewCellLayout;
-        QTest::newRow("shadow") << shadowBox(cell) << CellBox{118, 21, 132, 36};
-        QTest::newRow("face") << faceBox(cell) << CellBox{116, 19, 130, 34};
-        QTest::newRow("current frame") << currentFrameBox(cell) << CellBox{117, 20, 129, 33};
-        QTest::newRow("heading of names")
+        const CellBox cell{116, 18, 132, 36};
+        QTest::newRow("overview: shadow") << shadowBox(cell) << CellBox{118, 21, 132, 36};
+        QTest::newRow("overview: face") << faceBox(cell) << CellBox{116, 19, 130, 34};
+        QTest::newRow("overview: current frame")
+            << currentFrameBox(cell) << CellBox{117, 20, 129, 33};
+        QTest::newRow("overview: heading of names")
             << headerNameBox(CellBox{0, 0, 100, 18}) << CellBox{0, 0, 100, 17};
-        QTest::newRow("heading band")
+        QTest::newRow("overview: heading band")
             << headerBandBox(CellBox{100, 0, 116, 18}, false, 100, 400) << CellBox{101, 0, 400, 17};
-        QTest::newRow("heading band scrolled")
+        QTest::newRow("overview: heading band scrolled")
             << headerBandBox(CellBox{0, 0, 16, 18}, true, 100, 400) << CellBox{0, 0, 400, 17};
-        QTest::newRow("heading text") << headerTextBox(CellBox{101, 0, 400, 17})
-                                      << CellBox{103, 2, 400, 17};
-        QTest::newRow("separator") << separatorBox(cell, 400) << CellBox{0, 35, 400, 36};
+        QTest::newRow("overview: heading text")
+            << headerTextBox(CellBox{101, 0, 400, 17}) << CellBox{103, 2, 400, 17};
+        QTest::newRow("overview: separator") << separatorBox(cell, 400) << CellBox{0, 35, 400, 36};
     }
-    void overviewCellParts()
+    void cellParts()
     {
         QFETCH(CellBox, part);
-        QFETCH(CellBox, expected);
-        QCOMPARE(part, expected);
+        QTEST(part, "expected");
     }
 
     void gradientLines_data()
