@@ -1,5 +1,6 @@
 #include "views/GridView.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -33,6 +34,17 @@ void GridView::scrollCellIntoView(int column, int row)
 std::optional<QPoint> GridView::cellAt(QPoint viewportPoint) const
 {
     return m_geometry.cellAt(viewportPoint);
+}
+
+std::optional<QPoint> GridView::arrowStep(const QKeyEvent &event, QPoint cell)
+{
+    switch (event.key()) {
+    case Qt::Key_Left: return cell - QPoint(1, 0);
+    case Qt::Key_Right: return cell + QPoint(1, 0);
+    case Qt::Key_Up: return cell - QPoint(0, 1);
+    case Qt::Key_Down: return cell + QPoint(0, 1);
+    default: return std::nullopt;
+    }
 }
 
 void GridView::paintEvent(QPaintEvent *)

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 
+class QKeyEvent;
 class QPainter;
 
 // A custom-painted string grid: own cell geometry, scrolling by whole cells with
@@ -25,6 +26,9 @@ protected:
     void scrollCellIntoView(int column, int row);
     // The cell under a viewport point, or none.
     std::optional<QPoint> cellAt(QPoint viewportPoint) const;
+    // The neighbour (column, row) of a cell that an arrow key moves to, or none
+    // for other keys; the caller holds it within its cells.
+    static std::optional<QPoint> arrowStep(const QKeyEvent &event, QPoint cell);
 
     virtual void paintGrid(QPainter &painter) = 0;
 

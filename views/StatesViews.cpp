@@ -82,6 +82,12 @@ void StatesViews::applyLanguage()
     m_overview->N22()->setText(m_texts.text(80));
 }
 
+void StatesViews::statesPageShown()
+{
+    emit statusText(m_texts.text(104));
+    m_grid->SyncWithEntity();
+}
+
 // ---- refresh -------------------------------------------------------------------
 
 void StatesViews::restartRefreshTimer()
@@ -139,6 +145,16 @@ void StatesViews::menuEpiskopisiClick()
 {
     emit endMarkingRequested();
     ShowCurrentIcon();
+}
+
+QImage StatesViews::MakeThumbnail(const QString &file)
+{
+    const QImage picture(file);
+    if (picture.isNull())
+        return {};
+    return picture
+        .scaled(ThumbnailWidth, ThumbnailHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 void StatesViews::ShowCurrentIcon()

@@ -2,6 +2,7 @@
 
 #include "views/OverviewCombinations.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -45,6 +46,10 @@ public:
     QTimer &TimerTriggerRefreshKatastaseis() { return m_refreshTimer; }
     QTimer &TimerShowHint() { return m_hintTimer; }
 
+    // A 60 x 42 picture with the file's picture stretched over it; a null image when
+    // the file cannot be read as a picture.
+    static QImage MakeThumbnail(const QString &file);
+
 public slots:
     // The refresh: rebuilds the overview from the entity (hourglass, status texts
     // 99 then 105); TimerTriggerRefreshKatastaseis runs it one second after its start.
@@ -56,6 +61,8 @@ public slots:
     void highlightStates(const StatePairs &pairs);
     // Shows the current combination's icon as thumbnails in the grid's cells.
     void ShowCurrentIcon();
+    // The states page became the active page: status text 104 and SyncWithEntity.
+    void statesPageShown();
     // Re-reads the captions: overview headings (texts 90, 91) and menu (79, 80).
     void applyLanguage();
     // The hint's reaction to a mouse move over the overview (also callable with

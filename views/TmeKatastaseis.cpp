@@ -98,15 +98,12 @@ void TmeKatastaseis::mousePressEvent(QMouseEvent *event)
 
 void TmeKatastaseis::keyPressEvent(QKeyEvent *event)
 {
-    const int column = m_cells.CurrentCol;
-    const int row = m_cells.CurrentRow;
-    switch (event->key()) {
-    case Qt::Key_Left: selectCell(std::max(1, column - 1), row); break;
-    case Qt::Key_Right: selectCell(column + 1, row); break;
-    case Qt::Key_Up: selectCell(column, std::max(0, row - 1)); break;
-    case Qt::Key_Down: selectCell(column, row + 1); break;
-    default: GridView::keyPressEvent(event); return;
-    }
+    const std::optional<QPoint> next =
+        arrowStep(*event, {m_cells.CurrentCol, m_cells.CurrentRow});
+    if (next)
+        selectCell(std::max(1, next->x()), std::max(0, next->y()));
+    else
+        GridView::keyPressEvent(event);
 }
 
 void TmeKatastaseis::paintGrid(QPainter &painter)

@@ -156,6 +156,21 @@ void TmeOverviewKatastaseis::mousePressEvent(QMouseEvent *event)
         selectCell(*cell);
 }
 
+void TmeOverviewKatastaseis::keyPressEvent(QKeyEvent *event)
+{
+    const OverviewCell current = m_combinations.CurrentCell().value_or(OverviewCell{1, 1});
+    const std::optional<QPoint> next = arrowStep(*event, {current.column, current.row});
+    if (!next) {
+        GridView::keyPressEvent(event);
+        return;
+    }
+    const OverviewCell cell{std::max(1, next->x()), std::max(1, next->y())};
+    if (cell.column < m_combinations.ColumnCount() && cell.row < m_combinations.RowCount()) {
+        selectCell(cell);
+        scrollCellIntoView(cell.column, cell.row);
+    }
+}
+
 void TmeOverviewKatastaseis::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();

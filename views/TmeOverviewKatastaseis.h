@@ -20,7 +20,6 @@ public:
     static constexpr int FirstColumnWidth = 100;
     static constexpr int DefaultColWidth = 16;
     static constexpr int DefaultRowHeight = 18;
-    static constexpr quint32 GridColor = 0xFFCCCC;
     static constexpr quint32 GradientTop = 0xEFCCCC;
     static constexpr quint32 GradientMiddle = 0xFFFFFF;
     static constexpr quint32 GradientBottom = 0xB6A08B;
@@ -55,6 +54,7 @@ protected:
     void paintGrid(QPainter &painter) override;
     bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;

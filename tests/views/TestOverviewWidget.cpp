@@ -131,6 +131,20 @@ private slots:
         QCOMPARE(RenderedPixels(*f.overview()).at(frame.left, frame.top + 5), Black);
     }
 
+    void arrowKeysMoveTheCurrentCell()
+    {
+        ViewsFixture f({2, 3});
+        QVERIFY(f.exposed);
+        f.overview()->selectCell({2, 2});
+        QTest::keyClick(f.overview(), Qt::Key_Down);
+        QCOMPARE(f.combinations().CurrentCell(), std::optional(OverviewCell{2, 3}));
+        QTest::keyClick(f.overview(), Qt::Key_Left);
+        QTest::keyClick(f.overview(), Qt::Key_Left); // column 0 cannot become current
+        QCOMPARE(f.combinations().CurrentCell(), std::optional(OverviewCell{1, 3}));
+        QTest::keyClick(f.overview(), Qt::Key_Down); // no row below the last
+        QCOMPARE(f.combinations().CurrentCombination()->cell(), (OverviewCell{1, 3}));
+    }
+
     void threeIconsOnColumnFiveAssignTwo()
     {
         ViewsFixture f({2, 3});

@@ -230,6 +230,26 @@ private slots:
         QCOMPARE(f.grid()->cells().cell(1, 0)->Thumbnail, nullptr);
     }
 
+    void statesPageShowsText104AndSyncsTheGrid()
+    {
+        ViewsFixture f({2, 3});
+        f.builder.texts.setText(104, QStringLiteral("text 104"));
+        f.views.statesPageShown();
+        QCOMPARE(texts(f.status).last(), QStringLiteral("text 104"));
+        QCOMPARE(f.grid()->cells().rowCount(), 2);
+        QCOMPARE(f.grid()->cells().columnCount(), 4);
+    }
+
+    void thumbnailsAreSixtyByFortyTwo()
+    {
+        QTemporaryDir folder;
+        const QString file = pictureIn(folder, QColor(10, 20, 30));
+        const QImage thumbnail = StatesViews::MakeThumbnail(file);
+        QCOMPARE(thumbnail.size(), QSize(60, 42));
+        QCOMPARE(thumbnail.pixelColor(30, 20), QColor(10, 20, 30));
+        QVERIFY(StatesViews::MakeThumbnail(folder.filePath("missing.jpg")).isNull());
+    }
+
     void gridClickShowsText98()
     {
         ViewsFixture f({2});
