@@ -182,6 +182,7 @@ void OverviewCombinations::releaseRows()
     m_members = {};
     m_groups = {};
     m_cover = {};
+    m_largestRow = 0;
 }
 
 bool OverviewCombinations::fitsInMemory(int propertyCount)
@@ -232,6 +233,7 @@ void OverviewCombinations::appendGroup(const std::vector<int> &members)
     m_members.insert(m_members.end(), members.begin(), members.end());
     m_cover.resize(m_cover.size() + size_t(group.cellCount), NotCovered);
     m_groups.push_back(group);
+    m_largestRow = std::max(m_largestRow, group.cellCount);
 }
 
 void OverviewCombinations::collectSectionStarts()
@@ -427,10 +429,7 @@ std::optional<TCombinedIdiotita> OverviewCombinations::Combination(OverviewCell 
 
 int OverviewCombinations::ColumnCount() const
 {
-    int largest = 0;
-    for (const GroupRecord &group : m_groups)
-        largest = std::max(largest, group.cellCount);
-    return largest < MinimumColumnCount - 2 ? MinimumColumnCount : largest + 2;
+    return m_largestRow < MinimumColumnCount - 2 ? MinimumColumnCount : m_largestRow + 2;
 }
 
 QString OverviewCombinations::liveDescription(const PropertySnapshot &property,

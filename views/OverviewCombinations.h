@@ -247,6 +247,7 @@ private:
     std::vector<PropertySnapshot> m_properties;
     std::vector<int> m_members; // property positions of every group, group after group
     std::vector<GroupRecord> m_groups;
+    int m_largestRow = 0; // combinations of the longest row
     std::vector<qint32> m_cover; // per combination: index into m_placed, or NotCovered
     std::vector<PlacedState> m_placed;
     QList<OverviewCell> m_dropCells;
