@@ -1,7 +1,12 @@
 #pragma once
 
+#include "model/Entity.h"
+
 #include <QString>
 
+#include <optional>
+
+class TEntityManager;
 class TModellerEntity;
 class TModProperty;
 
@@ -9,9 +14,16 @@ class TModProperty;
 // reads them.
 inline const QString EditorVersion = QStringLiteral("1.0.1.17");
 
-// The kind word of an entity ("LOGIC", "INTEGER", "OBJECT"); the logical class is
-// tested first.
+// The kind word of an entity in both files ("LOGIC", "INTEGER", "OBJECT") and the
+// class of its object in the XML file ("LogicalEntity", "EntitySimple", "Entity");
+// the logical class is tested first. The readers map them back to a kind.
 QString KindWord(const TModellerEntity &entity);
+QString ObjectClassWord(const TModellerEntity &entity);
+std::optional<EntityKind> KindOfKindWord(const QString &word);
+std::optional<EntityKind> KindOfObjectClass(const QString &word);
+
+// Makes the manager's new entity of that kind (NewPlainEntity and its siblings).
+void NewEntityOfKind(TEntityManager &manager, EntityKind kind);
 
 // The type word of a property: a simple entity's "INTEGER" or "DOUBLE" (empty for any
 // other type, which is then not written), a logical entity's "EVENTUAL" or "DISCRETE".

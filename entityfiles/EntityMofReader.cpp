@@ -74,10 +74,12 @@ bool EntityMofReader::LoadEntityMof(const QString &path)
     }
     MofRecordReader records(file);
     try {
-        if (!createEntity(records.readText())) {
+        const std::optional<EntityKind> kind = KindOfKindWord(records.readText());
+        if (!kind) {
             m_messages.error(QStringLiteral("Μη αποδεκτό αρχείο."));
             return false;
         }
+        NewEntityOfKind(m_manager, *kind);
         if (records.readText() != EditorVersion) {
             m_messages.error(QStringLiteral("Η οντότητα είναι από προηγούμενη έκδοση"));
             return false;
@@ -98,19 +100,6 @@ bool EntityMofReader::LoadEntityMof(const QString &path)
         m_messages.error(failure.message());
         return false;
     }
-    return true;
-}
-
-bool EntityMofReader::createEntity(const QString &kindWord)
-{
-    if (kindWord == QStringLiteral("INTEGER"))
-        m_manager.NewSimpleEntity();
-    else if (kindWord == QStringLiteral("OBJECT"))
-        m_manager.NewPlainEntity();
-    else if (kindWord == QStringLiteral("LOGIC"))
-        m_manager.NewLogicalEntity();
-    else
-        return false;
     return true;
 }
 

@@ -29,7 +29,6 @@ public:
     bool LoadEntityMof(const QString &path);
 
 private:
-    bool createEntity(const QString &kindWord);
     void readHeader(MofRecordReader &records);
     void readProperties(MofRecordReader &records);
     void readProperty(MofRecordReader &records, TModProperty &property, int number);

@@ -80,10 +80,12 @@ bool EntityXmlReader::LoadEntityXml(const QString &path)
     if (java.IsNull())
         return false;
     const TXMLObjectType object = java.Object();
-    if (!createEntity(object.Class())) {
+    const std::optional<EntityKind> kind = KindOfObjectClass(object.Class());
+    if (!kind) {
         m_messages.error(QStringLiteral("Interface not supported."));
         return false;
     }
+    NewEntityOfKind(m_manager, *kind);
     if (object.Property("Version").String() != EditorVersion) {
         m_messages.error(QStringLiteral("Η οντότητα είναι από προηγούμενη έκδοση"));
         return false;
@@ -99,19 +101,6 @@ bool EntityXmlReader::LoadEntityXml(const QString &path)
         m_messages.error(failure.message());
         return false;
     }
-    return true;
-}
-
-bool EntityXmlReader::createEntity(const QString &objectClass)
-{
-    if (objectClass == QStringLiteral("EntitySimple"))
-        m_manager.NewSimpleEntity();
-    else if (objectClass == QStringLiteral("LogicalEntity"))
-        m_manager.NewLogicalEntity();
-    else if (objectClass == QStringLiteral("Entity"))
-        m_manager.NewPlainEntity();
-    else
-        return false;
     return true;
 }
 

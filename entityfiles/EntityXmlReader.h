@@ -28,7 +28,6 @@ public:
     bool LoadEntityXml(const QString &path);
 
 private:
-    bool createEntity(const QString &objectClass);
     void readHeader(const TXMLObjectType &object);
     void readProperties(const TXMLObjectType &object);
     void readProperty(const TXMLObjectType &attribute, TModProperty &property);

@@ -16,19 +16,6 @@
 
 namespace {
 
-QString objectClass(const TModellerEntity &entity)
-{
-    switch (kindOf(entity)) {
-    case EntityKind::Logical:
-        return QStringLiteral("LogicalEntity");
-    case EntityKind::Simple:
-        return QStringLiteral("EntitySimple");
-    case EntityKind::Plain:
-        break;
-    }
-    return QStringLiteral("Entity");
-}
-
 // <void property="name"><kind>text</kind></void>; the value stays on one line, since
 // the decoder keeps every character of a "string".
 void writeValue(QXmlStreamWriter &xml, const QString &property, const QString &kind,
@@ -133,7 +120,7 @@ bool EntityXmlWriter::SaveEntityXml(const QString &path)
 void EntityXmlWriter::writeEntity(QXmlStreamWriter &xml, TModellerEntity &entity)
 {
     xml.writeStartElement(QStringLiteral("object"));
-    xml.writeAttribute(QStringLiteral("class"), objectClass(entity));
+    xml.writeAttribute(QStringLiteral("class"), ObjectClassWord(entity));
     writeString(xml, QStringLiteral("Type"), KindWord(entity));
     writeString(xml, QStringLiteral("Version"), EditorVersion);
     writeString(xml, QStringLiteral("Guid"), entity.Guid);

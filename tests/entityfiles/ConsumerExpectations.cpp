@@ -36,19 +36,6 @@ bool isEventual(const TModellerEntity &entity, const TModProperty &property)
            && property.DataType == entity.context().dataTypes.eventual();
 }
 
-QString javaClass(const TModellerEntity &entity)
-{
-    switch (kindOf(entity)) {
-    case EntityKind::Logical:
-        return QStringLiteral("LogicalEntity");
-    case EntityKind::Simple:
-        return QStringLiteral("EntitySimple");
-    case EntityKind::Plain:
-        break;
-    }
-    return QStringLiteral("Entity");
-}
-
 void javaStates(QStringList &lines, const TModellerEntity &entity, const TModProperty &p)
 {
     const QString separator = LocaleDecimalSeparator();
@@ -105,7 +92,7 @@ QString joined(const QList<int> &values)
 QStringList ExpectedJavaLines(const EntityFixture &fixture)
 {
     const TModellerEntity &e = *fixture.manager.Entity;
-    QStringList lines{QStringLiteral("class=") + javaClass(e), QStringLiteral("Type=") + KindWord(e),
+    QStringList lines{QStringLiteral("class=") + ObjectClassWord(e), QStringLiteral("Type=") + KindWord(e),
                       QStringLiteral("Version=1.0.1.17"), QStringLiteral("Guid=") + e.Guid,
                       QStringLiteral("Name=") + e.Name, QStringLiteral("Desc=") + e.Description,
                       QStringLiteral("IconName=") + fileName(e.IconFile)};

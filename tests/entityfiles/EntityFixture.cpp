@@ -26,6 +26,13 @@ EntityFixture::EntityFixture(const QString &programFolder)
 {
 }
 
+std::unique_ptr<EntityFixture> EntityFixture::inFolder(const QTemporaryDir &dir, const QString &name)
+{
+    const QString program = dir.filePath(name) + u'/';
+    QDir().mkpath(program);
+    return std::make_unique<EntityFixture>(program);
+}
+
 void EntityFixture::makePictures(const QString &folder)
 {
     QDir().mkpath(folder);

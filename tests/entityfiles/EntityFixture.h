@@ -8,6 +8,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
 
 // One editor's worth of entity-file machinery over a program folder of its own,
 // with builders for the three kinds of entity and descriptions of what the entity
@@ -18,6 +21,8 @@ public:
     enum class Kind { Plain, Simple, Logical };
 
     explicit EntityFixture(const QString &programFolder);
+    // A fixture whose program folder is the folder of that name inside dir.
+    static std::unique_ptr<EntityFixture> inFolder(const QTemporaryDir &dir, const QString &name);
 
     // Entities whose pictures lie in picturesFolder (made with three small pictures).
     void make(Kind kind, const QString &picturesFolder);

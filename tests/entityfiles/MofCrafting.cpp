@@ -47,16 +47,26 @@ void WriteMofHeader(MofRecordWriter &records, const QString &kind, const QString
     writeSmallPicture(records);
 }
 
-void WriteOneStateProperty(MofRecordWriter &records, int number)
+void WritePropertyHead(MofRecordWriter &records, const QString &type, int number)
 {
-    records.writeText(QStringLiteral("INTEGER"));
+    records.writeText(type);
     records.writeText(QStringLiteral("p%1").arg(number));
     records.writeInteger(number);
     records.writeText(QString());
+}
+
+void WriteIntegerRange(MofRecordWriter &records)
+{
     records.writeInteger(0);
     records.writeInteger(1);
     records.writeText(QStringLiteral("0"));
     records.writeText(QString());
+}
+
+void WriteOneStateProperty(MofRecordWriter &records, int number)
+{
+    WritePropertyHead(records, QStringLiteral("INTEGER"), number);
+    WriteIntegerRange(records);
     records.writeInteger(1);
     records.writeInteger(1);
     records.writeInteger(0);

@@ -14,6 +14,11 @@ bool WriteCraftedMof(const QString &path, const std::function<void(MofRecordWrit
 // identifier and icon name and a picture of a few bytes.
 void WriteMofHeader(MofRecordWriter &records, const QString &kind, const QString &guid,
                     const QString &iconName);
+// The start of a property block: type word, name, number and an empty description.
+void WritePropertyHead(MofRecordWriter &records, const QString &type, int number);
+// The rest of a simple INTEGER property block up to its item count: range 0..1,
+// initial value and unit.
+void WriteIntegerRange(MofRecordWriter &records);
 // One simple INTEGER property block with one state 0..1.
 void WriteOneStateProperty(MofRecordWriter &records, int number);
 // One entity-state block for the combination (property 1, state 1).

@@ -54,7 +54,10 @@ private slots:
     void wrongPropertyNumberIsReportedAndReadingGoesOn();
 
 private:
-    std::unique_ptr<EntityFixture> newFixture(const QString &name);
+    std::unique_ptr<EntityFixture> newFixture(const QString &name) const
+    {
+        return EntityFixture::inFolder(*m_dir, name);
+    }
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
     QStringList allFiles() const;
     // Loads the file into a fresh fixture "reader" and checks that every file it
@@ -69,13 +72,6 @@ void TestEntityFileFaults::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-}
-
-std::unique_ptr<EntityFixture> TestEntityFileFaults::newFixture(const QString &name)
-{
-    const QString program = path(name) + u'/';
-    QDir().mkpath(program);
-    return std::make_unique<EntityFixture>(program);
 }
 
 QStringList TestEntityFileFaults::allFiles() const
@@ -254,28 +250,16 @@ void TestEntityFileFaults::damagedMofEndsWithMessage_data()
     QTest::newRow("huge state count") << MofRecords([=](MofRecordWriter &r) {
         header(r);
         r.writeInteger(1);
-        r.writeText(QStringLiteral("INTEGER"));
-        r.writeText(QStringLiteral("p"));
-        r.writeInteger(1);
-        r.writeText(QString());
-        r.writeInteger(0);
-        r.writeInteger(1);
-        r.writeText(QStringLiteral("0"));
-        r.writeText(QString());
+        WritePropertyHead(r, QStringLiteral("INTEGER"), 1);
+        WriteIntegerRange(r);
         r.writeInteger(100000000);
     }) << Damaged;
     QTest::newRow("combinations beyond the stream") << MofRecords([=](MofRecordWriter &r) {
         header(r);
         r.writeInteger(8);
         for (int n = 1; n <= 8; ++n) {
-            r.writeText(QStringLiteral("INTEGER"));
-            r.writeText(QStringLiteral("p%1").arg(n));
-            r.writeInteger(n);
-            r.writeText(QString());
-            r.writeInteger(0);
-            r.writeInteger(1);
-            r.writeText(QStringLiteral("0"));
-            r.writeText(QString());
+            WritePropertyHead(r, QStringLiteral("INTEGER"), n);
+            WriteIntegerRange(r);
             r.writeInteger(30);
             for (int k = 1; k <= 30; ++k) {
                 r.writeInteger(k);
@@ -288,19 +272,13 @@ void TestEntityFileFaults::damagedMofEndsWithMessage_data()
     QTest::newRow("huge eventual row count") << MofRecords([](MofRecordWriter &r) {
         WriteMofHeader(r, QStringLiteral("LOGIC"), Guid, QStringLiteral("car.gif"));
         r.writeInteger(1);
-        r.writeText(QStringLiteral("EVENTUAL"));
-        r.writeText(QStringLiteral("p"));
-        r.writeInteger(1);
-        r.writeText(QString());
+        WritePropertyHead(r, QStringLiteral("EVENTUAL"), 1);
         r.writeInteger(50000000);
     }) << Damaged;
     QTest::newRow("colour that is no number") << MofRecords([](MofRecordWriter &r) {
         WriteMofHeader(r, QStringLiteral("LOGIC"), Guid, QStringLiteral("car.gif"));
         r.writeInteger(1);
-        r.writeText(QStringLiteral("EVENTUAL"));
-        r.writeText(QStringLiteral("p"));
-        r.writeInteger(1);
-        r.writeText(QString());
+        WritePropertyHead(r, QStringLiteral("EVENTUAL"), 1);
         r.writeInteger(1);
         r.writeInteger(1);
         r.writeText(QStringLiteral("red"));

@@ -37,7 +37,10 @@ private slots:
     void resavingLoadedXmlKeepsItsPictures();
 
 private:
-    std::unique_ptr<EntityFixture> newFixture(const QString &name);
+    std::unique_ptr<EntityFixture> newFixture(const QString &name) const
+    {
+        return EntityFixture::inFolder(*m_dir, name);
+    }
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
     QStringList runConsumer(const QString &program, const QStringList &arguments);
     QStringList decodeWithJava(const QString &xmlPath);
@@ -65,13 +68,6 @@ void TestEntityFiles::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-}
-
-std::unique_ptr<EntityFixture> TestEntityFiles::newFixture(const QString &name)
-{
-    const QString program = path(name) + u'/';
-    QDir().mkpath(program);
-    return std::make_unique<EntityFixture>(program);
 }
 
 QStringList TestEntityFiles::runConsumer(const QString &program, const QStringList &arguments)
