@@ -257,6 +257,9 @@ QWidget *buildStatesPage(EditorControls &c)
 
     c.Splitter2->addWidget(buildIconPanel(c.Splitter2, c));
     c.Splitter2->setStretchFactor(0, 1);
+    c.Splitter2->setStretchFactor(1, 0);
+    // The icon list's one column is 163 pixels wide; the states views take the rest.
+    c.Splitter2->setSizes({430, 175});
     return page;
 }
 

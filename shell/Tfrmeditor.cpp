@@ -7,6 +7,9 @@
 #include "shell/MessageBoxUserMessages.h"
 #include "shell/StartChoice.h"
 #include "shell/WindowTitle.h"
+#include "views/StatesViews.h"
+#include "views/TmeKatastaseis.h"
+#include "views/TmeOverviewKatastaseis.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -14,6 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -127,11 +131,23 @@ void Tfrmeditor::FormShow()
     applyLanguageFile();
     // The entity manager takes the data types' names from the language texts.
     m_entityManager = std::make_unique<TEntityManager>(m_texts, *m_messages);
+    createStatesViews();
     SelectedProperty = 0;
     EditorVersion = Version;
     SendBuffer.clear();
     LinkStarted = false;
     m_timerSendHandle.start();
+}
+
+void Tfrmeditor::createStatesViews()
+{
+    m_statesViews = std::make_unique<StatesViews>(*m_entityManager, m_texts, *m_messages);
+    m_controls.gridArea->layout()->addWidget(m_statesViews->strgrKatastaseisOntotitas());
+    m_controls.overviewArea->layout()->addWidget(m_statesViews->meOverviewKatastaseis1());
+    connect(m_statesViews.get(), &StatesViews::statusText, m_controls.StatusBar1,
+            [this](const QString &text) { m_controls.StatusBar1->showMessage(text); });
+    // The overview's headings (texts 90 and 91) and its pop-up menu's captions.
+    m_statesViews->applyLanguage();
 }
 
 void Tfrmeditor::chooseLanguageFromCommandLine()
@@ -157,6 +173,8 @@ void Tfrmeditor::applyLanguageFile()
     QGuiApplication::setApplicationDisplayName(title);
     setWindowTitle(title);
     m_iconPrompt = m_controls.Label2->text();
+    if (m_statesViews)
+        m_statesViews->applyLanguage();
 }
 
 void Tfrmeditor::rebuildWindowTitle()
@@ -200,6 +218,9 @@ void Tfrmeditor::ClearEditor()
         m_entityManager->Entity->Name.clear();
         m_entityManager->FileName.clear();
         rebuildWindowTitle();
+        m_statesViews->stopRefreshTimer();
+        m_statesViews->combinations().ClearOverview();
+        m_statesViews->strgrKatastaseisOntotitas()->ResetCells();
     }
     if (m_entityManager)
         m_entityManager->CloseEntity();
@@ -224,7 +245,7 @@ void Tfrmeditor::btnDiaxeirisiOntotitasClick()
 void Tfrmeditor::btnKatastaseisOntotitasClick()
 {
     m_controls.pgc1->setCurrentWidget(m_controls.TabSheetPropertyEdit);
-    m_controls.StatusBar1->showMessage(m_texts.text(104));
+    m_statesViews->statesPageShown();
     RefreshCommands();
 }
 

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class StatesViews;
 class TEntityManager;
 class UserMessages;
 
@@ -51,6 +52,8 @@ public:
     // Null until the window is first shown.
     TEntityManager *entityManager() const { return m_entityManager.get(); }
     UserMessages &messages() const { return *m_messages; }
+    // The property-states grid, the overview and their timers; null until first shown.
+    StatesViews *statesViews() const { return m_statesViews.get(); }
     const DiagnosticLog &diagnosticLog() const { return m_log; }
     QString programFolder() const { return m_start.programFolder; }
     bool isModellerMode() const { return !m_start.parameters.isEmpty(); }
@@ -85,6 +88,7 @@ protected:
 
 private:
     void FormShow();
+    void createStatesViews();
     // Keeps the entity card centred on its page.
     void pnlNewEntityResize();
     void chooseLanguageFromCommandLine();
@@ -100,6 +104,7 @@ private:
     LanguageTexts m_texts;
     DiagnosticLog m_log;
     std::unique_ptr<TEntityManager> m_entityManager;
+    std::unique_ptr<StatesViews> m_statesViews;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
     bool m_shown = false;

@@ -69,6 +69,16 @@ StatesViews::StatesViews(TEntityManager &manager, const LanguageTexts &texts,
     applyLanguage();
 }
 
+TmeKatastaseis *StatesViews::strgrKatastaseisOntotitas() const
+{
+    return m_grid;
+}
+
+TmeOverviewKatastaseis *StatesViews::meOverviewKatastaseis1() const
+{
+    return m_overview;
+}
+
 StatesViews::~StatesViews()
 {
     delete m_grid.data();

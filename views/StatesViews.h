@@ -39,8 +39,8 @@ public:
                 QObject *parent = nullptr);
     ~StatesViews() override;
 
-    TmeKatastaseis *strgrKatastaseisOntotitas() const { return m_grid; }
-    TmeOverviewKatastaseis *meOverviewKatastaseis1() const { return m_overview; }
+    TmeKatastaseis *strgrKatastaseisOntotitas() const;
+    TmeOverviewKatastaseis *meOverviewKatastaseis1() const;
     OverviewCombinations &combinations() { return m_combinations; }
     TfrmShowImageHint *frmShowImageHint() const { return m_hint.get(); }
     QTimer &TimerTriggerRefreshKatastaseis() { return m_refreshTimer; }

@@ -1,6 +1,9 @@
 #include "core/IniFile.h"
 #include "model/EntityManager.h"
 #include "shell/Tfrmeditor.h"
+#include "views/StatesViews.h"
+#include "views/TmeKatastaseis.h"
+#include "views/TmeOverviewKatastaseis.h"
 #include "tests/support/RecordingUserMessages.h"
 
 #include <QAction>
@@ -11,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,7 +56,9 @@ const QByteArray SmallEnglishFile =
     "62=Property\n"
     "92=Entity Editor\n"
     "93=(not saved)\n"
+    "90=Properties\n"
     "104=Ready\n"
+    "105=Overview updated\n"
     "106=\"Entity Editor, version \"\n"
     "162=Integer\n"
     "187=Turn a video into pictures\n";
@@ -237,6 +243,35 @@ private slots:
         QVERIFY(!c.pgc1->isVisible());
         QVERIFY(!c.btnSave->isEnabled() && !c.Savemenu->isEnabled());
         QVERIFY(!c.btnDiaxeirisiOntotitas->isEnabled());
+    }
+
+    void statesPageHostsTheStatesViews()
+    {
+        ProgramFolder folder;
+        folder.write("english2.txt", SmallEnglishFile);
+        Editor editor(folder, {});
+        const EditorControls &c = editor.c();
+        StatesViews *views = editor.window.statesViews();
+        QVERIFY(views);
+        QVERIFY(c.gridArea->isAncestorOf(views->strgrKatastaseisOntotitas()));
+        QVERIFY(c.overviewArea->isAncestorOf(views->meOverviewKatastaseis1()));
+
+        TEntityManager &manager = *editor.window.entityManager();
+        manager.NewSimpleEntity();
+        manager.Entity->Properties[0]->SplitState(0);
+        manager.Entity->AddProperty();
+        c.pgc1->show();
+        editor.window.btnKatastaseisOntotitasClick();
+        QCOMPARE(c.StatusBar1->currentMessage(), QStringLiteral("Ready"));
+        views->refreshOverview();
+        QCOMPARE(c.StatusBar1->currentMessage(), QStringLiteral("Overview updated"));
+        // Two properties of 2 and 1 states: rows {p}, {q}, {p,q} with 2 + 1 + 2 cells.
+        QCOMPARE(views->combinations().GroupCount(), 3);
+        QCOMPARE(views->combinations().TotalCombinations(), qint64(5));
+
+        editor.window.ClearEditor();
+        QCOMPARE(views->combinations().GroupCount(), 0);
+        QVERIFY(!views->TimerTriggerRefreshKatastaseis().isActive());
     }
 
     void windowTitleFollowsTheEntity()
