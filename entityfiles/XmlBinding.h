@@ -50,7 +50,6 @@ public:
 
     QString Property() const { return attributeText("property"); }
     QString Method() const { return attributeText("method"); }
-    QString Class() const { return attributeText("class"); }
     // The child elements of a list property, in document order.
     std::vector<TXMLVoidType> Elements() const;
 };

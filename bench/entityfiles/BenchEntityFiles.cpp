@@ -2,7 +2,7 @@
 // a picture on every combination, through the entity-file code that ostrel-convert
 // uses. For each size it prints the combinations, and per file and direction the
 // time, the time per combination, the throughput in MB/s and the peak memory
-// (resident set) of that step.
+// (resident set) of that step, with the memory held before it.
 //
 // Run by hand from the build folder, with sizes as PxS (default 4x4 6x4 7x4 8x4):
 //     bench/entityfiles/bench_entityfiles 4x4 6x4
@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <functional>
@@ -52,25 +54,28 @@ struct Editor
     EntityFiles files;
 };
 
-// Peak resident memory since the last reset, in MB; Linux keeps it in VmHWM, and
-// writing 5 to clear_refs resets it.
-void resetPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
-double peakMemoryMb()
+// Resident memory from /proc/self/status, in MB: VmRSS now, VmHWM the peak since
+// the last reset (writing 5 to clear_refs resets it).
+double statusMb(const QByteArray &key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
+}
+
+// Gives freed heap back to the system first, so that a step's peak is not that of
+// the step before it.
+void resetPeakMemory()
+{
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 QStringList makePictures(const QString &folder)
@@ -111,14 +116,16 @@ void measure(const char *what, qint64 combinations, const QString &file,
              const std::function<bool()> &step)
 {
     resetPeakMemory();
+    const double before = statusMb("VmRSS:");
     QElapsedTimer timer;
     timer.start();
     const bool done = step();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     const double megabytes = double(QFileInfo(file).size()) / 1e6;
-    std::printf("  %-9s %s %8.2f s %9.2f us/combination %8.1f MB/s %8.1f MB file %8.0f MB peak\n",
+    std::printf("  %-9s %s %8.2f s %9.2f us/combination %8.1f MB/s %8.1f MB file"
+                " %8.0f MB peak (%.0f MB before)\n",
                 what, done ? "  " : "!!", seconds, seconds * 1e6 / double(combinations),
-                megabytes / seconds, megabytes, peakMemoryMb());
+                megabytes / seconds, megabytes, statusMb("VmHWM:"), before);
     std::fflush(stdout);
 }
 
