@@ -48,7 +48,7 @@ private slots:
     void fixtureFilesEndWithMessage();
     void rootOtherThanJavaEndsSilently();
     void failedMofSaveKeepsPreviousFile();
-    void xmlSaveIntoMissingFolderFails();
+    void xmlSaveWhereTheFolderCannotBeFails();
     void longTextsAreReadWhole();
     void missingPropertyKeepsReadersInStep();
     void wrongPropertyNumberIsReportedAndReadingGoesOn();
@@ -416,7 +416,7 @@ void TestEntityFileFaults::failedMofSaveKeepsPreviousFile()
     QCOMPARE(QDir(path(QStringLiteral("lib"))).entryList(QDir::Files), QStringList{"Car.mof"});
 }
 
-void TestEntityFileFaults::xmlSaveIntoMissingFolderFails()
+void TestEntityFileFaults::xmlSaveWhereTheFolderCannotBeFails()
 {
     auto writer = newFixture(QStringLiteral("writer"));
     writer->make(EntityFixture::Kind::Plain, path(QStringLiteral("pictures")));
