@@ -15,7 +15,8 @@ public:
 class BusyScope
 {
 public:
-    explicit BusyScope(BusyIndicator *indicator) : m_indicator(indicator)
+    explicit BusyScope(BusyIndicator *indicator)
+        : m_indicator(indicator)
     {
         if (m_indicator)
             m_indicator->begin();

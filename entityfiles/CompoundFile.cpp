@@ -19,8 +19,7 @@ struct GObjectUnref
     void operator()(gpointer object) const { g_object_unref(object); }
 };
 
-template<typename T>
-using GsfPtr = std::unique_ptr<T, GObjectUnref>;
+template<typename T> using GsfPtr = std::unique_ptr<T, GObjectUnref>;
 
 void initialiseGsfOnce()
 {

@@ -8,7 +8,10 @@
 class EntityFileError
 {
 public:
-    explicit EntityFileError(QString message) : m_message(std::move(message)) {}
+    explicit EntityFileError(QString message)
+        : m_message(std::move(message))
+    {
+    }
 
     const QString &message() const { return m_message; }
 

@@ -4,8 +4,8 @@
 
 QString PlainFileName(const QString &storedName)
 {
-    const qsizetype separator = std::max(storedName.lastIndexOf(u'/'),
-                                         storedName.lastIndexOf(u'\\'));
+    const qsizetype separator
+        = std::max(storedName.lastIndexOf(u'/'), storedName.lastIndexOf(u'\\'));
     QString name = storedName.mid(separator + 1);
     name.remove(QChar(u'\0'));
     if (name == QStringLiteral(".") || name == QStringLiteral(".."))

@@ -28,8 +28,7 @@ const KindWords &wordsOf(EntityKind kind)
     return Words[0];
 }
 
-template<typename Member>
-std::optional<EntityKind> kindOfWord(const QString &word, Member member)
+template<typename Member> std::optional<EntityKind> kindOfWord(const QString &word, Member member)
 {
     for (const KindWords &words : Words) {
         if (word == QLatin1String(words.*member))
@@ -92,14 +91,16 @@ QString TypeWord(const TModellerEntity &entity, const TModProperty &property)
 void ApplyTypeWord(const TModellerEntity &entity, TModProperty &property, const QString &word)
 {
     const TModDataTypes &types = entity.context().dataTypes;
-    if (word == QStringLiteral("INTEGER"))
+    if (kindOf(entity) == EntityKind::Logical) {
+        if (word == QStringLiteral("EVENTUAL"))
+            property.DataType = types.eventual();
+        else if (word == QStringLiteral("DISCRETE"))
+            property.DataType = types.discrete();
+    } else if (word == QStringLiteral("INTEGER")) {
         property.DataType = types.integer();
-    else if (word == QStringLiteral("DOUBLE"))
+    } else if (word == QStringLiteral("DOUBLE")) {
         property.DataType = types.real();
-    else if (word == QStringLiteral("EVENTUAL"))
-        property.DataType = types.eventual();
-    else if (word == QStringLiteral("DISCRETE"))
-        property.DataType = types.discrete();
+    }
 }
 
 void ClearPlaceholderDescription(TModellerEntity &entity)

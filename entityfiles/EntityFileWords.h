@@ -29,7 +29,9 @@ void NewEntityOfKind(TEntityManager &manager, EntityKind kind);
 // other type, which is then not written), a logical entity's "EVENTUAL" or "DISCRETE".
 QString TypeWord(const TModellerEntity &entity, const TModProperty &property);
 
-// Sets the property's type from a type word; any other word leaves the type as it is.
+// Sets the property's type from a type word of the entity's kind; any other word
+// leaves the type as it is. A file cannot give a simple entity an EVENTUAL property,
+// which would lack the eventual rows that such a property always has.
 void ApplyTypeWord(const TModellerEntity &entity, TModProperty &property, const QString &word);
 
 // A description still showing the description box's bracketed placeholder (it holds

@@ -18,22 +18,20 @@ namespace {
 
 // The fewest bytes each record group can take, for checking counts against the
 // bytes left: a property block holds at least a name, its number, a description
-// and an item count; a logical item eight records; an entity-state block a count,
-// one pair, a name and a picture size.
+// and an item count; a simple item three records, a logical one eight; an
+// entity-state block a count, one pair, a name and a picture size.
 constexpr int MinPropertyBytes = 16;
-constexpr int MinSimpleItemBytes = 4;
-constexpr int MinIntegerItemBytes = 12;
+constexpr int MinSimpleItemBytes = 12;
 constexpr int MinLogicalItemBytes = 32;
 constexpr int MinEntityStateBytes = 20;
 
 void requireRoom(const MofRecordReader &records, qint64 count, int bytesEach, const char *what)
 {
     if (count < 0 || std::uint64_t(count) * std::uint64_t(bytesEach) > records.bytesLeft()) {
-        throw EntityFileError::damaged(
-            QStringLiteral("%1 %2 do not fit in the %3 bytes left.")
-                .arg(count)
-                .arg(QLatin1String(what))
-                .arg(records.bytesLeft()));
+        throw EntityFileError::damaged(QStringLiteral("%1 %2 do not fit in the %3 bytes left.")
+                                           .arg(count)
+                                           .arg(QLatin1String(what))
+                                           .arg(records.bytesLeft()));
     }
 }
 
@@ -154,28 +152,26 @@ void EntityMofReader::readProperty(MofRecordReader &records, TModProperty &prope
 
 void EntityMofReader::readSimpleItems(MofRecordReader &records, TModProperty &property)
 {
-    const TModDataTypes &types = m_manager.DataTypes();
-    const bool integer = property.DataType == types.integer();
-    const bool real = property.DataType == types.real();
+    // A simple entity's property read from a file is INTEGER or REAL.
+    const bool integer = property.DataType == m_manager.DataTypes().integer();
     if (integer) {
         property.MinValue = QString::number(records.readInteger());
         property.MaxValue = QString::number(records.readInteger());
-    } else if (real) {
+    } else {
         property.MinValue = records.readText();
         property.MaxValue = records.readText();
     }
     property.InitValue = records.readText();
     property.Unit = records.readText();
     const qint32 count = records.readInteger();
-    appendStates(records, property, count,
-                 integer || real ? MinIntegerItemBytes : MinSimpleItemBytes);
+    appendStates(records, property, count, MinSimpleItemBytes);
     for (int k = 0; k < count; ++k) {
         TModPropertyState &state = *property.States[k];
         records.readInteger();
         if (integer) {
             state.StartValue = records.readInteger();
             state.EndValue = records.readInteger();
-        } else if (real) {
+        } else {
             state.StartValue = NumberFromText(records.readText(), m_locale);
             state.EndValue = NumberFromText(records.readText(), m_locale);
         }
@@ -213,8 +209,8 @@ void EntityMofReader::readLogicalStates(MofRecordReader &records, TModProperty &
     }
 }
 
-void EntityMofReader::appendStates(MofRecordReader &records, TModProperty &property,
-                                   qint32 count, int itemBytes)
+void EntityMofReader::appendStates(MofRecordReader &records, TModProperty &property, qint32 count,
+                                   int itemBytes)
 {
     requireRoom(records, count, itemBytes, "states");
     for (int k = 1; k < count; ++k)
@@ -251,9 +247,8 @@ QString EntityMofReader::extractPicture(MofRecordReader &records, const QString 
     const QString probe = name.contains(u'.') ? name : QStringLiteral("####aaa.aaa");
     const bool generated = name.isEmpty() || probe.section(u'.', 0, 0).isEmpty();
     const QString target = generated
-                               ? JoinPath(m_cacheFolder, QStringLiteral("_temp%1").arg(m_generatedNames++))
-                               : JoinPath(m_cacheFolder, name);
+        ? JoinPath(m_cacheFolder, QStringLiteral("_temp%1").arg(m_generatedNames++))
+        : JoinPath(m_cacheFolder, name);
     records.extractPicture(target);
     return target;
 }
-

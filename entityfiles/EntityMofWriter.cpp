@@ -25,7 +25,8 @@ const QString StreamName = QStringLiteral("Objects");
 // A name beside the target, so that the final rename stays within one file system.
 QString temporaryPathFor(const QString &path)
 {
-    return path + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+    return path
+        + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
 }
 
 // Replaces the target in one step; std::filesystem::rename overwrites, QFile's does not.
@@ -66,7 +67,8 @@ bool EntityMofWriter::SaveEntityMof(const QString &path)
     const QString temporary = temporaryPathFor(path);
     CompoundFile file;
     if (!file.create(QFile::encodeName(temporary).toStdString(), StreamName.toStdString())) {
-        m_messages.error(QStringLiteral("Failed to create the RootStorage! - Σφάλμα δημιουργίας αρχείου!"));
+        m_messages.error(
+            QStringLiteral("Failed to create the RootStorage! - Σφάλμα δημιουργίας αρχείου!"));
         return false;
     }
     try {

@@ -96,7 +96,8 @@ bool EntityXmlWriter::SaveEntityXml(const QString &path)
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        m_messages.error(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+        m_messages.error(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
         return false;
     }
     QXmlStreamWriter xml(&file);
@@ -111,7 +112,8 @@ bool EntityXmlWriter::SaveEntityXml(const QString &path)
     xml.writeEndDocument();
 
     if (xml.hasError() || !file.commit()) {
-        m_messages.error(QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+        m_messages.error(
+            QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
         return false;
     }
     return true;
@@ -168,7 +170,7 @@ void EntityXmlWriter::writeStates(QXmlStreamWriter &xml, const TModellerEntity &
 {
     const bool logical = kindOf(entity) == EntityKind::Logical;
     const bool eventual = logical && property.DataType == entity.context().dataTypes.eventual()
-                          && property.EventualRows;
+        && property.EventualRows;
     beginList(xml, QStringLiteral("States"));
     if (eventual) {
         int k = 0;
@@ -234,7 +236,8 @@ void EntityXmlWriter::writeCombination(QXmlStreamWriter &xml, const TModellerEnt
     QString strId;
     for (const TCombinedCoordinates &coordinate : coordinates) {
         writeListInt(xml, coordinate.StateNumber);
-        strId += QString::number(coordinate.PropertyNumber) + QString::number(coordinate.StateNumber);
+        strId
+            += QString::number(coordinate.PropertyNumber) + QString::number(coordinate.StateNumber);
     }
     xml.writeEndElement();
     writeString(xml, QStringLiteral("strID"), strId);

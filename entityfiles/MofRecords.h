@@ -17,7 +17,10 @@ class CompoundFile;
 class MofRecordWriter
 {
 public:
-    explicit MofRecordWriter(CompoundFile &file) : m_file(file) {}
+    explicit MofRecordWriter(CompoundFile &file)
+        : m_file(file)
+    {
+    }
 
     void writeInteger(qint32 value);
     void writeText(const QString &text);
@@ -44,7 +47,10 @@ private:
 class MofRecordReader
 {
 public:
-    explicit MofRecordReader(CompoundFile &file) : m_file(file) {}
+    explicit MofRecordReader(CompoundFile &file)
+        : m_file(file)
+    {
+    }
 
     qint32 readInteger();
     // Texts are read whole, whatever their length; the text ends at its first zero.

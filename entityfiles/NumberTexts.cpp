@@ -3,7 +3,6 @@
 #include "entityfiles/EntityFileError.h"
 #include "views/GeneralNumberText.h"
 
-
 QString StateEndText(double value, const QString &decimalSeparator)
 {
     return GeneralNumberText(value, 15, decimalSeparator);

@@ -21,7 +21,10 @@ class TXMLVoidType;
 class TXMLNodeType
 {
 public:
-    explicit TXMLNodeType(pugi::xml_node node = {}) : m_node(node) {}
+    explicit TXMLNodeType(pugi::xml_node node = {})
+        : m_node(node)
+    {
+    }
 
     bool IsNull() const { return !m_node; }
     QString NodeName() const;

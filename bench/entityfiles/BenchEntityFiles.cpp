@@ -108,7 +108,8 @@ void buildEntity(Editor &editor, Size size, const QStringList &pictures)
     for (int row = 1; row <= editor.overview.GroupCount(); ++row) {
         const int columns = editor.overview.Group(row).CombinationCount();
         for (int column = 1; column <= columns; ++column)
-            editor.overview.AssignIconToCombination(column, row, pictures[(row + column) % pictures.size()]);
+            editor.overview.AssignIconToCombination(column, row,
+                                                    pictures[(row + column) % pictures.size()]);
     }
 }
 
@@ -165,7 +166,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QStringList sizes = application.arguments().mid(1);
     if (sizes.isEmpty())
-        sizes = {QStringLiteral("4x4"), QStringLiteral("6x4"), QStringLiteral("7x4"), QStringLiteral("8x4")};
+        sizes = {QStringLiteral("4x4"), QStringLiteral("6x4"), QStringLiteral("7x4"),
+                 QStringLiteral("8x4")};
     for (const QString &text : sizes) {
         const Size size = parseSize(text);
         if (size.properties < 1 || size.states < 1) {

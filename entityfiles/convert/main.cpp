@@ -49,8 +49,8 @@ int main(int argc, char *argv[])
     // The editor's refresh after a load: the overview rebuilt and every entity
     // state placed.
     RefreshOverview(*manager.Entity, overview);
-    const bool saved = isXmlTarget(target) ? files.SaveEntityXml(target)
-                                           : files.SaveEntityMof(target);
+    const bool saved
+        = isXmlTarget(target) ? files.SaveEntityXml(target) : files.SaveEntityMof(target);
     if (!saved || messages.anyReported()) {
         std::fprintf(stderr, "ostrel-convert: %s was not written\n", qPrintable(target));
         return 1;

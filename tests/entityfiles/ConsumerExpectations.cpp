@@ -26,14 +26,16 @@ QString pictureDigest(const QString &path)
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     const QByteArray content = file.readAll();
-    return QStringLiteral("%1:%2").arg(content.size()).arg(
-        QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex()));
+    return QStringLiteral("%1:%2")
+        .arg(content.size())
+        .arg(QString::fromLatin1(
+            QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex()));
 }
 
 bool isEventual(const TModellerEntity &entity, const TModProperty &property)
 {
     return kindOf(entity) == EntityKind::Logical
-           && property.DataType == entity.context().dataTypes.eventual();
+        && property.DataType == entity.context().dataTypes.eventual();
 }
 
 void javaStates(QStringList &lines, const TModellerEntity &entity, const TModProperty &p)
@@ -44,7 +46,8 @@ void javaStates(QStringList &lines, const TModellerEntity &entity, const TModPro
         for (const auto &row : *p.EventualRows) {
             lines << QStringLiteral("  State id=%1").arg(++k)
                   << QStringLiteral("  color=Integer %1").arg(row->Color)
-                  << QStringLiteral("  name=") + row->Name << QStringLiteral("  init=") + row->InitValue;
+                  << QStringLiteral("  name=") + row->Name
+                  << QStringLiteral("  init=") + row->InitValue;
         }
         return;
     }
@@ -54,8 +57,10 @@ void javaStates(QStringList &lines, const TModellerEntity &entity, const TModPro
         if (kindOf(entity) == EntityKind::Logical) {
             lines << QStringLiteral("  color=String NONE") << QStringLiteral("  name=") + s->Name;
         } else {
-            lines << QStringLiteral("  Start=") + FirstCommaToPeriod(StateEndText(s->StartValue, separator))
-                  << QStringLiteral("  End=") + FirstCommaToPeriod(StateEndText(s->EndValue, separator));
+            lines << QStringLiteral("  Start=")
+                    + FirstCommaToPeriod(StateEndText(s->StartValue, separator))
+                  << QStringLiteral("  End=")
+                    + FirstCommaToPeriod(StateEndText(s->EndValue, separator));
         }
     }
 }
@@ -72,8 +77,8 @@ void javaProperty(QStringList &lines, const TModellerEntity &entity, const TModP
               << QStringLiteral(" Init=") + FirstCommaToPeriod(p.InitValue)
               << QStringLiteral(" Unit=") + p.Unit;
     }
-    const qsizetype items = isEventual(entity, p) ? qsizetype(p.EventualRows->size())
-                                                  : qsizetype(p.States.size());
+    const qsizetype items
+        = isEventual(entity, p) ? qsizetype(p.EventualRows->size()) : qsizetype(p.States.size());
     lines << (logical ? QStringLiteral(" numOfStates=[%1, %2]").arg(p.States.size()).arg(items)
                       : QStringLiteral(" numOfStates=[%1]").arg(p.States.size()));
     javaStates(lines, entity, p);
@@ -92,9 +97,12 @@ QString joined(const QList<int> &values)
 QStringList ExpectedJavaLines(const EntityFixture &fixture)
 {
     const TModellerEntity &e = *fixture.manager.Entity;
-    QStringList lines{QStringLiteral("class=") + ObjectClassWord(e), QStringLiteral("Type=") + KindWord(e),
-                      QStringLiteral("Version=1.0.1.17"), QStringLiteral("Guid=") + e.Guid,
-                      QStringLiteral("Name=") + e.Name, QStringLiteral("Desc=") + e.Description,
+    QStringList lines{QStringLiteral("class=") + ObjectClassWord(e),
+                      QStringLiteral("Type=") + KindWord(e),
+                      QStringLiteral("Version=1.0.1.17"),
+                      QStringLiteral("Guid=") + e.Guid,
+                      QStringLiteral("Name=") + e.Name,
+                      QStringLiteral("Desc=") + e.Description,
                       QStringLiteral("IconName=") + fileName(e.IconFile)};
     if (!withStates(&e))
         return lines;
@@ -127,8 +135,10 @@ QStringList ExpectedMofWalk(const EntityFixture &fixture)
 {
     const TModellerEntity &e = *fixture.manager.Entity;
     const QString separator = LocaleDecimalSeparator();
-    QStringList lines{QStringLiteral("kind=") + KindWord(e), QStringLiteral("version=1.0.1.17"),
-                      QStringLiteral("guid=") + e.Guid, QStringLiteral("name=") + e.Name,
+    QStringList lines{QStringLiteral("kind=") + KindWord(e),
+                      QStringLiteral("version=1.0.1.17"),
+                      QStringLiteral("guid=") + e.Guid,
+                      QStringLiteral("name=") + e.Name,
                       QStringLiteral("desc=") + e.Description,
                       QStringLiteral("icon=") + fileName(e.IconFile),
                       QStringLiteral("picture=") + pictureDigest(e.IconFile)};
@@ -138,18 +148,21 @@ QStringList ExpectedMofWalk(const EntityFixture &fixture)
         for (size_t i = 0; i < e.Properties.size(); ++i) {
             const TModProperty &p = *e.Properties[i];
             const bool integer = p.DataType == e.context().dataTypes.integer();
-            lines << QStringLiteral("property=") + TypeWord(e, p) << QStringLiteral(" name=") + p.Name
-                  << QStringLiteral(" number=%1").arg(i + 1) << QStringLiteral(" desc=") + p.Description;
+            lines << QStringLiteral("property=") + TypeWord(e, p)
+                  << QStringLiteral(" name=") + p.Name << QStringLiteral(" number=%1").arg(i + 1)
+                  << QStringLiteral(" desc=") + p.Description;
             if (!logical) {
                 lines << QStringLiteral(" range=%1 %2").arg(p.MinValue, p.MaxValue)
                       << QStringLiteral(" init=") + p.InitValue << QStringLiteral(" unit=") + p.Unit
                       << QStringLiteral("items=%1").arg(p.States.size());
                 int k = 0;
                 for (const auto &s : p.States) {
-                    lines << (integer ? QStringLiteral(" item=%1 %2 %3").arg(++k)
+                    lines << (integer ? QStringLiteral(" item=%1 %2 %3")
+                                            .arg(++k)
                                             .arg(roundHalfToEven(s->StartValue))
                                             .arg(roundHalfToEven(s->EndValue))
-                                      : QStringLiteral(" item=%1 %2 %3").arg(++k)
+                                      : QStringLiteral(" item=%1 %2 %3")
+                                            .arg(++k)
                                             .arg(StateEndText(s->StartValue, separator),
                                                  StateEndText(s->EndValue, separator)));
                 }
@@ -158,13 +171,17 @@ QStringList ExpectedMofWalk(const EntityFixture &fixture)
                 int k = 0;
                 for (const auto &row : *p.EventualRows) {
                     lines << QStringLiteral(" item=%1 %2 %3 %4 (1, 1, '0', '1.0')")
-                                 .arg(++k).arg(row->Color).arg(row->Name, row->InitValue);
+                                 .arg(++k)
+                                 .arg(row->Color)
+                                 .arg(row->Name, row->InitValue);
                 }
             } else {
                 lines << QStringLiteral("items=%1").arg(p.States.size());
                 int k = 0;
                 for (const auto &s : p.States)
-                    lines << QStringLiteral(" item=%1 NONE %2 0.0 (1, 1, '0', '1.0')").arg(++k).arg(s->Name);
+                    lines << QStringLiteral(" item=%1 NONE %2 0.0 (1, 1, '0', '1.0')")
+                                 .arg(++k)
+                                 .arg(s->Name);
             }
         }
         lines << QStringLiteral("combinations=%1").arg(fixture.overview.TotalCombinations());
@@ -173,7 +190,9 @@ QStringList ExpectedMofWalk(const EntityFixture &fixture)
                 const TCombinedIdiotita combination = group.Combination(j);
                 QStringList pairs;
                 for (const TCombinedCoordinates &c : combination.Coordinates())
-                    pairs << QStringLiteral("%1,%2").arg(e.IndexOfProperty(c.PropertyName) + 1).arg(c.StateNumber);
+                    pairs << QStringLiteral("%1,%2")
+                                 .arg(e.IndexOfProperty(c.PropertyName) + 1)
+                                 .arg(c.StateNumber);
                 const QString picture = CombinationPicture(combination, e);
                 lines << QStringLiteral("combination=") + pairs.join(u' ')
                       << QStringLiteral(" icon=") + fileName(picture)

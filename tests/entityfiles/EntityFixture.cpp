@@ -26,7 +26,8 @@ EntityFixture::EntityFixture(const QString &programFolder)
 {
 }
 
-std::unique_ptr<EntityFixture> EntityFixture::inFolder(const QTemporaryDir &dir, const QString &name)
+std::unique_ptr<EntityFixture> EntityFixture::inFolder(const QTemporaryDir &dir,
+                                                       const QString &name)
 {
     const QString program = dir.filePath(name) + u'/';
     QDir().mkpath(program);
@@ -39,7 +40,8 @@ void EntityFixture::makePictures(const QString &folder)
     for (int i = 0; i < PictureNames.size(); ++i) {
         QFile file(QDir(folder).filePath(PictureNames[i]));
         if (file.open(QIODevice::WriteOnly))
-            file.write(QByteArray("picture ") + PictureNames[i].toLatin1() + QByteArray(100 * i, char(i)));
+            file.write(QByteArray("picture ") + PictureNames[i].toLatin1()
+                       + QByteArray(100 * i, char(i)));
     }
 }
 
@@ -129,17 +131,19 @@ QStringList EntityFixture::describeEntity() const
                       QFileInfo(e.IconFile).fileName()};
     for (const auto &p : e.Properties) {
         lines << QStringLiteral("property %1 %2 %3 %4 %5 %6 %7")
-                     .arg(p->Name, p->DataType->TypeName, p->Description, p->MinValue,
-                          p->MaxValue, p->InitValue, p->Unit);
+                     .arg(p->Name, p->DataType->TypeName, p->Description, p->MinValue, p->MaxValue,
+                          p->InitValue, p->Unit);
         // A logical property keeps its states' names, a simple one their ranges.
         for (const auto &s : p->States) {
             lines << (logical ? QStringLiteral(" state ") + s->Name
-                              : QStringLiteral(" state %1 %2").arg(number(s->StartValue),
-                                                                   number(s->EndValue)));
+                              : QStringLiteral(" state %1 %2")
+                                    .arg(number(s->StartValue), number(s->EndValue)));
         }
         if (logical) {
             for (const auto &row : *p->EventualRows)
-                lines << QStringLiteral(" row %1 %2 %3").arg(row->Color).arg(row->Name, row->InitValue);
+                lines << QStringLiteral(" row %1 %2 %3")
+                             .arg(row->Color)
+                             .arg(row->Name, row->InitValue);
         }
     }
     return lines;

@@ -52,6 +52,7 @@ private slots:
     void longTextsAreReadWhole();
     void missingPropertyKeepsReadersInStep();
     void wrongPropertyNumberIsReportedAndReadingGoesOn();
+    void typeWordsOfTheOtherKindAreIgnored();
 
 private:
     std::unique_ptr<EntityFixture> newFixture(const QString &name) const
@@ -495,6 +496,45 @@ void TestEntityFileFaults::wrongPropertyNumberIsReportedAndReadingGoesOn()
     QCOMPARE(reader->messages.texts, QStringList{"Error read file..."});
     QCOMPARE(reader->property(0).Name, QStringLiteral("p4"));
     QCOMPARE(withStates(&reader->entity())->EntityStates.size(), size_t(1));
+}
+
+// An EVENTUAL property in a simple entity would lack its eventual rows.
+void TestEntityFileFaults::typeWordsOfTheOtherKindAreIgnored()
+{
+    const QString xml = savedSimpleXml();
+    QVERIFY(!xml.isEmpty());
+    pugi::xml_document document;
+    QVERIFY(document.load_file(QFile::encodeName(xml).constData()));
+    for (const pugi::xpath_node &type :
+         document.select_nodes("//object[@class='Attribute']/void[@property='Type']/string"))
+        type.node().text().set("EVENTUAL");
+    QVERIFY(document.save_file(QFile::encodeName(xml).constData()));
+    auto simple = newFixture(QStringLiteral("simple"));
+    QVERIFY(simple->files.LoadEntityFile(xml));
+    QCOMPARE(simple->property(0).DataType, simple->manager.DataTypes().integer());
+    QCOMPARE(simple->property(1).DataType, simple->manager.DataTypes().integer());
+
+    const QString mof = path(QStringLiteral("logical.mof"));
+    QVERIFY(WriteCraftedMof(mof, [](MofRecordWriter &records) {
+        WriteMofHeader(records, QStringLiteral("LOGIC"), Guid, QStringLiteral("car.gif"));
+        records.writeInteger(1);
+        WritePropertyHead(records, QStringLiteral("INTEGER"), 1);
+        records.writeInteger(1);
+        records.writeInteger(1);
+        for (const char *text : {"NONE", "calm", "0.0"})
+            records.writeText(QString::fromLatin1(text));
+        records.writeInteger(1);
+        records.writeInteger(1);
+        records.writeText(QStringLiteral("0"));
+        records.writeText(QStringLiteral("1.0"));
+        records.writeInteger(1);
+        WriteFirstCombination(records, QStringLiteral("car.gif"));
+        records.writeInteger(1);
+    }));
+    auto logical = newFixture(QStringLiteral("logical"));
+    QVERIFY(logical->files.LoadEntityFile(mof));
+    QCOMPARE(logical->property(0).DataType, logical->manager.DataTypes().discrete());
+    QCOMPARE(logical->property(0).States.front()->Name, QStringLiteral("calm"));
 }
 
 QTEST_GUILESS_MAIN(TestEntityFileFaults)
