@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include <QFile>
+#include <QThread>
 
 #include <algorithm>
 
@@ -21,6 +22,31 @@ QString ffmpegError(int code)
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return QString::fromUtf8(text);
+}
+
+// Frames in the stream's index per key frame among them; 1 when the index lists key
+// frames only or nothing at all.
+int framesPerKeyFrame(AVStream *stream)
+{
+    const int entries = avformat_index_get_entries_count(stream);
+    int keyFrames = 0;
+    for (int entry = 0; entry < entries; ++entry)
+        if (avformat_index_get_entry(stream, entry)->flags & AVINDEX_KEYFRAME)
+            ++keyFrames;
+    return keyFrames > 0 ? entries / keyFrames : 1;
+}
+
+// Frame threads keep a frame per thread in flight, which every seek flushes and has to
+// fill again before the first picture comes out. They pay off only when the runs
+// decoded after a seek (half a key-frame interval on average) are long against that
+// pipeline, as in H.264 files with key frames seconds apart; short groups of pictures
+// decode fastest on one thread.
+int decodingThreads(AVStream *stream)
+{
+    constexpr int framesPerThread = 8;
+    constexpr int mostThreads = 16; // FFmpeg warns above this
+    const int wanted = framesPerKeyFrame(stream) / framesPerThread;
+    return std::clamp(wanted, 1, std::min(QThread::idealThreadCount(), mostThreads));
 }
 
 } // namespace
@@ -88,7 +114,7 @@ bool VideoDecoder::openCodec(QString &error)
         error = QStringLiteral("no video stream");
         return false;
     }
-    const AVStream *stream = m_format->streams[m_streamIndex];
+    AVStream *stream = m_format->streams[m_streamIndex];
     m_codec.reset(avcodec_alloc_context3(codec));
     m_packet.reset(av_packet_alloc());
     m_current.reset(av_frame_alloc());
@@ -98,6 +124,7 @@ bool VideoDecoder::openCodec(QString &error)
         return false;
     }
     int result = avcodec_parameters_to_context(m_codec.get(), stream->codecpar);
+    m_codec->thread_count = decodingThreads(stream);
     if (result >= 0)
         result = avcodec_open2(m_codec.get(), codec, nullptr);
     if (result < 0) {

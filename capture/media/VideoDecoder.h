@@ -16,6 +16,7 @@ struct SwsContext;
 // on screen at a given time: the frame whose time span covers it, found by seeking to
 // the key frame before the time and decoding forward, never the key frame itself.
 // A later time in the same group of pictures continues decoding without a seek.
+// Files whose key frames lie far apart decode on several of FFmpeg's threads.
 // Not thread-safe; used from one thread at a time.
 class VideoDecoder
 {

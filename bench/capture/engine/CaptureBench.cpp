@@ -1,7 +1,11 @@
 // Capture benchmark: how fast the capture engine writes frames of a 60-second
 // 640 x 480 video, and how that compares with Debian's ffmpeg writing the same frames
-// as JPEG files at the display box's size, once with one process per frame (-ss before
-// -i) and once with one process for all frames (a select filter).
+// as JPEG files of the display box's size and colour sampling, once with one process
+// per frame (-ss before -i) and once with one process for all frames (a select filter,
+// which decodes the whole video and is the floor a frame-exact capture can reach).
+// ffmpeg runs at its default thread count; the engine's window is shown and exposed
+// as in the wizard. Every figure is the best of a few runs, since other work on the
+// machine only ever slows a run down.
 //
 // Built with everything else; run by hand from the build folder:
 //   bench/capture/engine/bench_capture_engine
@@ -24,7 +28,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -33,6 +39,7 @@ namespace {
 constexpr int videoSeconds = 60;
 constexpr int framesPerSecond = 25;
 constexpr int totalVideoFrames = videoSeconds * framesPerSecond;
+constexpr int runsPerFigure = 3;
 
 struct BenchVideo
 {
@@ -86,12 +93,18 @@ bool ffmpeg(const QStringList &arguments)
            && process.exitCode() == 0;
 }
 
+// The fastest of a few runs of the work.
 double secondsTaken(const std::function<void()> &work)
 {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e9;
+    double best = 0;
+    for (int run = 0; run < runsPerFigure; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        const double taken = timer.nsecsElapsed() / 1e9;
+        best = run == 0 ? taken : std::min(best, taken);
+    }
+    return best;
 }
 
 // The video frame on screen at a capture time; times at or past the end show the last.
@@ -100,11 +113,13 @@ int frameIndexAt(qint64 timeMs)
     return int(std::min<qint64>(timeMs * framesPerSecond / 1000, totalVideoFrames - 1));
 }
 
-QString boxSizeArgument()
+// JPEG files like the engine's: the box's size, every colour component sampled 1 x 1.
+QStringList jpegOutputArguments()
 {
-    return QStringLiteral("%1x%2")
-        .arg(DisplayBox::boxSize.width())
-        .arg(DisplayBox::boxSize.height());
+    const QString size = QStringLiteral("%1x%2")
+                             .arg(DisplayBox::boxSize.width())
+                             .arg(DisplayBox::boxSize.height());
+    return {"-s", size, "-pix_fmt", "yuvj444p", "-q:v", "2"};
 }
 
 void ffmpegFramePerProcess(const QString &video, const QList<PlannedFrame> &frames,
@@ -113,8 +128,8 @@ void ffmpegFramePerProcess(const QString &video, const QList<PlannedFrame> &fram
     for (const PlannedFrame &frame : frames) {
         const double frameStart = double(frameIndexAt(frame.timeMs)) / framesPerSecond;
         const QString at = QString::number(frameStart, 'f', 3);
-        ffmpeg({"-ss", at, "-i", video, "-frames:v", "1", "-s", boxSizeArgument(), "-q:v", "2",
-                QDir(folder).filePath(QStringLiteral("f%1.jpg").arg(frame.timeMs))});
+        ffmpeg(QStringList{"-ss", at, "-i", video, "-frames:v", "1"} + jpegOutputArguments()
+               + QStringList{QDir(folder).filePath(QStringLiteral("f%1.jpg").arg(frame.timeMs))});
     }
 }
 
@@ -125,8 +140,8 @@ void ffmpegAllFramesInOneProcess(const QString &video, const QList<PlannedFrame>
     for (const PlannedFrame &frame : frames)
         chosen.append(QStringLiteral("eq(n\\,%1)").arg(frameIndexAt(frame.timeMs)));
     chosen.removeDuplicates();
-    ffmpeg({"-i", video, "-vf", "select='" + chosen.join(u'+') + "'", "-fps_mode", "vfr", "-s",
-            boxSizeArgument(), "-q:v", "2", QDir(folder).filePath("s%04d.jpg")});
+    ffmpeg(QStringList{"-i", video, "-vf", "select='" + chosen.join(u'+') + "'", "-fps_mode", "vfr"}
+           + jpegOutputArguments() + QStringList{QDir(folder).filePath("s%04d.jpg")});
 }
 
 class Bench
@@ -141,6 +156,16 @@ public:
         m_window.show();
     }
 
+    // The wizard's window is on screen, so pausing draws the frame there as well.
+    bool waitUntilShown()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_window.windowHandle()->isExposed() && waited.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        return m_window.windowHandle()->isExposed();
+    }
+
     bool makeVideo(const BenchVideo &video)
     {
         return ffmpeg(QStringList{"-f", "lavfi", "-i",
@@ -148,6 +173,22 @@ public:
                                       .arg(framesPerSecond)
                                       .arg(videoSeconds)}
                       + video.encoding + QStringList{path(video.fileName)});
+    }
+
+    static void printTableHeader()
+    {
+        out() << "Frames written per second, best of " << runsPerFigure
+              << " runs (higher is faster).\n"
+                 "\"engine / ...\" columns: how many times faster the engine was than that "
+                 "ffmpeg way.\n\n";
+        out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+                     .arg(QStringLiteral("video, routine"), -42)
+                     .arg(QStringLiteral("frames"), 6)
+                     .arg(QStringLiteral("engine"), 8)
+                     .arg(QStringLiteral("ffmpeg per frame"), 17)
+                     .arg(QStringLiteral("ffmpeg select"), 14)
+                     .arg(QStringLiteral("engine / per frame"), 19)
+                     .arg(QStringLiteral("engine / select"), 16);
     }
 
     void measure(const BenchVideo &video, const Routine &routine)
@@ -165,13 +206,14 @@ public:
         const double oneProcess =
             secondsTaken([&] { ffmpegAllFramesInOneProcess(file, plan.frames, freshFolder()); });
 
-        out() << video.description << ", " << routine.description << ": " << plan.frames.size()
-              << " frames\n";
-        printRate(QStringLiteral("engine"), frames / engine);
-        printRate(QStringLiteral("ffmpeg, process per frame"), frames / perProcess,
-                  perProcess / engine);
-        printRate(QStringLiteral("ffmpeg, one select process"), frames / oneProcess,
-                  oneProcess / engine);
+        out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+                     .arg(video.description + QStringLiteral(", ") + routine.description, -42)
+                     .arg(plan.frames.size(), 6)
+                     .arg(frames / engine, 8, 'f', 1)
+                     .arg(frames / perProcess, 17, 'f', 1)
+                     .arg(frames / oneProcess, 14, 'f', 1)
+                     .arg(QString::number(perProcess / engine, 'f', 1) + u'x', 19)
+                     .arg(QString::number(oneProcess / engine, 'f', 2) + u'x', 16);
         out().flush();
     }
 
@@ -185,21 +227,12 @@ public:
                 SaveFrameJpeg(QDir(folder).filePath(QStringLiteral("c%1.jpg").arg(frame)),
                               CaptureWindowImage(m_box), true, 90);
         });
-        out() << "Box copy and JPEG write alone, " << frames << " frames\n";
-        printRate(QStringLiteral("copy and write"), frames / taken);
+        out() << "\nBox copy and JPEG write alone (no decoding), " << frames << " frames: "
+              << QString::number(frames / taken, 'f', 1) << " frames/s\n";
         out().flush();
     }
 
 private:
-    // speedUp: how many times faster the engine was than this way.
-    static void printRate(const QString &way, double framesPerSecond, double speedUp = 0)
-    {
-        out() << QStringLiteral("  %1 %2 frames/s").arg(way, -27).arg(framesPerSecond, 7, 'f', 1);
-        if (speedUp > 0)
-            out() << QStringLiteral("   engine speed / ffmpeg speed %1").arg(speedUp, 0, 'f', 2);
-        out() << '\n';
-    }
-
     QString path(const QString &name) const { return m_work.filePath(name); }
 
     QString freshFolder()
@@ -251,6 +284,11 @@ int main(int argc, char *argv[])
     };
 
     Bench bench;
+    if (!bench.waitUntilShown()) {
+        std::fprintf(stderr, "the capture window was never shown\n");
+        return 1;
+    }
+    Bench::printTableHeader();
     for (const BenchVideo &video : videos) {
         if (!bench.makeVideo(video)) {
             std::fprintf(stderr, "ffmpeg could not make %s\n", qPrintable(video.fileName));
