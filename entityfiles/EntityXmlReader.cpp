@@ -90,6 +90,14 @@ bool EntityXmlReader::LoadEntityXml(const QString &path)
         m_messages.error(QStringLiteral("Η οντότητα είναι από προηγούμενη έκδοση"));
         return false;
     }
+    const bool read = readEntity(object);
+    // The items point into the document, which ends here.
+    m_combinationItems.clear();
+    return read;
+}
+
+bool EntityXmlReader::readEntity(const TXMLObjectType &object)
+{
     try {
         readHeader(object);
         m_combinationItems = object.Property("EntityStateList").Elements();

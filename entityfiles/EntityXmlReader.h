@@ -28,6 +28,9 @@ public:
     bool LoadEntityXml(const QString &path);
 
 private:
+    // Everything after the kind and version; false, after a message, when the file
+    // does not fit what it says.
+    bool readEntity(const TXMLObjectType &object);
     void readHeader(const TXMLObjectType &object);
     void readProperties(const TXMLObjectType &object);
     void readProperty(const TXMLObjectType &attribute, TModProperty &property);
