@@ -183,9 +183,23 @@ bool VideoDecoder::decodeInto(AVFrame *frame)
             continue;
         }
         if (m_packet->stream_index == m_streamIndex)
-            avcodec_send_packet(m_codec.get(), m_packet.get());
+            sendPacket();
         av_packet_unref(m_packet.get());
     }
+}
+
+// A packet shown before a later frame that is decoded in full and still lies at or
+// before the target is never on screen at the target, nor at any later time asked
+// without a seek; if no other frame refers to it either, the decoder may drop it.
+void VideoDecoder::sendPacket()
+{
+    const qint64 shownAt = m_packet->pts;
+    const bool hidden = shownAt != AV_NOPTS_VALUE && shownAt < m_latestFullTime
+                        && m_latestFullTime <= m_target;
+    m_codec->skip_frame = hidden ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+    if (!hidden && shownAt != AV_NOPTS_VALUE)
+        m_latestFullTime = std::max(m_latestFullTime, shownAt);
+    avcodec_send_packet(m_codec.get(), m_packet.get());
 }
 
 bool VideoDecoder::seekTo(qint64 target)
@@ -194,6 +208,7 @@ bool VideoDecoder::seekTo(qint64 target)
         return false;
     avcodec_flush_buffers(m_codec.get());
     m_draining = false;
+    m_latestFullTime = std::numeric_limits<qint64>::min();
     m_hasCurrent = decodeInto(m_current.get());
     m_hasNext = m_hasCurrent && decodeInto(m_next.get());
     return m_hasCurrent;
@@ -202,6 +217,7 @@ bool VideoDecoder::seekTo(qint64 target)
 bool VideoDecoder::moveTo(qint64 milliseconds)
 {
     const qint64 target = toStreamTime(std::clamp<qint64>(milliseconds, 0, m_lengthMs));
+    m_target = target;
     if (!isInCurrentGroup(target) && !seekTo(target))
         return false;
     while (m_hasNext && frameTime(m_next.get()) <= target) {

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+#include <limits>
 #include <memory>
 
 struct AVCodecContext;
@@ -16,7 +17,9 @@ struct SwsContext;
 // on screen at a given time: the frame whose time span covers it, found by seeking to
 // the key frame before the time and decoding forward, never the key frame itself.
 // A later time in the same group of pictures continues decoding without a seek.
-// Files whose key frames lie far apart decode on several of FFmpeg's threads.
+// Files whose key frames lie far apart decode on several of FFmpeg's threads, and
+// frames that nothing refers to are dropped undecoded when they can never be on screen
+// at the time asked for.
 // Not thread-safe; used from one thread at a time.
 class VideoDecoder
 {
@@ -45,6 +48,7 @@ private:
     bool isInCurrentGroup(qint64 target) const;
     bool seekTo(qint64 target);
     bool decodeInto(AVFrame *frame);
+    void sendPacket();
 
     struct FormatCloser { void operator()(AVFormatContext *context) const; };
     struct CodecFreer { void operator()(AVCodecContext *context) const; };
@@ -62,6 +66,10 @@ private:
     std::unique_ptr<SwsContext, ScalerFreer> m_scaler;
     int m_streamIndex = -1;
     qint64 m_startTime = 0; // stream time of the video's beginning
+    qint64 m_target = 0;    // stream time the decoder is moving to
+    // The latest presentation time among the packets sent in full since the last seek;
+    // none right after it.
+    qint64 m_latestFullTime = std::numeric_limits<qint64>::min();
     qint64 m_lengthMs = 0;
     bool m_hasCurrent = false;
     bool m_hasNext = false;

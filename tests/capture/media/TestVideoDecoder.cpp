@@ -69,6 +69,28 @@ private slots:
         }
     }
 
+    void everyForwardJumpLandsOnItsFrame_data()
+    {
+        QTest::addColumn<QString>("extension");
+        for (const TestVideos::Format &format : TestVideos::availableFormats())
+            QTest::newRow(qPrintable(format.extension)) << format.extension;
+    }
+
+    void everyForwardJumpLandsOnItsFrame()
+    {
+        // Decoding forward may drop frames that nothing refers to on the way; none of
+        // them may be the one asked for, from whichever frame the jump starts.
+        QFETCH(QString, extension);
+        auto decoder = open(ramp(extension));
+        QVERIFY(decoder);
+        for (int from = 0; from < TestVideos::RampFrames; ++from) {
+            for (int to = from + 1; to < TestVideos::RampFrames; ++to) {
+                QCOMPARE(shownFrame(*decoder, from * 100 + 50), from);
+                QCOMPARE(shownFrame(*decoder, to * 100 + 50), to);
+            }
+        }
+    }
+
     void reusedDecoderGivesTheFreshDecodersPictures()
     {
         // What lets a closed file's decoder serve the next open of the file.
