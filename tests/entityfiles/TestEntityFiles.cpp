@@ -41,6 +41,12 @@ private:
     {
         return EntityFixture::inFolder(*m_dir, name);
     }
+    // The fixture "writer" with a new entity of that kind, and with pictures on
+    // every other combination when asked.
+    std::unique_ptr<EntityFixture> newWriter(EntityFixture::Kind kind, bool withPictures = false);
+    // Saves as XML or MOF by the file's name.
+    static bool save(EntityFixture &fixture, const QString &file);
+    static QByteArray contentOf(const QString &file);
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
     QStringList runConsumer(const QString &program, const QStringList &arguments);
     QStringList decodeWithJava(const QString &xmlPath);
@@ -68,6 +74,28 @@ void TestEntityFiles::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+}
+
+std::unique_ptr<EntityFixture> TestEntityFiles::newWriter(EntityFixture::Kind kind,
+                                                          bool withPictures)
+{
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(kind, path(QStringLiteral("pictures")));
+    if (withPictures)
+        writer->assignPictures(path(QStringLiteral("pictures")));
+    return writer;
+}
+
+bool TestEntityFiles::save(EntityFixture &fixture, const QString &file)
+{
+    return file.endsWith(QStringLiteral(".xml")) ? fixture.files.SaveEntityXml(file)
+                                                 : fixture.files.SaveEntityMof(file);
+}
+
+QByteArray TestEntityFiles::contentOf(const QString &file)
+{
+    QFile opened(file);
+    return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
 }
 
 QStringList TestEntityFiles::runConsumer(const QString &program, const QStringList &arguments)
@@ -112,13 +140,11 @@ void TestEntityFiles::roundTripGivesEqualEntity()
 {
     QFETCH(EntityFixture::Kind, kind);
     QFETCH(QString, fileName);
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(kind, path(QStringLiteral("pictures")));
-    writer->assignPictures(path(QStringLiteral("pictures")));
+    auto writer = newWriter(kind, true);
     const QString file = path(QStringLiteral("lib/") + fileName);
     QDir().mkpath(path(QStringLiteral("lib")));
     const bool xml = fileName.endsWith(QStringLiteral(".xml"));
-    QVERIFY(xml ? writer->files.SaveEntityXml(file) : writer->files.SaveEntityMof(file));
+    QVERIFY(save(*writer, file));
     QCOMPARE(writer->messages.texts, QStringList());
 
     const QStringList consumed = xml ? decodeWithJava(file) : walkWithOlefile(file);
@@ -141,8 +167,7 @@ void TestEntityFiles::commaLocaleNumbersUsePeriodInXml()
 {
     if (LocaleDecimalSeparator() != QStringLiteral(","))
         QSKIP("runs under a locale whose decimal separator is a comma");
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
+    auto writer = newWriter(EntityFixture::Kind::Simple);
     TModProperty &weight = writer->property(1);
     QCOMPARE(weight.MaxValue, QStringLiteral("12,5"));
     QCOMPARE(weight.States.back()->EndValue, 12.5);
@@ -164,8 +189,7 @@ void TestEntityFiles::commaLocaleNumbersUsePeriodInXml()
 
 void TestEntityFiles::plainXmlHasSixHeaderElements()
 {
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(EntityFixture::Kind::Plain, path(QStringLiteral("pictures")));
+    auto writer = newWriter(EntityFixture::Kind::Plain);
     const QString file = path(QStringLiteral("Car.xml"));
     QVERIFY(writer->files.SaveEntityXml(file));
     pugi::xml_document document;
@@ -194,12 +218,10 @@ void TestEntityFiles::placeholderDescriptionIsEmptied()
     QFETCH(QString, fileName);
     QFETCH(QString, description);
     QFETCH(QString, stored);
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
+    auto writer = newWriter(EntityFixture::Kind::Simple);
     writer->entity().Description = description;
     const QString file = path(fileName);
-    QVERIFY(fileName.endsWith(QStringLiteral(".xml")) ? writer->files.SaveEntityXml(file)
-                                                      : writer->files.SaveEntityMof(file));
+    QVERIFY(save(*writer, file));
     QCOMPARE(writer->entity().Description, stored);
     auto reader = newFixture(QStringLiteral("reader"));
     QVERIFY(reader->files.LoadEntityFile(file));
@@ -208,8 +230,7 @@ void TestEntityFiles::placeholderDescriptionIsEmptied()
 
 void TestEntityFiles::upperCaseXmlPathIsReadAsXml()
 {
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(EntityFixture::Kind::Logical, path(QStringLiteral("pictures")));
+    auto writer = newWriter(EntityFixture::Kind::Logical);
     QVERIFY(writer->files.SaveEntityXml(path(QStringLiteral("Car.xml"))));
     QVERIFY(QFile::rename(path(QStringLiteral("Car.xml")), path(QStringLiteral("CAR.XML"))));
     auto reader = newFixture(QStringLiteral("reader"));
@@ -220,8 +241,7 @@ void TestEntityFiles::upperCaseXmlPathIsReadAsXml()
 
 void TestEntityFiles::integerStateEndsRoundHalfToEven()
 {
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
+    auto writer = newWriter(EntityFixture::Kind::Simple);
     writer->property(0).States[0]->StartValue = 2.5;
     writer->property(0).States[0]->EndValue = 7.5;
     const QString file = path(QStringLiteral("Car.mof"));
@@ -235,9 +255,7 @@ void TestEntityFiles::integerStateEndsRoundHalfToEven()
 
 void TestEntityFiles::secondLoadRewritesCache()
 {
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
-    writer->assignPictures(path(QStringLiteral("pictures")));
+    auto writer = newWriter(EntityFixture::Kind::Simple, true);
     const QString file = path(QStringLiteral("Car.mof"));
     QVERIFY(writer->files.SaveEntityMof(file));
 
@@ -254,10 +272,8 @@ void TestEntityFiles::secondLoadRewritesCache()
     reader->manager.CloseEntity();
     QVERIFY(reader->files.LoadEntityFile(file));
     QCOMPARE(cache.entryList(QDir::Files), cached);
-    QFile rewritten(cache.filePath(QStringLiteral("red.jpg")));
-    QFile original(path(QStringLiteral("pictures/red.jpg")));
-    QVERIFY(rewritten.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
-    QCOMPARE(rewritten.readAll(), original.readAll());
+    QCOMPARE(contentOf(cache.filePath(QStringLiteral("red.jpg"))),
+             contentOf(path(QStringLiteral("pictures/red.jpg"))));
 }
 
 void TestEntityFiles::imagesFolderKeepsOtherFiles()
@@ -272,23 +288,18 @@ void TestEntityFiles::imagesFolderKeepsOtherFiles()
     stale.write("stale");
     stale.close();
 
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(EntityFixture::Kind::Plain, path(QStringLiteral("pictures")));
+    auto writer = newWriter(EntityFixture::Kind::Plain);
     QVERIFY(writer->files.SaveEntityXml(path(QStringLiteral("Car.xml"))));
     QVERIFY(QFile::exists(path(QStringLiteral("images_Car/other.txt"))));
-    QFile copied(path(QStringLiteral("images_Car/car.gif")));
-    QFile original(path(QStringLiteral("pictures/car.gif")));
-    QVERIFY(copied.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
-    QCOMPARE(copied.readAll(), original.readAll());
+    QCOMPARE(contentOf(path(QStringLiteral("images_Car/car.gif"))),
+             contentOf(path(QStringLiteral("pictures/car.gif"))));
 }
 
 // A loaded entity's pictures already lie in the images folder; saving it over its
 // own file must not remove them while "copying" them onto themselves.
 void TestEntityFiles::resavingLoadedXmlKeepsItsPictures()
 {
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
-    writer->assignPictures(path(QStringLiteral("pictures")));
+    auto writer = newWriter(EntityFixture::Kind::Simple, true);
     const QString file = path(QStringLiteral("Car.xml"));
     QVERIFY(writer->files.SaveEntityXml(file));
 
