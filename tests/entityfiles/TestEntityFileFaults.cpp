@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,7 +49,6 @@ private slots:
     void failedMofSaveKeepsPreviousFile();
     void xmlSaveWhereTheFolderCannotBeFails();
     void longTextsAreReadWhole();
-    void missingPropertyKeepsReadersInStep();
     void wrongPropertyNumberIsReportedAndReadingGoesOn();
     void typeWordsOfTheOtherKindAreIgnored();
 
@@ -442,42 +440,6 @@ void TestEntityFileFaults::longTextsAreReadWhole()
     QCOMPARE(reader->entity().Description, writer->entity().Description);
     QCOMPARE(reader->property(0).Name, writer->property(0).Name);
     QCOMPARE(reader->describeCoverage(), writer->describeCoverage());
-}
-
-// An overview that still names a property the entity no longer has: the MOF file
-// gets 0 for its number and stays readable record by record; the XML file leaves the
-// number out and still decodes.
-void TestEntityFileFaults::missingPropertyKeepsReadersInStep()
-{
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
-    writer->property(0).Name = QStringLiteral("Renamed");
-    const QString file = path(QStringLiteral("Car.mof"));
-    QVERIFY(writer->files.SaveEntityMof(file));
-    QVERIFY(!writer->messages.texts.isEmpty());
-    for (const QString &text : writer->messages.texts)
-        QCOMPARE(text, QStringLiteral("Error 201. Here is a bug. Contact Tech Sup."));
-
-    QProcess walk;
-    walk.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ENTITYFILES_MOFWALK), file});
-    QVERIFY(walk.waitForFinished(180000));
-    QCOMPARE(walk.exitCode(), 0);
-    const QString output = QString::fromUtf8(walk.readAllStandardOutput());
-    QVERIFY(output.contains(QStringLiteral("combination=0,1\n")));
-    QVERIFY(output.contains(QStringLiteral("combination=0,2 2,1\n")));
-    QVERIFY(output.contains(QStringLiteral("end=1\n")));
-
-    auto reader = newFixture(QStringLiteral("reader"));
-    QVERIFY(reader->files.LoadEntityFile(file));
-
-    writer->messages.texts.clear();
-    const QString xml = path(QStringLiteral("Car.xml"));
-    QVERIFY(writer->files.SaveEntityXml(xml));
-    QVERIFY(!writer->messages.texts.isEmpty());
-    pugi::xml_document document;
-    QVERIFY(document.load_file(QFile::encodeName(xml).constData()));
-    const pugi::xpath_node first = document.select_node("//object[@class='EntityState']");
-    QVERIFY(first.node().find_child_by_attribute("void", "property", "attributeIds").first_child().empty());
 }
 
 void TestEntityFileFaults::wrongPropertyNumberIsReportedAndReadingGoesOn()

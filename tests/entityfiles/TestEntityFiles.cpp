@@ -26,6 +26,8 @@ private slots:
     void init();
     void roundTripGivesEqualEntity_data();
     void roundTripGivesEqualEntity();
+    void missingPropertyKeepsConsumersInStep_data();
+    void missingPropertyKeepsConsumersInStep();
     void commaLocaleNumbersUsePeriodInXml();
     void plainXmlHasSixHeaderElements();
     void placeholderDescriptionIsEmptied_data();
@@ -161,6 +163,35 @@ void TestEntityFiles::roundTripGivesEqualEntity()
                                       : path(QStringLiteral("reader/temp/")) + writer->entity().Guid;
     QCOMPARE(QFileInfo(reader->entity().IconFile).path(), pictureFolder);
     QVERIFY(QFile::exists(reader->entity().IconFile));
+}
+
+void TestEntityFiles::missingPropertyKeepsConsumersInStep_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("xml") << QStringLiteral("Car.xml");
+    QTest::newRow("mof") << QStringLiteral("Car.mof");
+}
+
+// An overview that still names a property the entity no longer has: the MOF file
+// gets 0 for its number, the XML file leaves the number out, and both consumers
+// still read every record.
+void TestEntityFiles::missingPropertyKeepsConsumersInStep()
+{
+    QFETCH(QString, fileName);
+    auto writer = newWriter(EntityFixture::Kind::Simple, true);
+    writer->property(0).Name = QStringLiteral("Renamed");
+    const QString file = path(fileName);
+    QVERIFY(save(*writer, file));
+    QVERIFY(!writer->messages.texts.isEmpty());
+    for (const QString &text : writer->messages.texts)
+        QCOMPARE(text, QStringLiteral("Error 201. Here is a bug. Contact Tech Sup."));
+    const bool xml = fileName.endsWith(QStringLiteral(".xml"));
+    const QStringList consumed = xml ? decodeWithJava(file) : walkWithOlefile(file);
+    const QStringList expected = xml ? ExpectedJavaLines(*writer) : ExpectedMofWalk(*writer);
+    QVERIFY(expected.contains(xml ? QStringLiteral(" attributeIds=[]")
+                                  : QStringLiteral("combination=0,1")));
+    const QString difference = CompareConsumerLines(consumed, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestEntityFiles::commaLocaleNumbersUsePeriodInXml()
