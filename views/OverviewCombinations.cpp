@@ -141,6 +141,7 @@ void OverviewCombinations::ClearOverview()
     // lines at stale places after the property count changes.
     releaseRows();
     m_placed.clear();
+    m_slots.clear();
     m_dropCells.clear();
     m_currentCell.reset();
     m_currentCombination.reset();
@@ -161,6 +162,7 @@ void OverviewCombinations::BuildCombinations()
     try {
         if (fitsInMemory(propertyCount)) {
             snapshotProperties(propertyCount);
+            tabulateBinomials(propertyCount);
             for (int k = 1; k <= propertyCount; ++k)
                 forEachSubset(propertyCount, k,
                               [this](const std::vector<int> &members) { appendGroup(members); });
@@ -179,6 +181,9 @@ void OverviewCombinations::releaseRows()
     // Assigning empty vectors gives their memory back, which clear() would keep.
     m_sectionStarts.clear();
     m_properties = {};
+    m_positionsByName = {};
+    m_binomials = {};
+    m_binomialRows = 0;
     m_members = {};
     m_groups = {};
     m_cover = {};
@@ -221,8 +226,28 @@ void OverviewCombinations::snapshotProperties(int propertyCount)
         for (int s = 0; s < described; ++s)
             snapshot.descriptions << stateDescription(entity, property, *property.States[s],
                                                       separator);
+        m_positionsByName[snapshot.name].append(i);
         m_properties.push_back(std::move(snapshot));
     }
+}
+
+void OverviewCombinations::tabulateBinomials(int propertyCount)
+{
+    m_binomialRows = propertyCount + 1;
+    m_binomials.assign(size_t(m_binomialRows) * size_t(m_binomialRows), 0);
+    for (int n = 0; n < m_binomialRows; ++n) {
+        m_binomials[size_t(n * m_binomialRows)] = 1;
+        for (int k = 1; k <= n; ++k)
+            m_binomials[size_t(n * m_binomialRows + k)] =
+                binomial(n - 1, k - 1) + binomial(n - 1, k);
+    }
+}
+
+qint64 OverviewCombinations::binomial(int n, int k) const
+{
+    if (n < 0 || k < 0 || k > n)
+        return 0;
+    return m_binomials[size_t(n * m_binomialRows + k)];
 }
 
 void OverviewCombinations::appendGroup(const std::vector<int> &members)
@@ -303,15 +328,69 @@ void OverviewCombinations::forEachCombination(int group,
 
 qint32 OverviewCombinations::slotFor(TModEntityKatastasi *entityState)
 {
-    for (size_t i = 0; i < m_placed.size(); ++i) {
-        if (m_placed[i].state == entityState) {
-            m_placed[i].color = entityState->Color;
-            m_placed[i].iconFile = entityState->IconFile;
-            return qint32(i);
+    const auto [found, added] = m_slots.try_emplace(entityState, qint32(m_placed.size()));
+    if (added) {
+        m_placed.push_back({entityState, entityState->Color, entityState->IconFile});
+    } else {
+        PlacedState &placed = m_placed[size_t(found->second)];
+        placed.color = entityState->Color;
+        placed.iconFile = entityState->IconFile;
+    }
+    return found->second;
+}
+
+std::vector<int> OverviewCombinations::namedPositions(const QList<TModPropertyState *> &states) const
+{
+    std::vector<int> positions;
+    const TModProperty *owner = nullptr;
+    for (const TModPropertyState *state : states) {
+        if (state->Owner == owner)
+            continue;
+        owner = state->Owner;
+        const auto named = m_positionsByName.constFind(owner->Name);
+        if (named != m_positionsByName.cend())
+            positions.insert(positions.end(), named->begin(), named->end());
+    }
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    return positions;
+}
+
+int OverviewCombinations::groupOfMembers(const std::vector<int> &members) const
+{
+    // Rows of fewer members come first; among k-subsets of n positions in
+    // lexicographic order, {c0 < ... < ck-1} has the rank
+    // C(n, k) - 1 - sum C(n - 1 - ci, k - i).
+    const int n = int(m_properties.size());
+    const int k = int(members.size());
+    qint64 group = 0;
+    for (int smaller = 1; smaller < k; ++smaller)
+        group += binomial(n, smaller);
+    group += binomial(n, k) - 1;
+    for (int i = 0; i < k; ++i)
+        group -= binomial(n - 1 - members[size_t(i)], k - i);
+    return int(group);
+}
+
+void OverviewCombinations::coverMatchingStates(int group,
+                                               const QList<TModPropertyState *> &states,
+                                               qint32 slot)
+{
+    const GroupRecord &record = m_groups[size_t(group)];
+    std::vector<std::vector<int>> matched(size_t(record.memberCount));
+    for (int position = 0; position < record.memberCount; ++position) {
+        const PropertySnapshot &property = memberProperty(group, position);
+        for (const TModPropertyState *state : states) {
+            if (state->Owner->Name != property.name)
+                continue;
+            const int index = state->Owner->IndexOfState(state);
+            if (index >= 0 && index < property.stateCount)
+                matched[size_t(position)].push_back(index);
         }
     }
-    m_placed.push_back({entityState, entityState->Color, entityState->IconFile});
-    return qint32(m_placed.size() - 1);
+    forEachCombination(group, matched, [&](int index) {
+        m_cover[size_t(record.firstCell + index)] = slot;
+    });
 }
 
 const OverviewCombinations::PlacedState *OverviewCombinations::placedAt(int group,
@@ -328,36 +407,19 @@ void OverviewCombinations::PlaceEntityState(TModEntityKatastasi *entityState)
     // The property states are grouped by property; each change of owner adds one.
     const QList<TModPropertyState *> &states = entityState->PropertyStates;
     int combined = 1;
-    QSet<QString> ownerNames{states.front()->Owner->Name};
     for (qsizetype i = 1; i < states.size(); ++i) {
         if (states[i]->Owner != states[i - 1]->Owner)
             ++combined;
-        ownerNames.insert(states[i]->Owner->Name);
     }
-
-    std::optional<qint32> slot;
-    for (int g = 0; g < GroupCount(); ++g) {
-        const GroupRecord &group = m_groups[size_t(g)];
-        if (group.memberCount != combined)
-            continue;
-        std::vector<std::vector<int>> matched(size_t(group.memberCount));
-        bool namesOccur = true;
-        for (int position = 0; position < group.memberCount && namesOccur; ++position) {
-            const PropertySnapshot &property = memberProperty(g, position);
-            namesOccur = ownerNames.contains(property.name);
-            for (const TModPropertyState *state : states) {
-                const int index = state->Owner->IndexOfState(state);
-                if (state->Owner->Name == property.name && index >= 0
-                    && index < property.stateCount)
-                    matched[size_t(position)].push_back(index);
-            }
-        }
-        if (!namesOccur)
-            continue;
-        if (!slot)
-            slot = slotFor(entityState);
-        forEachCombination(g, matched, [&](int index) {
-            m_cover[size_t(group.firstCell + index)] = *slot;
+    // The matching rows have that many members, each named like an owner of the states.
+    const std::vector<int> candidates = namedPositions(states);
+    if (combined <= int(candidates.size())) {
+        const qint32 slot = slotFor(entityState);
+        std::vector<int> members(static_cast<size_t>(combined));
+        forEachSubset(int(candidates.size()), combined, [&](const std::vector<int> &chosen) {
+            for (int i = 0; i < combined; ++i)
+                members[size_t(i)] = candidates[size_t(chosen[size_t(i)])];
+            coverMatchingStates(groupOfMembers(members), states, slot);
         });
     }
     emit contentChanged();
@@ -365,11 +427,11 @@ void OverviewCombinations::PlaceEntityState(TModEntityKatastasi *entityState)
 
 void OverviewCombinations::ForgetEntityState(const TModEntityKatastasi *entityState)
 {
-    for (size_t slot = 0; slot < m_placed.size(); ++slot) {
-        if (m_placed[slot].state != entityState)
-            continue;
-        std::replace(m_cover.begin(), m_cover.end(), qint32(slot), NotCovered);
-        m_placed[slot] = {};
+    const auto found = m_slots.find(entityState);
+    if (found != m_slots.end()) {
+        std::replace(m_cover.begin(), m_cover.end(), found->second, NotCovered);
+        m_placed[size_t(found->second)] = {};
+        m_slots.erase(found);
     }
     emit contentChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -7,10 +8,12 @@
 #include <QStringList>
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class TEntityManager;
 class TModEntityKatastasi;
+class TModPropertyState;
 class UserMessages;
 class OverviewCombinations;
 
@@ -223,6 +226,8 @@ private:
     // otherwise reserves their memory.
     bool fitsInMemory(int propertyCount);
     void snapshotProperties(int propertyCount);
+    void tabulateBinomials(int propertyCount);
+    qint64 binomial(int n, int k) const;
     void appendGroup(const std::vector<int> &members);
     void collectSectionStarts();
     int member(int group, int position) const;
@@ -235,6 +240,12 @@ private:
     template<typename Visit>
     void forEachCombination(int group, const std::vector<std::vector<int>> &allowed,
                             Visit visit) const;
+    // Positions of the properties named like an owner of the states, ascending.
+    std::vector<int> namedPositions(const QList<TModPropertyState *> &states) const;
+    // The row whose members are these positions (ascending), found by counting
+    // the rows before it rather than by searching.
+    int groupOfMembers(const std::vector<int> &members) const;
+    void coverMatchingStates(int group, const QList<TModPropertyState *> &states, qint32 slot);
     qint32 slotFor(TModEntityKatastasi *entityState);
     const PlacedState *placedAt(int group, int index) const;
     QString liveDescription(const PropertySnapshot &property, int stateIndex) const;
@@ -245,11 +256,16 @@ private:
     QList<int> m_stateCounts;
     QList<int> m_sectionStarts;
     std::vector<PropertySnapshot> m_properties;
+    QHash<QString, QList<int>> m_positionsByName;
+    // Pascal's triangle up to the property count, row after row.
+    std::vector<qint64> m_binomials;
+    int m_binomialRows = 0;
     std::vector<int> m_members; // property positions of every group, group after group
     std::vector<GroupRecord> m_groups;
     int m_largestRow = 0; // combinations of the longest row
     std::vector<qint32> m_cover; // per combination: index into m_placed, or NotCovered
     std::vector<PlacedState> m_placed;
+    std::unordered_map<const TModEntityKatastasi *, qint32> m_slots; // index into m_placed
     QList<OverviewCell> m_dropCells;
     std::optional<OverviewCell> m_currentCell;
     std::optional<OverviewCell> m_currentCombination;
