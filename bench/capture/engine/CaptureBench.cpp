@@ -84,13 +84,18 @@ QTextStream &out()
     return stream;
 }
 
+// A failed run is told on the error output, so that its time is not taken for a figure.
 bool ffmpeg(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral("ffmpeg"),
                   QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments);
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
-           && process.exitCode() == 0;
+    const bool succeeded = process.waitForFinished(-1)
+                           && process.exitStatus() == QProcess::NormalExit
+                           && process.exitCode() == 0;
+    if (!succeeded)
+        std::fprintf(stderr, "ffmpeg failed: %s\n", qPrintable(arguments.join(u' ')));
+    return succeeded;
 }
 
 // The fastest of a few runs of the work.
