@@ -1,6 +1,7 @@
 #include "entityfiles/EntityXmlWriter.h"
 
 #include "core/UserMessages.h"
+#include "entityfiles/BlockOutput.h"
 #include "entityfiles/EntityFilePaths.h"
 #include "entityfiles/EntityFileWords.h"
 #include "entityfiles/EntityOverview.h"
@@ -90,7 +91,7 @@ bool EntityXmlWriter::SaveEntityXml(const QString &path)
 {
     TModellerEntity &entity = *m_manager.Entity;
     m_imagesFolder = ImagesFolderOf(path);
-    m_copied.clear();
+    m_storedNames.clear();
     m_decimalSeparator = LocaleDecimalSeparator();
     QDir().mkpath(m_imagesFolder);
 
@@ -100,7 +101,8 @@ bool EntityXmlWriter::SaveEntityXml(const QString &path)
             QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
         return false;
     }
-    QXmlStreamWriter xml(&file);
+    BlockOutput output(file);
+    QXmlStreamWriter xml(&output);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(1);
     xml.writeStartDocument(QStringLiteral("1.0"));
@@ -111,7 +113,7 @@ bool EntityXmlWriter::SaveEntityXml(const QString &path)
     xml.writeEndElement();
     xml.writeEndDocument();
 
-    if (xml.hasError() || !file.commit()) {
+    if (!output.finish() || xml.hasError() || !file.commit()) {
         m_messages.error(
             QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
         return false;
@@ -129,8 +131,7 @@ void EntityXmlWriter::writeEntity(QXmlStreamWriter &xml, TModellerEntity &entity
     writeString(xml, QStringLiteral("Name"), entity.Name);
     ClearPlaceholderDescription(entity);
     writeString(xml, QStringLiteral("Desc"), entity.Description);
-    writeString(xml, QStringLiteral("IconName"), QFileInfo(entity.IconFile).fileName());
-    copyPicture(entity.IconFile);
+    writeString(xml, QStringLiteral("IconName"), storedPictureName(entity.IconFile));
 
     if (withStates(&entity)) {
         writeInt(xml, QStringLiteral("numOfAttributes"), qint64(entity.Properties.size()));
@@ -241,18 +242,27 @@ void EntityXmlWriter::writeCombination(QXmlStreamWriter &xml, const TModellerEnt
     }
     xml.writeEndElement();
     writeString(xml, QStringLiteral("strID"), strId);
-    const QString picture = CombinationPicture(combination, entity);
-    writeString(xml, QStringLiteral("IconName"), QFileInfo(picture).fileName());
-    copyPicture(picture);
+    writeString(xml, QStringLiteral("IconName"),
+                storedPictureName(CombinationPicture(combination, entity)));
     endListObject(xml);
 }
 
-void EntityXmlWriter::copyPicture(const QString &source)
+QString EntityXmlWriter::storedPictureName(const QString &picture)
 {
-    if (source.isEmpty() || m_copied.contains(source))
-        return;
-    m_copied.insert(source);
-    const QString target = JoinPath(m_imagesFolder, QFileInfo(source).fileName());
+    if (picture.isEmpty())
+        return {};
+    const auto stored = m_storedNames.constFind(picture);
+    if (stored != m_storedNames.cend())
+        return *stored;
+    const QString name = QFileInfo(picture).fileName();
+    m_storedNames.insert(picture, name);
+    copyPicture(picture, name);
+    return name;
+}
+
+void EntityXmlWriter::copyPicture(const QString &source, const QString &name)
+{
+    const QString target = JoinPath(m_imagesFolder, name);
     // Re-saving a loaded entity names pictures already in the images folder;
     // removing the target first would then delete the only copy.
     if (isSameFile(source, target) || !QFileInfo(source).isFile())

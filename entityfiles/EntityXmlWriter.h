@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSet>
+#include <QHash>
 #include <QString>
 
 class OverviewCombinations;
@@ -34,14 +34,16 @@ private:
     void writeCombinations(QXmlStreamWriter &xml, const TModellerEntity &entity);
     void writeCombination(QXmlStreamWriter &xml, const TModellerEntity &entity,
                           const TCombinedIdiotita &combination);
-    // Copies a picture into the images folder under its own name, once per save;
-    // a picture that cannot be copied is left out without a message.
-    void copyPicture(const QString &source);
+    // The file name that names the picture in the document. The first time in a
+    // save the picture is also copied into the images folder under that name; a
+    // picture that cannot be copied is left out without a message.
+    QString storedPictureName(const QString &picture);
+    void copyPicture(const QString &source, const QString &name);
 
     TEntityManager &m_manager;
     const OverviewCombinations &m_overview;
     UserMessages &m_messages;
     QString m_imagesFolder;
-    QSet<QString> m_copied;
+    QHash<QString, QString> m_storedNames; // by picture path, for the pictures copied
     QString m_decimalSeparator;
 };
