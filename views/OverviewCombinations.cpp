@@ -436,22 +436,40 @@ void OverviewCombinations::ForgetEntityState(const TModEntityKatastasi *entitySt
     emit contentChanged();
 }
 
+bool OverviewCombinations::bindsOnlyItsCell(int group,
+                                            const std::vector<std::pair<int, int>> &cells) const
+{
+    // With distinct names, states of exactly the row's own properties match that row
+    // alone, and in it the one combination of those states.
+    const GroupRecord &record = m_groups[size_t(group)];
+    if (m_positionsByName.size() != qsizetype(m_properties.size())
+        || int(cells.size()) != record.memberCount)
+        return false;
+    for (int position = 0; position < record.memberCount; ++position) {
+        if (cells[size_t(position)].first != member(group, position))
+            return false;
+    }
+    return true;
+}
+
 TModEntityKatastasi *OverviewCombinations::AssignIconToCombination(int column, int row,
                                                                    const QString &file)
 {
-    const std::optional<TCombinedIdiotita> combination = Combination({column, row});
     TModellerSimpleEntity *entity = withStates(m_manager.Entity.get());
-    if (!combination || !entity)
+    if (!holdsCombination({column, row}) || !entity)
         return nullptr;
     m_manager.CurrentPicture = file;
     const quint32 color = DrawEntityStateColor(*QRandomGenerator::global());
 
     // The same states, in the same order, as marking the combination's cells in the
     // states grid and linking the marks would give: row by row, column by column.
+    const int group = row - 1;
+    const std::vector<int> states = stateIndices(group, column - 1);
     std::vector<std::pair<int, int>> cells;
-    for (const TCombinedCoordinates &coordinate : combination->Coordinates()) {
-        const int property = entity->IndexOfProperty(coordinate.PropertyName);
-        const int state = coordinate.StateNumber - 1;
+    cells.reserve(states.size());
+    for (size_t position = 0; position < states.size(); ++position) {
+        const int property = entity->IndexOfProperty(memberProperty(group, int(position)).name);
+        const int state = states[position];
         if (property >= 0 && state < int(entity->Properties[size_t(property)]->States.size()))
             cells.emplace_back(property, state);
     }
@@ -461,7 +479,12 @@ TModEntityKatastasi *OverviewCombinations::AssignIconToCombination(int column, i
     TModEntityKatastasi *entityState = entity->AddEntityState(file, color);
     for (const auto &[property, state] : cells)
         linkStates(entityState, entity->Properties[size_t(property)]->States[size_t(state)].get());
-    PlaceEntityState(entityState);
+    if (bindsOnlyItsCell(group, cells)) {
+        m_cover[size_t(m_groups[size_t(group)].firstCell + column - 1)] = slotFor(entityState);
+        emit contentChanged();
+    } else {
+        PlaceEntityState(entityState);
+    }
     return entityState;
 }
 

@@ -246,6 +246,9 @@ private:
     // the rows before it rather than by searching.
     int groupOfMembers(const std::vector<int> &members) const;
     void coverMatchingStates(int group, const QList<TModPropertyState *> &states, qint32 slot);
+    // The (property, state) pairs made for a combination of the row would place an
+    // entity state on that combination only, as PlaceEntityState would find.
+    bool bindsOnlyItsCell(int group, const std::vector<std::pair<int, int>> &cells) const;
     qint32 slotFor(TModEntityKatastasi *entityState);
     const PlacedState *placedAt(int group, int index) const;
     QString liveDescription(const PropertySnapshot &property, int stateIndex) const;
