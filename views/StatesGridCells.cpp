@@ -35,6 +35,22 @@ void StatesGridCells::RebuildCells()
         mostStates = std::max(mostStates, int(prop.States.size()));
     }
     m_columnCount = std::max(2, 1 + mostStates);
+    keepSelectionInside(rows);
+}
+
+// After states or properties were removed the selection may point past the end;
+// the state commands index with it, so it moves onto the nearest existing cell.
+void StatesGridCells::keepSelectionInside(int rows)
+{
+    if (rows == 0) {
+        SelectedRow = CurrentRow = SelectedState = 0;
+        CurrentCol = 1;
+        return;
+    }
+    CurrentRow = std::clamp(CurrentRow, 0, rows - 1);
+    SelectedRow = std::clamp(SelectedRow, 0, rows - 1);
+    CurrentCol = std::clamp(CurrentCol, 1, std::max(1, stateCount(CurrentRow)));
+    SelectedState = std::clamp(SelectedState, 0, std::max(0, stateCount(SelectedRow) - 1));
 }
 
 void StatesGridCells::ClearMarks()
@@ -60,10 +76,8 @@ void StatesGridCells::LinkEntityState(TModEntityKatastasi *entityState)
 
 void StatesGridCells::UnlinkEntityState(TModEntityKatastasi *entityState)
 {
-    forEachCell([entityState](TSelCell &cell) {
-        if (cell.State->EntityStates.removeAll(entityState) > 0)
-            entityState->PropertyStates.removeAll(cell.State);
-    });
+    // Both sides, for every property state, also of rows added since the last sync.
+    unlinkEntityState(entityState);
 }
 
 void StatesGridCells::ClearMarksAndThumbnails()
@@ -113,7 +127,14 @@ TSelCell *StatesGridCells::cellAt(int column, int row)
     if (row < 0 || row >= int(m_cells.size()) || column < 1
         || column > int(m_cells[size_t(row)].size()))
         return nullptr;
-    return &m_cells[size_t(row)][size_t(column - 1)];
+    // A cell whose state was deleted since the last rebuild is not handed out: its
+    // state pointer would dangle.
+    const TModProperty *prop = property(row);
+    TSelCell &cell = m_cells[size_t(row)][size_t(column - 1)];
+    if (!prop || column > int(prop->States.size())
+        || prop->States[size_t(column - 1)].get() != cell.State)
+        return nullptr;
+    return &cell;
 }
 
 const TSelCell *StatesGridCells::cell(int column, int row) const

@@ -67,6 +67,7 @@ public:
     const EntityStateThumbnail *liveThumbnail(const TSelCell &cell) const;
 
 private:
+    void keepSelectionInside(int rows);
     TSelCell *cellAt(int column, int row);
     template<typename Visit>
     void forEachCell(Visit visit);

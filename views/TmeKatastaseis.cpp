@@ -17,10 +17,10 @@ TmeKatastaseis::TmeKatastaseis(TEntityManager &manager, QWidget *parent)
     , m_cells(manager)
 {
     setFont(gridFont());
-    changed();
+    syncGridSize();
 }
 
-void TmeKatastaseis::changed()
+void TmeKatastaseis::syncGridSize()
 {
     setGridSize(m_cells.columnCount(), m_cells.rowCount());
 }
@@ -28,13 +28,13 @@ void TmeKatastaseis::changed()
 void TmeKatastaseis::SyncWithEntity()
 {
     m_cells.SyncWithEntity();
-    changed();
+    syncGridSize();
 }
 
 void TmeKatastaseis::RebuildCells()
 {
     m_cells.RebuildCells();
-    changed();
+    syncGridSize();
 }
 
 void TmeKatastaseis::ClearMarks()
@@ -70,7 +70,7 @@ void TmeKatastaseis::ShowThumbnail(int row, int column, const EntityStateThumbna
 void TmeKatastaseis::ResetCells()
 {
     m_cells.ResetCells();
-    changed();
+    syncGridSize();
 }
 
 void TmeKatastaseis::setMarkMode(bool on)
@@ -110,6 +110,7 @@ void TmeKatastaseis::paintGrid(QPainter &painter)
 {
     PaintTheBox(painter, viewport()->size(), GradientTop, GradientBottom, GradientMiddle);
     painter.setFont(gridFont());
+    m_decimalSeparator = LocaleDecimalSeparator();
     const GridGeometry &grid = geometry();
     for (int row : grid.rowsInView()) {
         for (int column = grid.leftCol(); column <= grid.lastColumnInView(); ++column) {
@@ -128,7 +129,7 @@ void TmeKatastaseis::paintCell(QPainter &painter, int column, int row, const Cel
 
     const quint32 background = row == m_cells.SelectedRow ? SelectedRowColor : OtherRowColor;
     if (column == 0)
-        drawRectangle(painter, frameBox(box), colorOf(GridColor), colorOf(NameCellColor));
+        drawRectangle(painter, frameBox(box), colorOf(Colors::Silver), colorOf(NameCellColor));
     else
         drawRectangle(painter, frameBox(box), Qt::black, colorOf(background));
 
@@ -186,10 +187,11 @@ void TmeKatastaseis::paintBand(QPainter &painter, const TModProperty &property, 
     if (named) {
         drawElidedLine(painter, text, state.Name, Qt::AlignHCenter | Qt::AlignTop);
     } else if (property.DataType != types.eventual()) {
-        const QString separator = LocaleDecimalSeparator();
-        drawElidedLine(painter, text, GeneralNumberText(state.StartValue, ViewNumberPrecision, separator),
+        drawElidedLine(painter, text,
+                       GeneralNumberText(state.StartValue, ViewNumberPrecision, m_decimalSeparator),
                        Qt::AlignLeft | Qt::AlignTop);
-        drawElidedLine(painter, text, GeneralNumberText(state.EndValue, ViewNumberPrecision, separator),
+        drawElidedLine(painter, text,
+                       GeneralNumberText(state.EndValue, ViewNumberPrecision, m_decimalSeparator),
                        Qt::AlignRight | Qt::AlignTop);
     }
 }

@@ -18,7 +18,6 @@ class TmeKatastaseis : public GridView
 public:
     static constexpr int DefaultColWidth = 61;
     static constexpr int DefaultRowHeight = 66;
-    static constexpr quint32 GridColor = 0xC0C0C0; // clSilver
     static constexpr quint32 GradientTop = 0xB6A08B;
     static constexpr quint32 GradientMiddle = 0xFFFFFF;
     static constexpr quint32 GradientBottom = 0xEFCCCC;
@@ -60,7 +59,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void changed();
+    // Sizes the scrollable grid to the cell counts and redraws.
+    void syncGridSize();
     void paintCell(QPainter &painter, int column, int row, const CellBox &box);
     void paintUsers(QPainter &painter, const TSelCell &cell, const CellBox &box);
     void paintBand(QPainter &painter, const TModProperty &property, int column, const CellBox &box,
@@ -68,4 +68,5 @@ private:
 
     TEntityManager &m_manager;
     StatesGridCells m_cells;
+    QString m_decimalSeparator; // the user's, taken once per paint
 };

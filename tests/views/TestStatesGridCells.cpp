@@ -156,6 +156,24 @@ private slots:
         QCOMPARE(f.cells.CurrentRow, 0);
     }
 
+    void selectionStaysInsideAfterRemovals()
+    {
+        GridFixture f({2, 4});
+        f.cells.SelectCell(4, 1);
+        f.builder.entity().Properties[1]->DeleteState(3);
+        // Until the rebuild the cell of the deleted state is not handed out.
+        QCOMPARE(f.cells.cell(4, 1), nullptr);
+        f.cells.RebuildCells();
+        QCOMPARE(f.cells.CurrentCol, 3);
+        QCOMPARE(f.cells.SelectedState, 2);
+
+        f.builder.entity().Properties.pop_back();
+        f.cells.SyncWithEntity();
+        QCOMPARE(f.cells.SelectedRow, 0);
+        QCOMPARE(f.cells.CurrentRow, 0);
+        QVERIFY(f.cells.SelectedState < 2);
+    }
+
     void syncClearsMarks()
     {
         GridFixture f({2});

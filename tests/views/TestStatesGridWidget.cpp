@@ -3,6 +3,7 @@
 #include "views/CellLayouts.h"
 #include "views/ThreeColourGradient.h"
 #include "views/Thumbnail.h"
+#include "views/GridPainting.h"
 #include "views/TmeKatastaseis.h"
 
 #include <QScrollBar>
@@ -55,7 +56,7 @@ private slots:
         const RenderedPixels shown(f.grid);
 
         QCOMPARE(shown.at(30, 50), TmeKatastaseis::NameCellColor);
-        QCOMPARE(shown.at(30, 0), TmeKatastaseis::GridColor); // the name cell's frame
+        QCOMPARE(shown.at(30, 0), Colors::Silver); // the name cell's frame
         QCOMPARE(shown.at(cellAt(1, 0).left + 30, 50), TmeKatastaseis::OtherRowColor);
         QCOMPARE(shown.at(cellAt(2, 1).left + 30, H + 50), TmeKatastaseis::SelectedRowColor);
         QCOMPARE(shown.at(cellAt(2, 1).right - 1, H + 30), quint32(Colors::Black));
