@@ -271,6 +271,56 @@ private slots:
         QCOMPARE(builder.entity().EntityStates.size(), size_t(1));
     }
 
+    void everyCombinationKeepsItsOwnPicture_data()
+    {
+        QTest::addColumn<QList<int>>("stateCounts");
+        QTest::newRow("two properties") << QList<int>{2, 3};
+        QTest::newRow("four of two states") << QList<int>{2, 2, 2, 2};
+        QTest::newRow("five, some of one state") << QList<int>{1, 3, 2, 2, 1};
+    }
+    void everyCombinationKeepsItsOwnPicture()
+    {
+        // Assigning covers the cell at once; a refresh finds every row again from the
+        // entity states alone.
+        QFETCH(QList<int>, stateCounts);
+        EntityBuilder builder(stateCounts);
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        const auto picture = [](int row, int column) {
+            return QStringLiteral("%1_%2").arg(row).arg(column);
+        };
+        for (int row = 1; row <= overview.GroupCount(); ++row) {
+            for (int column = 1; column <= overview.Group(row).CombinationCount(); ++column)
+                overview.AssignIconToCombination(column, row, picture(row, column));
+        }
+        QCOMPARE(qint64(builder.entity().EntityStates.size()), overview.TotalCombinations());
+        for (int pass = 0; pass < 2; ++pass) {
+            size_t made = 0;
+            for (int row = 1; row <= overview.GroupCount(); ++row) {
+                for (int column = 1; column <= overview.Group(row).CombinationCount(); ++column) {
+                    const TCombinedIdiotita combination = *overview.Combination({column, row});
+                    QCOMPARE(combination.IconFile(), picture(row, column));
+                    QCOMPARE(combination.EntityState(), builder.entity().EntityStates[made++].get());
+                }
+            }
+            refresh(overview, builder);
+        }
+    }
+
+    void duplicateNamesCoverEveryRowOfThatName()
+    {
+        EntityBuilder builder({2, 3});
+        builder.entity().Properties[1]->Name = QStringLiteral("p");
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        // The second property's first state is taken as the first property's, and
+        // both rows of one property named "p" match it.
+        overview.AssignIconToCombination(1, 2, "pic.gif");
+        QCOMPARE(builder.entity().EntityStates.front()->PropertyStates,
+                 QList<TModPropertyState *>({builder.state(0, 0)}));
+        QCOMPARE(coveredCells(overview), Cells({{1, 1}, {1, 2}}));
+    }
+
     void dropTargetsStayInsideTheRow_data()
     {
         QTest::addColumn<OverviewCell>("over");
