@@ -339,7 +339,8 @@ qint32 OverviewCombinations::slotFor(TModEntityKatastasi *entityState)
     return found->second;
 }
 
-std::vector<int> OverviewCombinations::namedPositions(const QList<TModPropertyState *> &states) const
+std::vector<int>
+OverviewCombinations::namedPositions(const QList<TModPropertyState *> &states) const
 {
     std::vector<int> positions;
     const TModProperty *owner = nullptr;

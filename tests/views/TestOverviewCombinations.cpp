@@ -300,7 +300,8 @@ private slots:
                 for (int column = 1; column <= overview.Group(row).CombinationCount(); ++column) {
                     const TCombinedIdiotita combination = *overview.Combination({column, row});
                     QCOMPARE(combination.IconFile(), picture(row, column));
-                    QCOMPARE(combination.EntityState(), builder.entity().EntityStates[made++].get());
+                    QCOMPARE(combination.EntityState(),
+                             builder.entity().EntityStates[made++].get());
                 }
             }
             refresh(overview, builder);
