@@ -16,4 +16,5 @@ void LanguageTexts::readFrom(const IniFile &file)
 {
     for (int key = FirstKey; key <= LastKey; ++key)
         m_texts.insert(key, file.readString(Section, QString::number(key), Unknown, MaxChars));
+    m_applied = true;
 }

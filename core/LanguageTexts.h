@@ -18,6 +18,8 @@ public:
     static inline const QString Unknown = QStringLiteral("{unknown}");
 
     QString text(int key) const { return m_texts.value(key); }
+    // True once a language file has been applied.
+    bool isApplied() const { return m_applied; }
 
     // Reads every key afresh from the language file. A file that does not exist
     // changes nothing and returns false.
@@ -29,4 +31,5 @@ public:
 
 private:
     QHash<int, QString> m_texts;
+    bool m_applied = false;
 };

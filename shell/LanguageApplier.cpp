@@ -1,6 +1,5 @@
 #include "shell/LanguageApplier.h"
 
-#include "core/IniFile.h"
 #include "core/LanguageTexts.h"
 #include "shell/EditorControls.h"
 
@@ -108,13 +107,10 @@ void setTabCaption(const EditorControls &c, QObject *page, const QString &text)
 
 } // namespace
 
-void applyLanguageToControls(const EditorControls &controls, const IniFile &languageFile)
+void applyLanguageToControls(const EditorControls &controls, const LanguageTexts &texts)
 {
     for (const Binding &binding : controlBindings(controls)) {
-        const QString text = languageFile.readString(LanguageTexts::Section,
-                                                     QString::number(binding.key),
-                                                     LanguageTexts::Unknown,
-                                                     LanguageTexts::MaxChars);
+        const QString text = texts.text(binding.key);
         switch (binding.role) {
         case Role::Caption:
             setCaption(binding.control, text);

@@ -1,8 +1,8 @@
 #pragma once
 
 struct EditorControls;
-class IniFile;
+class LanguageTexts;
 
-// Replaces the captions and hints of the main window's controls with the texts of a
-// language file, key by key. The texts kept for other uses are LanguageTexts' business.
-void applyLanguageToControls(const EditorControls &controls, const IniFile &languageFile);
+// Replaces the captions and hints of the main window's controls with the language
+// texts of their keys.
+void applyLanguageToControls(const EditorControls &controls, const LanguageTexts &texts);

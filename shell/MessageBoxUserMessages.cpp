@@ -1,36 +1,26 @@
 #include "shell/MessageBoxUserMessages.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
-
-namespace {
-
-QString title()
-{
-    return QGuiApplication::applicationDisplayName();
-}
-
-} // namespace
 
 void MessageBoxUserMessages::info(const QString &text)
 {
-    QMessageBox::information(m_parent, title(), text);
+    QMessageBox::information(m_parent, m_title(), text);
 }
 
 void MessageBoxUserMessages::error(const QString &text)
 {
-    QMessageBox::critical(m_parent, title(), text);
+    QMessageBox::critical(m_parent, m_title(), text);
 }
 
 bool MessageBoxUserMessages::confirmYesNo(const QString &text)
 {
-    return QMessageBox::question(m_parent, title(), text, QMessageBox::Yes | QMessageBox::No)
+    return QMessageBox::question(m_parent, m_title(), text, QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
 }
 
 UserMessages::Answer MessageBoxUserMessages::confirmYesNoCancel(const QString &text)
 {
-    switch (QMessageBox::question(m_parent, title(), text,
+    switch (QMessageBox::question(m_parent, m_title(), text,
                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                   QMessageBox::Cancel)) {
     case QMessageBox::Yes:

@@ -2,14 +2,17 @@
 
 #include "core/UserMessages.h"
 
+#include <functional>
+
 class QWidget;
 
 // User messages as modal message boxes over the main window, titled with the
-// application's title.
+// application's title as it is when the box opens.
 class MessageBoxUserMessages : public UserMessages
 {
 public:
-    explicit MessageBoxUserMessages(QWidget *parent) : m_parent(parent) {}
+    MessageBoxUserMessages(QWidget *parent, std::function<QString()> title)
+        : m_parent(parent), m_title(std::move(title)) {}
 
     void info(const QString &text) override;
     void error(const QString &text) override;
@@ -18,4 +21,5 @@ public:
 
 private:
     QWidget *m_parent;
+    std::function<QString()> m_title;
 };

@@ -14,13 +14,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -49,9 +48,14 @@ EditorStart EditorStart::fromApplication()
 
 Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
     : m_start(start)
-    , m_ownMessages(messages ? nullptr : std::make_unique<MessageBoxUserMessages>(this))
+    , m_choice(StartChoice::fromCommandLine(start.parameters, start.programFolder,
+                                            IniFile(start.programFolder + EditorConfig::FileName)))
+    , m_ownMessages(messages ? nullptr
+                             : std::make_unique<MessageBoxUserMessages>(
+                                   this, [this] { return m_applicationTitle; }))
     , m_messages(messages ? messages : m_ownMessages.get())
     , m_controls(buildEditorControls(*this))
+    , m_applicationTitle(BuiltInCaption)
 {
     setObjectName(QStringLiteral("frmeditor"));
     setWindowTitle(BuiltInCaption);
@@ -77,10 +81,7 @@ void Tfrmeditor::connectCommands()
     connect(c.btnKatastaseisOntotitas, &QToolButton::clicked, this, &Tfrmeditor::btnKatastaseisOntotitasClick);
     connect(c.N7, &QAction::triggered, this, &Tfrmeditor::N7Click);
     connect(c.menuitemExit, &QAction::triggered, this, &Tfrmeditor::menuitemExitClick);
-    connect(c.pgc1, &QTabWidget::currentChanged, this, [this] {
-        if (m_entityManager && m_entityManager->Entity)
-            RefreshCommands();
-    });
+    connect(c.pgc1, &QTabWidget::currentChanged, this, &Tfrmeditor::pgc1Change);
 }
 
 void Tfrmeditor::setStartCommandStates()
@@ -99,7 +100,7 @@ void Tfrmeditor::setStartCommandStates()
              c.btnSelectImageDirectory, c.Button1, c.btnStopDokimi})
         control->setEnabled(false);
     disableEntityCommands();
-    c.pgc1->setCurrentWidget(c.TabSheetBlank);
+    showPage(c.TabSheetBlank);
     c.pgc1->hide();
 }
 
@@ -127,7 +128,10 @@ void Tfrmeditor::showEvent(QShowEvent *event)
 
 void Tfrmeditor::FormShow()
 {
-    chooseLanguageFromCommandLine();
+    if (m_choice.firstParameterIsModeller)
+        m_log.append(ModellerParameterLogLine);
+    LanguageFile = m_choice.languageFile;
+    LanguageName = m_choice.languageName;
     applyLanguageFile();
     // The entity manager takes the data types' names from the language texts.
     m_entityManager = std::make_unique<TEntityManager>(m_texts, *m_messages);
@@ -150,28 +154,13 @@ void Tfrmeditor::createStatesViews()
     m_statesViews->applyLanguage();
 }
 
-void Tfrmeditor::chooseLanguageFromCommandLine()
-{
-    const StartChoice choice = StartChoice::fromCommandLine(
-        m_start.parameters, m_start.programFolder,
-        IniFile(m_start.programFolder + EditorConfig::FileName));
-    if (choice.firstParameterIsModeller)
-        m_log.append(ModellerParameterLogLine);
-    LanguageFile = choice.languageFile;
-    LanguageName = choice.languageName;
-}
-
 void Tfrmeditor::applyLanguageFile()
 {
-    if (LanguageFile.isEmpty() || !QFileInfo(LanguageFile).isFile())
+    if (!m_texts.apply(LanguageFile))
         return;
-    const IniFile file(LanguageFile);
-    applyLanguageToControls(m_controls, file);
-    m_texts.readFrom(file);
-
-    const QString title = m_texts.text(92);
-    QGuiApplication::setApplicationDisplayName(title);
-    setWindowTitle(title);
+    applyLanguageToControls(m_controls, m_texts);
+    m_applicationTitle = m_texts.text(92);
+    setWindowTitle(m_applicationTitle);
     m_iconPrompt = m_controls.Label2->text();
     if (m_statesViews)
         m_statesViews->applyLanguage();
@@ -224,7 +213,7 @@ void Tfrmeditor::ClearEditor()
     }
     if (m_entityManager)
         m_entityManager->CloseEntity();
-    m_controls.pgc1->setCurrentWidget(m_controls.TabSheetBlank);
+    showPage(m_controls.TabSheetBlank);
     m_controls.pgc1->hide();
     SelectedProperty = 0;
     disableEntityCommands();
@@ -236,15 +225,30 @@ void Tfrmeditor::btnNewsingleEntityClick()
     m_controls.PopupMenu2->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 
+void Tfrmeditor::showPage(QWidget *page)
+{
+    const QSignalBlocker noPageChange(m_controls.pgc1);
+    m_controls.pgc1->setCurrentWidget(page);
+}
+
+void Tfrmeditor::pgc1Change()
+{
+    if (!m_entityManager || !m_entityManager->Entity)
+        return;
+    RefreshCommands();
+    if (m_controls.pgc1->currentWidget() == m_controls.TabSheetPropertyEdit)
+        m_statesViews->statesPageShown();
+}
+
 void Tfrmeditor::btnDiaxeirisiOntotitasClick()
 {
-    m_controls.pgc1->setCurrentWidget(m_controls.TabSheetNewEntity);
+    showPage(m_controls.TabSheetNewEntity);
     RefreshCommands();
 }
 
 void Tfrmeditor::btnKatastaseisOntotitasClick()
 {
-    m_controls.pgc1->setCurrentWidget(m_controls.TabSheetPropertyEdit);
+    showPage(m_controls.TabSheetPropertyEdit);
     m_statesViews->statesPageShown();
     RefreshCommands();
 }

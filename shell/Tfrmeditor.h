@@ -3,6 +3,7 @@
 #include "core/LanguageTexts.h"
 #include "shell/DiagnosticLog.h"
 #include "shell/EditorControls.h"
+#include "shell/StartChoice.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -25,9 +26,9 @@ struct EditorStart
     static EditorStart fromApplication();
 };
 
-// The main window `frmeditor`: owns the menus, the toolbar, the pages, the timers,
-// the diagnostic log and the entity manager. It is a thin shell: every command group
-// lives in its own class and reaches the window through the operations below.
+// The main window `frmeditor`: owns the menus, the toolbar, the pages, the
+// window-handle timer, the diagnostic log, the entity manager and the states views
+// (which own their own timers). Command groups reach it through the operations below.
 class Tfrmeditor : public QMainWindow
 {
     Q_OBJECT
@@ -56,7 +57,10 @@ public:
     StatesViews *statesViews() const { return m_statesViews.get(); }
     const DiagnosticLog &diagnosticLog() const { return m_log; }
     QString programFolder() const { return m_start.programFolder; }
-    bool isModellerMode() const { return !m_start.parameters.isEmpty(); }
+    bool isModellerMode() const { return m_choice.modellerMode; }
+    // The application's title: language text 92 once a language file is applied;
+    // message boxes carry it.
+    QString applicationTitle() const { return m_applicationTitle; }
     const QTimer &windowHandleTimer() const { return m_timerSendHandle; }
     // The prompt of the picture label, as the language file last gave it.
     QString iconPrompt() const { return m_iconPrompt; }
@@ -89,15 +93,18 @@ protected:
 private:
     void FormShow();
     void createStatesViews();
+    // The page switch of the user (tabs); the window's own switches go through showPage.
+    void pgc1Change();
+    void showPage(QWidget *page);
     // Keeps the entity card centred on its page.
     void pnlNewEntityResize();
-    void chooseLanguageFromCommandLine();
     void connectCommands();
     void setStartCommandStates();
     void disableEntityCommands();
     bool hasEntityWithStates() const;
 
     EditorStart m_start;
+    StartChoice m_choice;
     std::unique_ptr<UserMessages> m_ownMessages;
     UserMessages *m_messages;
     EditorControls m_controls;
@@ -107,5 +114,6 @@ private:
     std::unique_ptr<StatesViews> m_statesViews;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
+    QString m_applicationTitle;
     bool m_shown = false;
 };

@@ -88,8 +88,11 @@ StatesViews::~StatesViews()
 void StatesViews::applyLanguage()
 {
     m_overview->setHeaderTexts(m_texts.text(90), m_texts.text(91));
-    m_overview->menuEpiskopisi()->setText(m_texts.text(79));
-    m_overview->N22()->setText(m_texts.text(80));
+    // The menu keeps its built-in captions until a language file gives others.
+    if (m_texts.isApplied()) {
+        m_overview->menuEpiskopisi()->setText(m_texts.text(79));
+        m_overview->N22()->setText(m_texts.text(80));
+    }
 }
 
 void StatesViews::statesPageShown()

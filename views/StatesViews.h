@@ -21,9 +21,9 @@ class UserMessages;
 // entity-states overview (for the main window to lay out), the overview's
 // combinations, the refresh timer, the hover hint with its timer and balloon.
 //
-// Create it after the entity manager. It owns the two widgets (the main window may
-// place them in its layouts; whichever is destroyed first, nothing is freed twice)
-// and the hint window. What belongs to the main window's icon panel is asked for by
+// Create it after the entity manager. It owns the two widgets and the hint window;
+// the main window places the widgets in its layouts. Destroying the widgets with their
+// window frees nothing twice, but the views must not be used after that. What belongs to the main window's icon panel is asked for by
 // signal: choosePictureRequested and endMarkingRequested.
 class StatesViews : public QObject
 {
@@ -63,7 +63,8 @@ public slots:
     void ShowCurrentIcon();
     // The states page became the active page: status text 104 and SyncWithEntity.
     void statesPageShown();
-    // Re-reads the captions: overview headings (texts 90, 91) and menu (79, 80).
+    // Re-reads the captions: overview headings (texts 90, 91) and, once a language
+    // file has been applied, the overview menu's (79, 80).
     void applyLanguage();
     // The hint's reaction to a mouse move over the overview (also callable with
     // vNoTimer set, which shows the hint after 10 ms instead of 500 ms).

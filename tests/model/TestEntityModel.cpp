@@ -237,7 +237,6 @@ private slots:
     {
         Fixture f;
         f.manager.NewLogicalEntity();
-        // Several rows and states: destroying them all must be clean (sanitizers, valgrind).
         TModProperty &p = f.firstProperty();
         for (int i = 0; i < 5; ++i) {
             p.EventualRows->push_back(std::make_unique<TModEventualProperty>());

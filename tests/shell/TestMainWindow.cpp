@@ -104,6 +104,10 @@ private slots:
         QVERIFY(!editor.window.isModellerMode());
         QVERIFY(editor.window.entityManager());
         QCOMPARE(editor.window.EditorVersion, QStringLiteral("1.0.1.17"));
+        QCOMPARE(editor.window.applicationTitle(), QStringLiteral("Διαχείριση Οντοτήτων"));
+        TmeOverviewKatastaseis *overview = editor.window.statesViews()->meOverviewKatastaseis1();
+        QCOMPARE(overview->menuEpiskopisi()->text(), QStringLiteral("Επισκόπιση"));
+        QCOMPARE(overview->N22()->text(), QStringLiteral("Αλλαγή χρώματος"));
     }
 
     void languageFileReplacesCaptionsAndHints()
@@ -113,7 +117,7 @@ private slots:
         Editor editor(folder, {});
         const EditorControls &c = editor.c();
         QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor"));
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Entity Editor"));
+        QCOMPARE(editor.window.applicationTitle(), QStringLiteral("Entity Editor"));
         QCOMPARE(c.N1->title(), QStringLiteral("Entity"));
         QCOMPARE(c.SpeedButton1->toolTip(), QStringLiteral("Load entity"));
         QCOMPARE(c.Savemenu->text(), QStringLiteral("Save"));
@@ -268,6 +272,15 @@ private slots:
         // Two properties of 2 and 1 states: rows {p}, {q}, {p,q} with 2 + 1 + 2 cells.
         QCOMPARE(views->combinations().GroupCount(), 3);
         QCOMPARE(views->combinations().TotalCombinations(), qint64(5));
+
+        // Back to the entity page and to the states page by its tab, as a user does.
+        editor.window.btnDiaxeirisiOntotitasClick();
+        c.StatusBar1->clearMessage();
+        manager.Entity->AddProperty();
+        c.pgc1->setCurrentWidget(c.TabSheetPropertyEdit);
+        QCOMPARE(c.StatusBar1->currentMessage(), QStringLiteral("Ready"));
+        QCOMPARE(views->strgrKatastaseisOntotitas()->cells().rowCount(), 3);
+        QVERIFY(c.btnAddNewKatastasiIdiotitas->isEnabled());
 
         editor.window.ClearEditor();
         QCOMPARE(views->combinations().GroupCount(), 0);
