@@ -69,9 +69,12 @@ bool EntityXmlReader::LoadEntityXml(const QString &path)
 
     // The document is parsed in place in one buffer of the file's size; white space
     // that is a value's only content is kept, as the modeller's decoder keeps it.
+    // Values live in their elements rather than in nodes of their own, which saves
+    // a node for every value of every combination.
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_file(
-        QFile::encodeName(path).constData(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+        QFile::encodeName(path).constData(),
+        pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata);
     if (!parsed) {
         m_messages.error(parseError(parsed, path));
         return false;
@@ -92,7 +95,8 @@ bool EntityXmlReader::LoadEntityXml(const QString &path)
     }
     const bool read = readEntity(object);
     // The items point into the document, which ends here.
-    m_combinationItems.clear();
+    m_combinationItems = {};
+    m_picturePaths.clear();
     return read;
 }
 
@@ -225,11 +229,25 @@ void EntityXmlReader::readPictures()
     for (int row = 1; row <= m_overview.GroupCount(); ++row) {
         const TCombinedIdiotites group = m_overview.Group(row);
         for (int column = 1; column <= group.CombinationCount(); ++column) {
-            const TXMLObjectType state = itemObject(m_combinationItems[j++], "EntityStateList");
-            const QString name = PlainFileName(state.Property("IconName").String());
-            m_overview.AssignIconToCombination(column, row, JoinPath(m_imagesFolder, name));
+            TXMLVoidType &item = m_combinationItems[j++];
+            const TXMLObjectType state = itemObject(item, "EntityStateList");
+            const QString path = picturePath(state.Property("IconName").StringUtf8());
+            // What is read no longer needs its part of the document.
+            item.Release();
+            m_overview.AssignIconToCombination(column, row, path);
         }
     }
+}
+
+QString EntityXmlReader::picturePath(const char *storedName)
+{
+    const QByteArray name = QByteArray::fromRawData(storedName, qstrlen(storedName));
+    auto known = m_picturePaths.constFind(name);
+    if (known == m_picturePaths.cend()) {
+        const QString plain = PlainFileName(QString::fromUtf8(name));
+        known = m_picturePaths.insert(QByteArray(storedName), JoinPath(m_imagesFolder, plain));
+    }
+    return *known;
 }
 
 int EntityXmlReader::intValue(const TXMLVoidType &element) const

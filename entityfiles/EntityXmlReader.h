@@ -2,6 +2,8 @@
 
 #include "entityfiles/XmlBinding.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QLocale>
 #include <QString>
 
@@ -40,6 +42,9 @@ private:
     bool rebuildOverview();
     void requireCombinationItems(qint64 count) const;
     void readPictures();
+    // The path for a picture name stored in the file; names repeat across the
+    // combinations, so each is made a path once and its entity states share it.
+    QString picturePath(const char *storedName);
 
     int intValue(const TXMLVoidType &element) const;
     double floatValue(const TXMLVoidType &element) const;
@@ -52,4 +57,5 @@ private:
     QString m_decimalSeparator;
     QLocale m_locale;
     std::vector<TXMLVoidType> m_combinationItems;
+    QHash<QByteArray, QString> m_picturePaths; // by stored name
 };

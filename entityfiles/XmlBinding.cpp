@@ -41,6 +41,12 @@ TXMLArrayType TXMLNodeType::Array() const
     return TXMLArrayType(m_node.child("array"));
 }
 
+void TXMLNodeType::Release()
+{
+    m_node.parent().remove_child(m_node);
+    m_node = {};
+}
+
 std::vector<TXMLVoidType> TXMLVoidType::Elements() const
 {
     std::vector<TXMLVoidType> elements;
@@ -53,8 +59,12 @@ std::vector<TXMLVoidType> TXMLVoidType::Elements() const
 
 TXMLVoidType TXMLObjectType::Property(const char *name) const
 {
-    const std::vector<TXMLVoidType> found = Properties(name);
-    return found.empty() ? TXMLVoidType() : found.back();
+    pugi::xml_node last;
+    for (pugi::xml_node child : m_node.children("void")) {
+        if (qstricmp(child.attribute("property").value(), name) == 0)
+            last = child;
+    }
+    return TXMLVoidType(last);
 }
 
 std::vector<TXMLVoidType> TXMLObjectType::Properties(const char *name) const

@@ -30,6 +30,8 @@ public:
     QString NodeName() const;
 
     QString String() const { return valueText("string"); }
+    // The UTF-8 text of String(), pointing into the document.
+    const char *StringUtf8() const { return m_node.child("string").text().get(); }
     QString Int() const { return valueText("int"); }
     QString Float() const { return valueText("float"); }
     bool HasValue(const char *kind) const { return bool(m_node.child(kind)); }
@@ -37,6 +39,9 @@ public:
     TXMLObjectType Object() const;
     TXMLVoidType Void() const;
     TXMLArrayType Array() const;
+    // Removes the element from the document, whose parser gives a memory page back
+    // once nothing on it is left; the node is null afterwards.
+    void Release();
 
 protected:
     QString attributeText(const char *name) const;
