@@ -64,14 +64,6 @@ void endListObject(QXmlStreamWriter &xml)
     xml.writeEndElement();
 }
 
-void writeListInt(QXmlStreamWriter &xml, int value)
-{
-    xml.writeStartElement(QStringLiteral("void"));
-    xml.writeAttribute(QStringLiteral("method"), QStringLiteral("add"));
-    xml.writeTextElement(QStringLiteral("int"), QString::number(value));
-    xml.writeEndElement();
-}
-
 bool isSameFile(const QString &a, const QString &b)
 {
     const QString canonical = QFileInfo(a).canonicalFilePath();
@@ -92,6 +84,7 @@ bool EntityXmlWriter::SaveEntityXml(const QString &path)
     TModellerEntity &entity = *m_manager.Entity;
     m_imagesFolder = ImagesFolderOf(path);
     m_storedNames.clear();
+    m_escapedNames.clear();
     m_decimalSeparator = LocaleDecimalSeparator();
     QDir().mkpath(m_imagesFolder);
 
@@ -207,44 +200,101 @@ void EntityXmlWriter::writeStates(QXmlStreamWriter &xml, const TModellerEntity &
     }
 }
 
+// The combination list is the bulk of a large file, and all alike. It goes to the
+// device as ready text in the stream writer's own layout (one space per level below
+// the root object's list at level 2), which saves the writer's escaping, encoding
+// and device write for every tag; only picture names need escaping at all.
 void EntityXmlWriter::writeCombinations(QXmlStreamWriter &xml, const TModellerEntity &entity)
 {
     writeInt(xml, QStringLiteral("numOfEntityStates"), m_overview.TotalCombinations());
-    beginList(xml, QStringLiteral("EntityStateList"));
-    for (const TCombinedIdiotites &group : m_overview.Groups()) {
-        for (int j = 0; j < group.CombinationCount(); ++j)
-            writeCombination(xml, entity, group.Combination(j));
+    QIODevice &device = *xml.device();
+    QByteArray text = "\n  <void property=\"EntityStateList\"";
+    if (m_overview.TotalCombinations() == 0) {
+        device.write(text + "/>");
+        return;
     }
-    xml.writeEndElement();
+    text += '>';
+    for (const TCombinedIdiotites &group : m_overview.Groups()) {
+        for (int j = 0; j < group.CombinationCount(); ++j) {
+            appendCombination(text, entity, group.Combination(j));
+            if (text.size() >= TextBlockSize) {
+                device.write(text);
+                text.resize(0);
+            }
+        }
+    }
+    device.write(text + "\n  </void>");
 }
 
-void EntityXmlWriter::writeCombination(QXmlStreamWriter &xml, const TModellerEntity &entity,
-                                       const TCombinedIdiotita &combination)
+void EntityXmlWriter::appendCombination(QByteArray &text, const TModellerEntity &entity,
+                                        const TCombinedIdiotita &combination)
 {
     const QList<TCombinedCoordinates> coordinates = combination.Coordinates();
-    beginListObject(xml, QStringLiteral("EntityState"));
-    writeInt(xml, QStringLiteral("numOfAttributes"), coordinates.size());
-    beginList(xml, QStringLiteral("attributeIds"));
+    text += "\n   <void method=\"add\">\n    <object class=\"EntityState\">";
+    appendValue(text, "numOfAttributes", "int", QByteArray::number(coordinates.size()));
+    // A property the entity no longer has gets no item in "attributeIds" (its state
+    // number still follows), as the modeller's files have always had it.
+    std::vector<int> positions;
+    std::vector<int> stateNumbers;
+    QByteArray strId;
     for (const TCombinedCoordinates &coordinate : coordinates) {
-        // A property the entity no longer has gets no item here (its state number
-        // still follows below), as the modeller's files have always had it.
         const int position = PropertyPositionFor(entity, coordinate, m_messages);
         if (position > 0)
-            writeListInt(xml, position);
+            positions.push_back(position);
+        stateNumbers.push_back(coordinate.StateNumber);
+        strId += QByteArray::number(coordinate.PropertyNumber)
+                 + QByteArray::number(coordinate.StateNumber);
     }
-    xml.writeEndElement();
-    beginList(xml, QStringLiteral("attributeStateIds"));
-    QString strId;
-    for (const TCombinedCoordinates &coordinate : coordinates) {
-        writeListInt(xml, coordinate.StateNumber);
-        strId
-            += QString::number(coordinate.PropertyNumber) + QString::number(coordinate.StateNumber);
+    appendIntList(text, "attributeIds", positions);
+    appendIntList(text, "attributeStateIds", stateNumbers);
+    appendValue(text, "strID", "string", strId);
+    appendValue(text, "IconName", "string",
+                escapedPictureName(CombinationPicture(combination, entity)));
+    text += "\n    </object>\n   </void>";
+}
+
+// <void property="name"><kind>value</kind></void> inside an entity state, at level 5.
+void EntityXmlWriter::appendValue(QByteArray &text, const char *property, const char *kind,
+                                  const QByteArray &value)
+{
+    text += "\n     <void property=\"";
+    text += property;
+    text += "\">\n      <";
+    text += kind;
+    text += '>';
+    text += value;
+    text += "</";
+    text += kind;
+    text += ">\n     </void>";
+}
+
+void EntityXmlWriter::appendIntList(QByteArray &text, const char *property,
+                                    const std::vector<int> &values)
+{
+    text += "\n     <void property=\"";
+    text += property;
+    if (values.empty()) {
+        text += "\"/>";
+        return;
     }
-    xml.writeEndElement();
-    writeString(xml, QStringLiteral("strID"), strId);
-    writeString(xml, QStringLiteral("IconName"),
-                storedPictureName(CombinationPicture(combination, entity)));
-    endListObject(xml);
+    text += "\">";
+    for (int value : values) {
+        text += "\n      <void method=\"add\">\n       <int>";
+        text += QByteArray::number(value);
+        text += "</int>\n      </void>";
+    }
+    text += "\n     </void>";
+}
+
+QByteArray EntityXmlWriter::escapedPictureName(const QString &picture)
+{
+    const auto known = m_escapedNames.constFind(picture);
+    if (known != m_escapedNames.cend())
+        return *known;
+    QString escaped;
+    QXmlStreamWriter escaper(&escaped);
+    escaper.writeCharacters(storedPictureName(picture));
+    return *m_escapedNames.insert(picture, escaped.toUtf8());
 }
 
 QString EntityXmlWriter::storedPictureName(const QString &picture)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
+
+#include <vector>
 
 class OverviewCombinations;
 class QXmlStreamWriter;
@@ -32,8 +35,14 @@ private:
     void writeStates(QXmlStreamWriter &xml, const TModellerEntity &entity,
                      const TModProperty &property);
     void writeCombinations(QXmlStreamWriter &xml, const TModellerEntity &entity);
-    void writeCombination(QXmlStreamWriter &xml, const TModellerEntity &entity,
-                          const TCombinedIdiotita &combination);
+    void appendCombination(QByteArray &text, const TModellerEntity &entity,
+                           const TCombinedIdiotita &combination);
+    static void appendValue(QByteArray &text, const char *property, const char *kind,
+                            const QByteArray &value);
+    static void appendIntList(QByteArray &text, const char *property,
+                              const std::vector<int> &values);
+    // The stored name as escaped UTF-8 text, worked out once per picture and save.
+    QByteArray escapedPictureName(const QString &picture);
     // The file name that names the picture in the document. The first time in a
     // save the picture is also copied into the images folder under that name; a
     // picture that cannot be copied is left out without a message.
@@ -44,6 +53,9 @@ private:
     const OverviewCombinations &m_overview;
     UserMessages &m_messages;
     QString m_imagesFolder;
+    static constexpr qsizetype TextBlockSize = 1 << 16;
+
     QHash<QString, QString> m_storedNames; // by picture path, for the pictures copied
+    QHash<QString, QByteArray> m_escapedNames; // by picture path
     QString m_decimalSeparator;
 };
