@@ -26,6 +26,8 @@ private slots:
     void init();
     void roundTripGivesEqualEntity_data();
     void roundTripGivesEqualEntity();
+    void savedFilesKeepTheirBytes_data();
+    void savedFilesKeepTheirBytes();
     void missingPropertyKeepsConsumersInStep_data();
     void missingPropertyKeepsConsumersInStep();
     void commaLocaleNumbersUsePeriodInXml();
@@ -163,6 +165,41 @@ void TestEntityFiles::roundTripGivesEqualEntity()
                                       : path(QStringLiteral("reader/temp/")) + writer->entity().Guid;
     QCOMPARE(QFileInfo(reader->entity().IconFile).path(), pictureFolder);
     QVERIFY(QFile::exists(reader->entity().IconFile));
+}
+
+void TestEntityFiles::savedFilesKeepTheirBytes_data()
+{
+    QTest::addColumn<EntityFixture::Kind>("kind");
+    QTest::addColumn<QString>("renamedProperty");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("simple") << EntityFixture::Kind::Simple << QString() << "simple";
+    QTest::newRow("logical") << EntityFixture::Kind::Logical << QString() << "logical";
+    QTest::newRow("missing property")
+        << EntityFixture::Kind::Simple << QStringLiteral("Renamed") << "renamed";
+}
+
+// Both files of the fixtures exactly as the modeller's readers have always been given
+// them; the writers' speed-ups must not move a byte.
+void TestEntityFiles::savedFilesKeepTheirBytes()
+{
+    QFETCH(EntityFixture::Kind, kind);
+    QFETCH(QString, renamedProperty);
+    QFETCH(QString, name);
+    auto writer = newWriter(kind, true);
+    writer->entity().Guid = QStringLiteral("0A1B2C3D-4E5F-6A7B-8C9D0E1F2A3B4C5D");
+    if (!renamedProperty.isEmpty())
+        writer->property(0).Name = renamedProperty;
+    const QDir saved(QStringLiteral(ENTITYFILES_SAVED_DIR));
+    for (const QString &extension : {QStringLiteral(".xml"), QStringLiteral(".mof")}) {
+        const QString file = path(name + extension);
+        QVERIFY(save(*writer, file));
+        // A MOF file keeps REAL numbers as texts in the user's locale.
+        const QString comma = saved.filePath(name + QStringLiteral("-comma") + extension);
+        const bool commaLocale = LocaleDecimalSeparator() == QStringLiteral(",");
+        const QString expected =
+            commaLocale && QFile::exists(comma) ? comma : saved.filePath(name + extension);
+        QCOMPARE(contentOf(file), contentOf(expected));
+    }
 }
 
 void TestEntityFiles::missingPropertyKeepsConsumersInStep_data()
