@@ -7,7 +7,7 @@
 // Run by hand from the build folder, with sizes as PxS (default 4x4 6x4 7x4 8x4):
 //     bench/entityfiles/bench_entityfiles 4x4 6x4
 // Files go to a temporary folder (TMPDIR) that is removed at the end; 8x4 needs
-// about 0.8 GB of disk and a few GB of memory.
+// about 0.8 GB of disk and, for loading the XML file, about 1.7 GB of memory.
 
 #include "core/LanguageTexts.h"
 #include "entityfiles/EntityFiles.h"
