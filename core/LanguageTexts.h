@@ -18,7 +18,7 @@ public:
     static inline const QString Unknown = QStringLiteral("{unknown}");
 
     QString text(int key) const { return m_texts.value(key); }
-    // True once a language file has been applied.
+    // True once texts have been given, by a language file or set directly.
     bool isApplied() const { return m_applied; }
 
     // Reads every key afresh from the language file. A file that does not exist
@@ -27,7 +27,11 @@ public:
     void readFrom(const IniFile &file);
 
     // Sets one text directly; for callers that hold texts of their own making.
-    void setText(int key, const QString &text) { m_texts.insert(key, text); }
+    void setText(int key, const QString &text)
+    {
+        m_texts.insert(key, text);
+        m_applied = true;
+    }
 
 private:
     QHash<int, QString> m_texts;
