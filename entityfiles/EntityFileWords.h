@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EditorVersion.h"
 #include "model/Entity.h"
 
 #include <QString>
@@ -9,10 +10,6 @@
 class TEntityManager;
 class TModellerEntity;
 class TModProperty;
-
-// The version text the editor writes into both entity files and requires when it
-// reads them.
-inline const QString EditorVersion = QStringLiteral("1.0.1.17");
 
 // The kind word of an entity in both files ("LOGIC", "INTEGER", "OBJECT") and the
 // class of its object in the XML file ("LogicalEntity", "EntitySimple", "Entity");

@@ -78,7 +78,7 @@ bool EntityMofReader::LoadEntityMof(const QString &path)
             return false;
         }
         NewEntityOfKind(m_manager, *kind);
-        if (records.readText() != EditorVersion) {
+        if (records.readText() != CurrentEditorVersion) {
             m_messages.error(QStringLiteral("Η οντότητα είναι από προηγούμενη έκδοση"));
             return false;
         }

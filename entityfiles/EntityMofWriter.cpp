@@ -91,7 +91,7 @@ bool EntityMofWriter::SaveEntityMof(const QString &path)
 void EntityMofWriter::writeEntity(MofRecordWriter &records, TModellerEntity &entity)
 {
     records.writeText(KindWord(entity));
-    records.writeText(EditorVersion);
+    records.writeText(CurrentEditorVersion);
     records.writeText(entity.Guid);
     records.writeText(entity.Name);
     ClearPlaceholderDescription(entity);

@@ -89,7 +89,7 @@ bool EntityXmlReader::LoadEntityXml(const QString &path)
         return false;
     }
     NewEntityOfKind(m_manager, *kind);
-    if (object.Property("Version").String() != EditorVersion) {
+    if (object.Property("Version").String() != CurrentEditorVersion) {
         m_messages.error(QStringLiteral("Η οντότητα είναι από προηγούμενη έκδοση"));
         return false;
     }

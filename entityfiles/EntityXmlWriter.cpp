@@ -119,7 +119,7 @@ void EntityXmlWriter::writeEntity(QXmlStreamWriter &xml, TModellerEntity &entity
     xml.writeStartElement(QStringLiteral("object"));
     xml.writeAttribute(QStringLiteral("class"), ObjectClassWord(entity));
     writeString(xml, QStringLiteral("Type"), KindWord(entity));
-    writeString(xml, QStringLiteral("Version"), EditorVersion);
+    writeString(xml, QStringLiteral("Version"), CurrentEditorVersion);
     writeString(xml, QStringLiteral("Guid"), entity.Guid);
     writeString(xml, QStringLiteral("Name"), entity.Name);
     ClearPlaceholderDescription(entity);

@@ -1,5 +1,6 @@
 #include "shell/Tfrmeditor.h"
 
+#include "core/EditorVersion.h"
 #include "core/IniFile.h"
 #include "model/EntityManager.h"
 #include "shell/EditorConfig.h"
@@ -28,7 +29,6 @@ namespace {
 
 const QString BuiltInCaption = QStringLiteral("Διαχείριση Οντοτήτων");
 const QString ModellerParameterLogLine = QStringLiteral("Η παράμετρος ήρθε σωστά!");
-const QString Version = QStringLiteral("1.0.1.17");
 
 void centreOnScreen(QWidget &window)
 {
@@ -137,7 +137,7 @@ void Tfrmeditor::FormShow()
     m_entityManager = std::make_unique<TEntityManager>(m_texts, *m_messages);
     createStatesViews();
     SelectedProperty = 0;
-    EditorVersion = Version;
+    EditorVersion = CurrentEditorVersion;
     SendBuffer.clear();
     LinkStarted = false;
     m_timerSendHandle.start();
