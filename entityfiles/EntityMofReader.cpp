@@ -27,7 +27,7 @@ constexpr int MinEntityStateBytes = 20;
 
 void requireRoom(const MofRecordReader &records, qint64 count, int bytesEach, const char *what)
 {
-    if (count < 0 || std::uint64_t(count) * std::uint64_t(bytesEach) > records.bytesLeft()) {
+    if (count < 0 || std::uint64_t(count) > std::uint64_t(records.bytesLeft()) / std::uint64_t(bytesEach)) {
         throw EntityFileError::damaged(QStringLiteral("%1 %2 do not fit in the %3 bytes left.")
                                            .arg(count)
                                            .arg(QLatin1String(what))

@@ -1,6 +1,5 @@
 #include "entityfiles/EntityMofWriter.h"
 
-#include "core/Rounding.h"
 #include "core/UserMessages.h"
 #include "entityfiles/CompoundFile.h"
 #include "entityfiles/EntityFileError.h"
@@ -103,7 +102,8 @@ void EntityMofWriter::writeEntity(MofRecordWriter &records, TModellerEntity &ent
         for (size_t i = 0; i < entity.Properties.size(); ++i)
             writeProperty(records, entity, *entity.Properties[i], int(i) + 1);
         records.writeInteger(qint32(m_overview.TotalCombinations()));
-        for (const TCombinedIdiotites &group : m_overview.Groups()) {
+        for (int row = 1; row <= m_overview.GroupCount(); ++row) {
+            const TCombinedIdiotites group = m_overview.Group(row);
             for (int j = 0; j < group.CombinationCount(); ++j)
                 writeCombination(records, entity, group.Combination(j));
         }
@@ -145,8 +145,8 @@ void EntityMofWriter::writeSimpleItems(MofRecordWriter &records, const TModPrope
     for (const auto &state : property.States) {
         records.writeInteger(++k);
         if (property.DataType == types.integer()) {
-            records.writeInteger(qint32(roundHalfToEven(state->StartValue)));
-            records.writeInteger(qint32(roundHalfToEven(state->EndValue)));
+            records.writeInteger(StoredInteger(state->StartValue));
+            records.writeInteger(StoredInteger(state->EndValue));
         } else if (property.DataType == types.real()) {
             records.writeText(StateEndText(state->StartValue, m_decimalSeparator));
             records.writeText(StateEndText(state->EndValue, m_decimalSeparator));

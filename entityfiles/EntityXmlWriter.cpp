@@ -214,7 +214,8 @@ void EntityXmlWriter::writeCombinations(QXmlStreamWriter &xml, const TModellerEn
         return;
     }
     text += '>';
-    for (const TCombinedIdiotites &group : m_overview.Groups()) {
+    for (int row = 1; row <= m_overview.GroupCount(); ++row) {
+        const TCombinedIdiotites group = m_overview.Group(row);
         for (int j = 0; j < group.CombinationCount(); ++j) {
             appendCombination(text, entity, group.Combination(j));
             if (text.size() >= TextBlockSize) {

@@ -45,7 +45,7 @@ private:
     QByteArray escapedPictureName(const QString &picture);
     // The file name that names the picture in the document. The first time in a
     // save the picture is also copied into the images folder under that name; a
-    // picture that cannot be copied is left out without a message.
+    // picture that cannot be copied is still named, without a message.
     QString storedPictureName(const QString &picture);
     void copyPicture(const QString &source, const QString &name);
 

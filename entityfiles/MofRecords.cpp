@@ -57,7 +57,8 @@ const QByteArray &MofRecordWriter::pictureContent(const QString &path)
     QByteArray content = picture.readAll();
     if (content.size() != picture.size())
         throw fileError("read", picture);
-    // Large pictures are not kept; the cache is dropped when it would grow too big.
+    // The cache is emptied before a large picture, or before one that would make it grow
+    // past its limit, so it holds the last large picture at most besides small ones.
     if (content.size() > CachedPictureLimit || m_cachedBytes + content.size() > PictureCacheLimit) {
         m_pictures.clear();
         m_cachedBytes = 0;

@@ -1,7 +1,10 @@
 #include "entityfiles/NumberTexts.h"
 
 #include "entityfiles/EntityFileError.h"
+#include "core/Rounding.h"
 #include "views/GeneralNumberText.h"
+
+#include <limits>
 
 QString StateEndText(double value, const QString &decimalSeparator)
 {
@@ -15,6 +18,16 @@ QString FirstCommaToPeriod(const QString &text)
     if (comma >= 0)
         result[comma] = u'.';
     return result;
+}
+
+qint32 StoredInteger(double value)
+{
+    const double rounded = roundHalfToEven(value);
+    // Also false for NaN, whose conversion would be undefined.
+    if (!(rounded >= std::numeric_limits<qint32>::min()
+          && rounded <= std::numeric_limits<qint32>::max()))
+        throw EntityFileError::notAnInteger(QString::number(value));
+    return qint32(rounded);
 }
 
 qint32 IntegerFromText(const QString &text)

@@ -12,6 +12,10 @@ QString StateEndText(double value, const QString &decimalSeparator);
 // the modeller's files always have been.
 QString FirstCommaToPeriod(const QString &text);
 
+// An INTEGER state end as the MOF file stores it: rounded half to even; throws
+// EntityFileError when the value does not fit a 32-bit integer.
+qint32 StoredInteger(double value);
+
 // A strict decimal integer text; throws EntityFileError when it is none.
 qint32 IntegerFromText(const QString &text);
 

@@ -49,8 +49,8 @@ class OverviewCombinations;
 struct TCombinedCoordinates
 {
     QString PropertyName;
-    // Position + 1 of the first property of that name in the entity; 0 when the
-    // entity no longer has a property of that name.
+    // Position + 1 of the first property of that name in the entity, as it was when
+    // the combinations were built.
     int PropertyNumber = 0;
     // A DISCRETE state's name in a logical entity, "-" for EVENTUAL, else "start-end".
     QString Description;

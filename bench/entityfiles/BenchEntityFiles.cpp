@@ -26,6 +26,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -92,6 +93,20 @@ QStringList makePictures(const QString &folder)
     return pictures;
 }
 
+// Splitting the widest state keeps every state splittable as long as the range allows.
+int widestState(const TModProperty &property)
+{
+    int widest = 0;
+    for (int i = 1; i < int(property.States.size()); ++i) {
+        const auto width = [&property](int k) {
+            return property.States[size_t(k)]->EndValue - property.States[size_t(k)]->StartValue;
+        };
+        if (width(i) > width(widest))
+            widest = i;
+    }
+    return widest;
+}
+
 void buildEntity(Editor &editor, Size size, const QStringList &pictures)
 {
     editor.manager.NewSimpleEntity();
@@ -101,8 +116,12 @@ void buildEntity(Editor &editor, Size size, const QStringList &pictures)
     for (int p = 0; p < size.properties; ++p) {
         TModProperty &property = p == 0 ? *entity.Properties.front() : *entity.AddProperty();
         property.Name = QStringLiteral("p%1").arg(p + 1);
-        while (int(property.States.size()) < size.states)
-            property.SplitState(0);
+        while (int(property.States.size()) < size.states) {
+            if (!property.SplitState(widestState(property))) {
+                std::fprintf(stderr, "%d states do not fit the range 0..100\n", size.states);
+                std::exit(2);
+            }
+        }
     }
     RebuildOverview(entity, editor.overview);
     for (int row = 1; row <= editor.overview.GroupCount(); ++row) {

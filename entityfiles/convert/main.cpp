@@ -1,6 +1,6 @@
 // ostrel-convert SOURCE TARGET: reads any entity file as the editor does, rebuilds
-// its overview and entity states, and writes TARGET as XML (a name ending in ".xml",
-// with its images folder) or as MOF (any other name). Messages go to standard
+// its overview and entity states, and writes TARGET as XML (a name ending in ".xml" in
+// any case, with its images folder) or as MOF (any other name). Messages go to standard
 // error; any refusal or error ends with exit code 1. Pictures read from a MOF file
 // are cached in "temp/" of the program's own folder.
 
@@ -46,8 +46,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "ostrel-convert: %s was not read\n", qPrintable(source));
         return 1;
     }
-    // The editor's refresh after a load: the overview rebuilt and every entity
-    // state placed.
+    // The editor's refresh after a load (its refresh timer runs once the property
+    // labels are rebuilt): the overview rebuilt and every entity state placed.
     RefreshOverview(*manager.Entity, overview);
     const bool saved
         = isXmlTarget(target) ? files.SaveEntityXml(target) : files.SaveEntityMof(target);

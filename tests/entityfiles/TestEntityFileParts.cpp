@@ -1,10 +1,13 @@
 #include "entityfiles/BusyIndicator.h"
+#include "entityfiles/EntityFileError.h"
 #include "entityfiles/EntityFilePaths.h"
 #include "entityfiles/NumberTexts.h"
 #include "entityfiles/XmlBinding.h"
 #include "tests/entityfiles/EntityFixture.h"
 
 #include <QTemporaryDir>
+
+#include <limits>
 #include <QTest>
 
 namespace {
@@ -33,6 +36,8 @@ private slots:
     void imagesFolder_data();
     void imagesFolder();
     void firstCommaToPeriod();
+    void storedIntegerRoundsOrRefuses_data();
+    void storedIntegerRoundsOrRefuses();
     void bindingLooksUpPropertiesWithoutCaseLastWins();
     void bindingReadsEveryElementKind();
     void busyIndicatorEndsAfterFailureToo();
@@ -88,6 +93,33 @@ void TestEntityFileParts::firstCommaToPeriod()
     QCOMPARE(FirstCommaToPeriod(QStringLiteral("7")), QStringLiteral("7"));
     QCOMPARE(StateEndText(1e20, QStringLiteral(",")), QStringLiteral("1E20"));
     QCOMPARE(StateEndText(50.1, QStringLiteral(",")), QStringLiteral("50,1"));
+}
+
+void TestEntityFileParts::storedIntegerRoundsOrRefuses_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("half to even down") << 2.5 << true << 2;
+    QTest::newRow("half to even up") << 7.5 << true << 8;
+    QTest::newRow("negative") << -3.5 << true << -4;
+    QTest::newRow("largest") << 2147483647.0 << true << 2147483647;
+    QTest::newRow("too large") << 1e20 << false << 0;
+    QTest::newRow("too small") << -1e20 << false << 0;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << false << 0;
+}
+
+void TestEntityFileParts::storedIntegerRoundsOrRefuses()
+{
+    QFETCH(double, value);
+    QFETCH(bool, fits);
+    try {
+        const qint32 stored = StoredInteger(value);
+        QVERIFY(fits);
+        QTEST(int(stored), "stored");
+    } catch (const EntityFileError &) {
+        QVERIFY(!fits);
+    }
 }
 
 void TestEntityFileParts::bindingLooksUpPropertiesWithoutCaseLastWins()
