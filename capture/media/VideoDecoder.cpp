@@ -204,14 +204,31 @@ void VideoDecoder::sendPacket()
 
 bool VideoDecoder::seekTo(qint64 target)
 {
-    if (av_seek_frame(m_format.get(), m_streamIndex, target, AVSEEK_FLAG_BACKWARD) < 0)
+    // MPEG program and transport streams carry no index: FFmpeg finds the place by
+    // reading time stamps and may land after the key frame the target needs, even on
+    // the next one. Such a landing is retried ever earlier until it is at or before the
+    // target, or at time 0. Not at the video's start time: transport streams are
+    // searched by their clock, which runs ahead of the frames' times.
+    const qint64 earliest = std::min<qint64>(m_startTime, 0);
+    qint64 step = toStreamTime(1000) - m_startTime;
+    for (qint64 seekTime = target;; seekTime = std::max(earliest, target - step), step *= 2) {
+        if (!seekAndDecode(seekTime))
+            return false;
+        if ((m_hasCurrent && frameTime(m_current.get()) <= target) || seekTime <= earliest)
+            return m_hasCurrent;
+    }
+}
+
+bool VideoDecoder::seekAndDecode(qint64 seekTime)
+{
+    if (av_seek_frame(m_format.get(), m_streamIndex, seekTime, AVSEEK_FLAG_BACKWARD) < 0)
         return false;
     avcodec_flush_buffers(m_codec.get());
     m_draining = false;
     m_latestFullTime = std::numeric_limits<qint64>::min();
     m_hasCurrent = decodeInto(m_current.get());
     m_hasNext = m_hasCurrent && decodeInto(m_next.get());
-    return m_hasCurrent;
+    return true;
 }
 
 bool VideoDecoder::moveTo(qint64 milliseconds)

@@ -47,6 +47,8 @@ private:
     qint64 frameTime(const AVFrame *frame) const;
     bool isInCurrentGroup(qint64 target) const;
     bool seekTo(qint64 target);
+    // False when FFmpeg cannot seek there; otherwise decodes the first frames after it.
+    bool seekAndDecode(qint64 seekTime);
     bool decodeInto(AVFrame *frame);
     void sendPacket();
 

@@ -33,6 +33,11 @@ private:
         return decoder;
     }
 
+    static QList<TestVideos::Format> allFormats()
+    {
+        return TestVideos::availableFormats() + TestVideos::streamFormats();
+    }
+
     QTemporaryDir m_dir;
 
 private slots:
@@ -43,6 +48,8 @@ private slots:
             QVERIFY(!TestVideos::makeRamp(ramp(format.extension), format).isEmpty());
             QCOMPARE(TestVideos::keyFrameCount(ramp(format.extension)), 1);
         }
+        for (const TestVideos::Format &format : TestVideos::streamFormats())
+            QVERIFY(!TestVideos::makeRamp(ramp(format.extension), format).isEmpty());
     }
 
     void framesCoverTheirSpans_data()
@@ -51,7 +58,7 @@ private slots:
         QTest::addColumn<QList<qint64>>("times");
 
         const QList<qint64> times = {0, 99, 100, 1550, 1549, 1600, 2999, 3000, 250, 2050, 2150, 50, 5000};
-        for (const TestVideos::Format &format : TestVideos::availableFormats())
+        for (const TestVideos::Format &format : allFormats())
             QTest::newRow(qPrintable(format.extension)) << format.extension << times;
     }
 
@@ -72,7 +79,7 @@ private slots:
     void everyForwardJumpLandsOnItsFrame_data()
     {
         QTest::addColumn<QString>("extension");
-        for (const TestVideos::Format &format : TestVideos::availableFormats())
+        for (const TestVideos::Format &format : allFormats())
             QTest::newRow(qPrintable(format.extension)) << format.extension;
     }
 

@@ -39,6 +39,17 @@ QList<TestVideos::Format> TestVideos::availableFormats()
     return formats;
 }
 
+QList<TestVideos::Format> TestVideos::streamFormats()
+{
+    // A key frame every second, so that a seek has later key frames to overshoot to.
+    const QStringList keyFrameEverySecond = {"-q:v", "3", "-g", "10", "-sc_threshold", "1000000000"};
+    // Small packs, so that each of these tiny frames carries its own time stamp, as the
+    // frames of real-sized videos do; FFmpeg estimates the length from them.
+    const QStringList smallPacks = {"-packetsize", "512"};
+    return {{QStringLiteral("mpg"), QStringLiteral("mpeg2video"), keyFrameEverySecond + smallPacks},
+            {QStringLiteral("ts"), QStringLiteral("mpeg2video"), keyFrameEverySecond}};
+}
+
 int TestVideos::keyFrameCount(const QString &path)
 {
     QProcess ffprobe;
@@ -73,7 +84,7 @@ QString encode(const QString &path, const TestVideos::Format &format, const QStr
         inputs += QStringLiteral("[%1]").arg(i);
     }
     arguments << "-filter_complex" << inputs + QStringLiteral("concat=n=%1:v=1:a=0").arg(sources.size())
-              << "-c:v" << format.encoder << format.encoderArguments << "-g" << "100" << path;
+              << "-c:v" << format.encoder << "-g" << "100" << format.encoderArguments << path;
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
     const bool made = ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit

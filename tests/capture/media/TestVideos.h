@@ -6,8 +6,8 @@
 
 class QImage;
 
-// Short test videos made with Debian's ffmpeg: 128 x 96 pixels at 10 frames a second
-// with a single key frame at the start, so that a later frame can only be right when
+// Short test videos made with Debian's ffmpeg: 128 x 96 pixels at 10 frames a second,
+// most with a single key frame at the start, so that a later frame can only be right when
 // it was decoded forward from there.
 namespace TestVideos {
 
@@ -20,6 +20,9 @@ struct Format
 
 // AVI with MPEG-4, MP4 with x264 (or MPEG-4), 3GP with H.263: those ffmpeg can encode.
 QList<Format> availableFormats();
+// MPEG-PS and MPEG-TS with MPEG-2 video and a key frame every second: containers
+// without an index, where a seek finds its place by reading time stamps.
+QList<Format> streamFormats();
 // The key frames in the file's video stream, -1 when ffprobe failed.
 int keyFrameCount(const QString &path);
 // The colours, one per second, in order.
