@@ -91,10 +91,10 @@ QString CapturePlayer::PutVideoCapture(int left, int top, int width, int height)
 void CapturePlayer::OpenCapture(WId window, qint32 seconds, int left, int top, int width,
                                 int height)
 {
-    OpenCaptureMS(window, seconds * 1000, left, top, width, height);
+    OpenCaptureMS(window, qint64(seconds) * 1000, left, top, width, height);
 }
 
-void CapturePlayer::OpenCaptureMS(WId window, qint32 milliseconds, int left, int top,
+void CapturePlayer::OpenCaptureMS(WId window, qint64 milliseconds, int left, int top,
                                   int width, int height)
 {
     m_parentWindow = window;

@@ -40,7 +40,7 @@ public:
 
     // Re-open the file in the window and show the frame at the time.
     void OpenCapture(WId window, qint32 seconds, int left, int top, int width, int height);
-    void OpenCaptureMS(WId window, qint32 milliseconds, int left, int top, int width,
+    void OpenCaptureMS(WId window, qint64 milliseconds, int left, int top, int width,
                        int height);
     void OpenCapture_instance(WId window, qint32 milliseconds, int left, int top, int width,
                               int height);

@@ -9,13 +9,21 @@
 #include <QTime>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 
 // The reply read as a number the way the wizard reads it: anything that is not a
-// number counts as 0, so a device that failed to open has length 0.
+// number counts as 0, so a device that failed to open has length 0. Bounded to the
+// times a qint32 holds before the cast, which would be undefined beyond them.
 qint32 replyAsInteger(const QString &reply)
 {
-    return static_cast<qint32>(roundHalfToEven(reply.trimmed().toDouble()));
+    const double value = roundHalfToEven(reply.trimmed().toDouble());
+    if (!(value > 0)) // also not a number
+        return 0;
+    return value >= double(std::numeric_limits<qint32>::max())
+               ? std::numeric_limits<qint32>::max()
+               : static_cast<qint32>(value);
 }
 
 } // namespace

@@ -132,9 +132,11 @@ bool VideoDecoder::openCodec(QString &error)
         return false;
     }
     m_startTime = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
-    m_lengthMs = stream->duration != AV_NOPTS_VALUE
-                     ? av_rescale_q(stream->duration, stream->time_base, millisecondBase)
-                     : std::max<int64_t>(0, m_format->duration) / (AV_TIME_BASE / 1000);
+    // Floored: a broken header's negative duration would leave moveTo no time to clamp to.
+    m_lengthMs = std::max<qint64>(
+        0, stream->duration != AV_NOPTS_VALUE
+               ? av_rescale_q(stream->duration, stream->time_base, millisecondBase)
+               : m_format->duration / (AV_TIME_BASE / 1000));
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -166,6 +167,10 @@ private slots:
         QTest::newRow("below a second") << "999" << 999 << 0;
         QTest::newRow("half rounds to even") << "1000.5" << 1000 << 1;
         QTest::newRow("no device") << "" << 0 << 0;
+        QTest::newRow("beyond 32 bits")
+            << "5000000000" << std::numeric_limits<qint32>::max() << std::numeric_limits<qint32>::max() / 1000;
+        QTest::newRow("negative") << "-5" << 0 << 0;
+        QTest::newRow("not a number") << "nan" << 0 << 0;
     }
 
     void movieReadsReplies()
@@ -308,6 +313,9 @@ private slots:
         QTest::newRow("OpenCapture")
             << CaptureCall([](CapturePlayer &p) { p.OpenCapture(42, 5, 0, 0, 9, 8); })
             << reopen + QStringList{"seek VideoCapture to 5000"} + showAndPlace;
+        QTest::newRow("OpenCapture beyond 32-bit milliseconds")
+            << CaptureCall([](CapturePlayer &p) { p.OpenCapture(42, 3000000, 0, 0, 9, 8); })
+            << reopen + QStringList{"seek VideoCapture to 3000000000"} + showAndPlace;
         QTest::newRow("OpenCaptureMS")
             << CaptureCall([](CapturePlayer &p) { p.OpenCaptureMS(42, 3334, 0, 0, 9, 8); })
             << reopen + QStringList{"seek VideoCapture to 3334"} + showAndPlace;
