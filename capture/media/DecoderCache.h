@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDateTime>
+#include "capture/media/FileStamp.h"
+
 #include <QString>
 
 #include <deque>
@@ -10,30 +11,29 @@ class VideoDecoder;
 
 // Keeps the decoders of recently closed files, so that closing a file and opening it
 // again at once (the capture cycle does this for every frame) skips probing the file
-// and opening the codec. A file that changed since (size or time stamp) is opened
-// afresh, so a cached decoder never answers for different contents.
+// and opening the codec. A decoder is kept under the stamp its file had when it was
+// opened, and a file whose stamp differs now is opened afresh, so a cached decoder
+// never answers for different contents, even when the file was replaced while open.
 class DecoderCache
 {
 public:
     DecoderCache();
     ~DecoderCache();
 
-    // A cached decoder for the path, or a newly opened one; null with the reason in
-    // error when FFmpeg cannot read the file.
-    std::unique_ptr<VideoDecoder> take(const QString &path, QString &error);
-    // Keeps the decoder of a closed device; the oldest one goes when the cache is full.
-    void give(const QString &path, std::unique_ptr<VideoDecoder> decoder);
+    // A cached decoder for the file as stamped, or a newly opened one; null with the
+    // reason in error when FFmpeg cannot read the file. Stamp the file before this
+    // call, so that a change during the open makes the stamp stale, never the decoder.
+    std::unique_ptr<VideoDecoder> take(const FileStamp &stamp, QString &error);
+    // Keeps the decoder of a closed device under the stamp it was taken with; the
+    // oldest one goes when the cache is full.
+    void give(const FileStamp &stamp, std::unique_ptr<VideoDecoder> decoder);
 
 private:
     struct Entry
     {
-        QString path;
-        qint64 size = 0;
-        QDateTime modified;
+        FileStamp stamp;
         std::unique_ptr<VideoDecoder> decoder;
     };
-
-    static Entry describe(const QString &path);
 
     static constexpr std::size_t Capacity = 4;
     std::deque<Entry> m_entries;

@@ -117,11 +117,12 @@ int MediaCommandInterpreter::open(MediaCommand &command, QString &reply)
         return MediaError::NoWindow;
 
     QString decoderError;
-    std::unique_ptr<VideoDecoder> decoder = m_decoders->take(request.path, decoderError);
+    FileStamp file = FileStamp::of(request.path);
+    std::unique_ptr<VideoDecoder> decoder = m_decoders->take(file, decoderError);
     if (!decoder)
         return MediaError::InvalidFile;
     m_devices[aliasKey(request.alias)] =
-        std::make_unique<MediaDevice>(request.path, std::move(decoder), parentWindow);
+        std::make_unique<MediaDevice>(std::move(file), std::move(decoder), parentWindow);
     reply = QString::number(++m_lastDeviceId);
     return MediaError::None;
 }
@@ -160,7 +161,7 @@ int MediaCommandInterpreter::checkOpenRequest(const OpenRequest &request) const
 void MediaCommandInterpreter::closeDevice(const QString &alias)
 {
     const auto found = m_devices.find(alias);
-    m_decoders->give(found->second->path(), found->second->takeDecoder());
+    m_decoders->give(found->second->file(), found->second->takeDecoder());
     m_devices.erase(found);
 }
 

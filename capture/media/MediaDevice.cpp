@@ -12,9 +12,9 @@ constexpr int playTickMs = 20;
 
 } // namespace
 
-MediaDevice::MediaDevice(QString path, std::unique_ptr<VideoDecoder> decoder,
+MediaDevice::MediaDevice(FileStamp file, std::unique_ptr<VideoDecoder> decoder,
                          QWidget *parentWindow)
-    : m_path(std::move(path))
+    : m_file(std::move(file))
     , m_decoder(std::move(decoder))
 {
     if (parentWindow) {

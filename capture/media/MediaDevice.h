@@ -1,5 +1,7 @@
 #pragma once
 
+#include "capture/media/FileStamp.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QRect>
@@ -25,10 +27,11 @@ class MediaDevice : public QObject
     Q_OBJECT
 
 public:
-    MediaDevice(QString path, std::unique_ptr<VideoDecoder> decoder, QWidget *parentWindow);
+    MediaDevice(FileStamp file, std::unique_ptr<VideoDecoder> decoder, QWidget *parentWindow);
     ~MediaDevice() override;
 
-    QString path() const { return m_path; }
+    // The file as it was when its decoder was opened.
+    const FileStamp &file() const { return m_file; }
     // Hands the decoder back when the device closes, for the next open of the file.
     std::unique_ptr<VideoDecoder> takeDecoder();
 
@@ -55,7 +58,7 @@ private:
     void followClock();
     QImage frameImage(const QSize &size);
 
-    QString m_path;
+    FileStamp m_file;
     std::unique_ptr<VideoDecoder> m_decoder;
     QPointer<VideoFrameWidget> m_window;
     Mode m_mode = Mode::Stopped;

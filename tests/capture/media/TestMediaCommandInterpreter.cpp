@@ -247,6 +247,20 @@ private slots:
         QVERIFY(TestVideos::looksLike(shownColour(), QColor(Qt::blue)));
     }
 
+    void fileReplacedWhileOpenIsReadAgain()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("replaced while open.avi"));
+        QVERIFY(!TestVideos::make(path, m_formats.first()).isEmpty());
+        openInParent(path);
+        QVERIFY(!TestVideos::make(path, m_formats.first(), {QStringLiteral("blue"), QStringLiteral("red")})
+                     .isEmpty());
+        sendAll({QStringLiteral("close clip")});
+        openInParent(path);
+        QCOMPARE(reply(QStringLiteral("status clip length")), QStringLiteral("2000"));
+        sendAll({QStringLiteral("pause clip wait")});
+        QVERIFY(TestVideos::looksLike(shownColour(), QColor(Qt::blue)));
+    }
+
     void playsOnTheEventLoop()
     {
         openInParent(video(QStringLiteral("avi")));
