@@ -1,9 +1,12 @@
 #include "capture/media/CapturePlayer.h"
 
+#include "capture/media/MediaCommand.h"
 #include "capture/media/MediaCommandSender.h"
 
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,7 +25,7 @@ QString CapturePlayer::fileName() const
 {
     if (!QFileInfo::exists(m_fileName))
         return QString();
-    if (m_fileName.contains(QLatin1Char(' ')))
+    if (std::any_of(m_fileName.begin(), m_fileName.end(), MediaCommand::isBlank))
         return QLatin1Char('"') + m_fileName + QLatin1Char('"');
     return m_fileName;
 }

@@ -16,7 +16,7 @@ public:
 
     void setFileName(const QString &path) { m_fileName = path; }
     // The name the device is opened with: the path itself, quoted when it holds a
-    // blank; empty when the file does not exist.
+    // blank the command parser splits at; empty when the file does not exist.
     QString fileName() const;
     void setParentWindow(WId window) { m_parentWindow = window; }
     WId parentWindow() const { return m_parentWindow; }

@@ -6,18 +6,13 @@
 
 namespace {
 
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
-
 // Splits at blanks; a word that starts with a double quote runs to the next one and
 // loses both quotes.
 int splitWords(const QString &text, QStringList &words)
 {
     qsizetype i = 0;
     while (i < text.size()) {
-        if (isBlank(text[i])) {
+        if (MediaCommand::isBlank(text[i])) {
             ++i;
             continue;
         }
@@ -30,7 +25,7 @@ int splitWords(const QString &text, QStringList &words)
             continue;
         }
         const qsizetype start = i;
-        while (i < text.size() && !isBlank(text[i]))
+        while (i < text.size() && !MediaCommand::isBlank(text[i]))
             ++i;
         words.append(text.mid(start, i - start));
     }
@@ -147,4 +142,9 @@ int MediaCommand::takeInteger(QLatin1StringView keywords, qint64 &value, bool &p
 int MediaCommand::checkAllTaken() const
 {
     return m_parameters.isEmpty() ? MediaError::None : MediaError::UnrecognizedKeyword;
+}
+
+bool MediaCommand::isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }

@@ -33,6 +33,8 @@ public:
 
     // A word of decimal digits only; BadInteger otherwise.
     static int toInteger(const QString &word, qint64 &value);
+    // The characters the parser splits words at.
+    static bool isBlank(QChar c);
 
 private:
     qsizetype find(const QStringList &keywords) const;

@@ -274,12 +274,15 @@ private slots:
         QCOMPARE(player.alias(), QStringLiteral("MYPLAYER"));
         const QString plain = m_dir.filePath(QStringLiteral("plain.avi"));
         const QString blank = m_dir.filePath(QStringLiteral("with blank.avi"));
-        for (const QString &path : {plain, blank})
+        const QString tab = m_dir.filePath(QStringLiteral("with\ttab.avi"));
+        for (const QString &path : {plain, blank, tab})
             QVERIFY(!TestVideos::makeNonVideo(path).isEmpty());
         player.setFileName(plain);
         QCOMPARE(player.fileName(), plain);
-        player.setFileName(blank);
-        QCOMPARE(player.fileName(), '"' + blank + '"');
+        for (const QString &quoted : {blank, tab}) {
+            player.setFileName(quoted);
+            QCOMPARE(player.fileName(), '"' + quoted + '"');
+        }
         player.setFileName(m_dir.filePath(QStringLiteral("missing.avi")));
         QCOMPARE(player.fileName(), QString());
     }
