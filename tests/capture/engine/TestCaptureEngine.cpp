@@ -213,6 +213,10 @@ private slots:
         m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("7"), m_target);
 
         QCOMPARE(jpegFiles(m_output->path()), QStringList{"my frame 07000.jpg"});
+        QFile file(m_output->filePath(QStringLiteral("my frame 07000.jpg")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // Quality 0 is written as 1, which scales the standard table's 16 to 255.
+        QCOMPARE(readJpegFileHeader(file.readAll()).lumaQuantisationDc, 255);
     }
 
     void boxStandsInFrontDuringTheRunAndIsParkedAfter()
