@@ -12,6 +12,7 @@ extern "C" {
 #include <QThread>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -79,8 +80,9 @@ void VideoDecoder::ScalerFreer::operator()(SwsContext *scaler) const
 std::unique_ptr<VideoDecoder> VideoDecoder::open(const QString &path, QString &error)
 {
     // Failures come back as results; FFmpeg's warnings about odd files would only
-    // clutter the host's console.
-    av_log_set_level(AV_LOG_ERROR);
+    // clutter the host's console. The level is process-wide, so it is set once.
+    static std::once_flag quietLog;
+    std::call_once(quietLog, [] { av_log_set_level(AV_LOG_ERROR); });
     std::unique_ptr<VideoDecoder> decoder(new VideoDecoder);
     if (!decoder->openFile(path, error) || !decoder->openCodec(error))
         return nullptr;

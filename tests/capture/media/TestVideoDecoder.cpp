@@ -2,6 +2,10 @@
 
 #include "capture/media/VideoDecoder.h"
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -120,6 +124,18 @@ private slots:
         QCOMPARE(decoder->currentImage(QSize(137, 118)).size(), QSize(137, 118));
         QCOMPARE(decoder->currentImage(QSize(9, 8)).size(), QSize(9, 8));
         QVERIFY(decoder->currentImage(QSize(0, 8)).isNull());
+    }
+
+    void logLevelTheHostSetsOutlivesLaterOpens()
+    {
+        QVERIFY(open(ramp(QStringLiteral("avi"))));
+        const int hostLevel = av_log_get_level();
+        av_log_set_level(AV_LOG_FATAL);
+        const bool reopened = bool(open(ramp(QStringLiteral("avi"))));
+        const int levelAfter = av_log_get_level();
+        av_log_set_level(hostLevel);
+        QVERIFY(reopened);
+        QCOMPARE(levelAfter, AV_LOG_FATAL);
     }
 
     void fileWithoutVideoDoesNotOpen()
