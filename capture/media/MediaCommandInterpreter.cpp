@@ -6,6 +6,7 @@
 #include "capture/media/MediaErrors.h"
 #include "capture/media/VideoDecoder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -46,6 +47,12 @@ MediaCommandInterpreter::~MediaCommandInterpreter() = default;
 MediaCommandInterpreter &MediaCommandInterpreter::processInstance()
 {
     static MediaCommandInterpreter interpreter;
+    // The devices own widgets, which have to go while the application still exists,
+    // not in the static destruction after it.
+    static QMetaObject::Connection closesOnQuit;
+    if (!closesOnQuit && QCoreApplication::instance())
+        closesOnQuit = QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                                        [] { interpreter.closeAllDevices(); });
     return interpreter;
 }
 
@@ -165,14 +172,19 @@ void MediaCommandInterpreter::closeDevice(const QString &alias)
     m_devices.erase(found);
 }
 
+void MediaCommandInterpreter::closeAllDevices()
+{
+    while (!m_devices.empty())
+        closeDevice(m_devices.begin()->first);
+}
+
 int MediaCommandInterpreter::close(MediaCommand &command)
 {
     command.takeKeyword(QLatin1String("wait"));
     if (const int result = command.checkAllTaken())
         return result;
     if (command.deviceIsAll()) {
-        while (!m_devices.empty())
-            closeDevice(m_devices.begin()->first);
+        closeAllDevices();
         return MediaError::None;
     }
     const QString alias = aliasKey(command.device());

@@ -19,7 +19,8 @@ class MediaDevice;
 // interface: 0 and a reply text on success, an error number otherwise. A device opened
 // in a parent window draws into a child widget of it; the devices play no sound.
 // One interpreter serves the whole process (processInstance), so "close all" closes
-// every device of the process. GUI thread only.
+// every device of the process; it also closes them all when the application is about
+// to quit. GUI thread only.
 class MediaCommandInterpreter : public MediaCommandSender
 {
 public:
@@ -59,6 +60,7 @@ private:
     int window(MediaCommand &command, MediaDevice &device);
     int put(MediaCommand &command, MediaDevice &device);
     void closeDevice(const QString &alias);
+    void closeAllDevices();
 
     std::unique_ptr<DecoderCache> m_decoders;
     // By alias in lower case: device names are not case-sensitive.

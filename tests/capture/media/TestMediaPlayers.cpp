@@ -423,6 +423,25 @@ private slots:
         QVERIFY(display.box->findChildren<QWidget *>().isEmpty());
     }
 
+    void processDevicesCloseWhenTheApplicationQuits()
+    {
+        // Their widgets must not outlive the application in static destruction.
+        const QString path = makeVideo(QStringLiteral("quit.avi"));
+        QVERIFY(!path.isEmpty());
+        DisplayBox display;
+        CapturePlayer player(MediaCommandInterpreter::processInstance());
+        player.setFileName(path);
+        player.setParentWindow(display.box->winId());
+        player.setAlias(QStringLiteral("quitting"));
+        player.PlayMEDIAFILE();
+        QCOMPARE(display.box->findChildren<QWidget *>().size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+        QVERIFY(display.box->findChildren<QWidget *>().isEmpty());
+        QString reply;
+        QVERIFY(MediaCommandInterpreter::processInstance().sendCommand(
+                    QStringLiteral("status quitting mode"), reply) != 0);
+    }
+
     void captureOfAnUnlistedExtensionShowsTheEmptyBox()
     {
         const QString path = makeVideo(QStringLiteral("capture.avi"));
