@@ -75,6 +75,17 @@ private:
         return TestVideos::make(m_dir.filePath(fileName), TestVideos::availableFormats().first());
     }
 
+    // A capture player of the process-wide interpreter that opens the file in the box.
+    static CapturePlayer playerInBox(const QString &path, const DisplayBox &display,
+                                     const QString &alias)
+    {
+        CapturePlayer player(MediaCommandInterpreter::processInstance());
+        player.setFileName(path);
+        player.setParentWindow(display.box->winId());
+        player.setAlias(alias);
+        return player;
+    }
+
     // The frame cycle of a capture run, as the capture engine drives it.
     void captureAt(CapturePlayer &player, const DisplayBox &display, qint32 milliseconds)
     {
@@ -404,10 +415,7 @@ private slots:
         const QString path = makeVideo(fileName);
         QVERIFY(!path.isEmpty());
         DisplayBox display;
-        CapturePlayer player(MediaCommandInterpreter::processInstance());
-        player.setFileName(path);
-        player.setParentWindow(display.box->winId());
-        player.setAlias(QStringLiteral("VideoCapture"));
+        CapturePlayer player = playerInBox(path, display, QStringLiteral("VideoCapture"));
         player.PlayMEDIAFILE();
         QCOMPARE(player.lengthText(), QStringLiteral("4000"));
         for (const qint32 time : {2500, 500, 1000, 3999, 0}) {
@@ -429,10 +437,7 @@ private slots:
         const QString path = makeVideo(QStringLiteral("quit.avi"));
         QVERIFY(!path.isEmpty());
         DisplayBox display;
-        CapturePlayer player(MediaCommandInterpreter::processInstance());
-        player.setFileName(path);
-        player.setParentWindow(display.box->winId());
-        player.setAlias(QStringLiteral("quitting"));
+        CapturePlayer player = playerInBox(path, display, QStringLiteral("quitting"));
         player.PlayMEDIAFILE();
         QCOMPARE(display.box->findChildren<QWidget *>().size(), 1);
         QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
