@@ -105,6 +105,27 @@ QString MofRecordReader::readText()
     return Cp1253::decode(bytes.constData(), zero < 0 ? bytes.size() : zero);
 }
 
+// Like the writer's cache, emptied rather than let grow past its limit.
+void MofRecordReader::rememberWritten(const QString &path, QByteArray content)
+{
+    forgetWritten(path);
+    if (m_writtenBytes + content.size() > PictureCacheLimit) {
+        m_written.clear();
+        m_writtenBytes = 0;
+    }
+    m_writtenBytes += content.size();
+    m_written.insert(path, std::move(content));
+}
+
+void MofRecordReader::forgetWritten(const QString &path)
+{
+    const auto written = m_written.constFind(path);
+    if (written == m_written.constEnd())
+        return;
+    m_writtenBytes -= written->size();
+    m_written.erase(written);
+}
+
 void MofRecordReader::extractPicture(const QString &path)
 {
     const qint64 size = readLength("picture");
@@ -117,10 +138,10 @@ void MofRecordReader::extractPicture(const QString &path)
         if (written != m_written.constEnd() && *written == content)
             return;
         writePictureFile(path, content);
-        m_written.insert(path, content);
+        rememberWritten(path, std::move(content));
         return;
     }
-    m_written.remove(path);
+    forgetWritten(path);
     QFile target(path);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw fileError("create", target);

@@ -64,10 +64,13 @@ private:
     void take(char *data, qint64 size);
     void fill();
     static void writePictureFile(const QString &path, const QByteArray &content);
+    void rememberWritten(const QString &path, QByteArray content);
+    void forgetWritten(const QString &path);
 
     CompoundFile &m_file;
     QByteArray m_buffer;
     qsizetype m_next = 0; // first unread byte of m_buffer
-    // The small pictures this reader has written, by path.
+    // The small pictures this reader has written, by path, up to a total size.
     QHash<QString, QByteArray> m_written;
+    qsizetype m_writtenBytes = 0;
 };
