@@ -22,8 +22,9 @@ bool ffmpegHasEncoder(const QString &encoder)
 
 } // namespace
 
-QList<TestVideos::Format> TestVideos::availableFormats()
+static QList<TestVideos::Format> probeAvailableFormats()
 {
+    using TestVideos::Format;
     // Scene-change detection would put a key frame at every colour change.
     const QStringList oneKeyFrame = {"-sc_threshold", "1000000000"};
     const Format mp4 = ffmpegHasEncoder(QStringLiteral("libx264"))
@@ -36,6 +37,13 @@ QList<TestVideos::Format> TestVideos::availableFormats()
     };
     if (ffmpegHasEncoder(QStringLiteral("h263")))
         formats.append({QStringLiteral("3gp"), QStringLiteral("h263"), oneKeyFrame});
+    return formats;
+}
+
+QList<TestVideos::Format> TestVideos::availableFormats()
+{
+    // Probing starts ffmpeg twice; the encoders do not change while the tests run.
+    static const QList<Format> formats = probeAvailableFormats();
     return formats;
 }
 
