@@ -1,10 +1,10 @@
 #include "JpegFileHeader.h"
 #include "RecordingCaptureMessages.h"
+#include "tests/capture/RecordingMediaSender.h"
 
 #include "capture/engine/CaptureEngine.h"
 #include "capture/engine/DisplayBox.h"
 #include "capture/media/CapturePlayer.h"
-#include "capture/media/MediaCommandSender.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,23 +14,6 @@
 #include <QTest>
 
 namespace {
-
-// A media device that accepts every command and shows nothing, so the box copies its
-// own background; the commands are recorded.
-class RecordingMediaSender : public MediaCommandSender
-{
-public:
-    int sendCommand(const QString &command, QString &reply) override
-    {
-        commands.append(command);
-        reply.clear();
-        return 0;
-    }
-    QString errorText(int) const override { return QString(); }
-    QSize windowSize(WId) const override { return DisplayBox::boxSize; }
-
-    QStringList commands;
-};
 
 QStringList jpegFiles(const QString &folder)
 {
@@ -64,7 +47,9 @@ class TestCaptureEngine : public QObject
 private slots:
     void init()
     {
+        // The device shows nothing, so the box copies its own background.
         m_sender = std::make_unique<RecordingMediaSender>();
+        m_sender->videoWindowSize = DisplayBox::boxSize;
         m_player = std::make_unique<CapturePlayer>(*m_sender);
         m_output = std::make_unique<QTemporaryDir>();
         QVERIFY(m_output->isValid());

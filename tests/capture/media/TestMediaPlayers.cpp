@@ -1,8 +1,8 @@
 #include "TestVideos.h"
+#include "tests/capture/RecordingMediaSender.h"
 
 #include "capture/media/CapturePlayer.h"
 #include "capture/media/MediaCommandInterpreter.h"
-#include "capture/media/MediaCommandSender.h"
 #include "capture/media/MovieModule.h"
 #include "tests/support/RecordingUserMessages.h"
 
@@ -17,24 +17,6 @@
 #include <limits>
 
 namespace {
-
-// Records every command and answers from a table of replies.
-class RecordingSender : public MediaCommandSender
-{
-public:
-    int sendCommand(const QString &command, QString &reply) override
-    {
-        commands.append(command);
-        reply = replies.value(command);
-        return results.value(command, 0);
-    }
-    QString errorText(int result) const override { return QStringLiteral("error %1").arg(result); }
-    QSize windowSize(WId) const override { return QSize(137, 118); }
-
-    QStringList commands;
-    QHash<QString, QString> replies;
-    QHash<QString, int> results;
-};
 
 using MovieCall = std::function<void(MovieModule &)>;
 using CaptureCall = std::function<void(CapturePlayer &)>;
@@ -97,13 +79,13 @@ private:
     }
 
     QTemporaryDir m_dir;
-    RecordingSender m_sender;
+    RecordingMediaSender m_sender;
     RecordingUserMessages m_messages;
 
 private slots:
     void init()
     {
-        m_sender = RecordingSender();
+        m_sender = RecordingMediaSender();
         m_messages = RecordingUserMessages();
     }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "capture/media/MediaCommandSender.h"
+
+#include <QHash>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// A media device that records every command and answers from tables of replies and
+// results; commands without an entry succeed with an empty reply.
+class RecordingMediaSender : public MediaCommandSender
+{
+public:
+    int sendCommand(const QString &command, QString &reply) override
+    {
+        commands.append(command);
+        reply = replies.value(command);
+        return results.value(command, 0);
+    }
+    QString errorText(int result) const override { return QStringLiteral("error %1").arg(result); }
+    QSize windowSize(WId) const override { return videoWindowSize; }
+
+    QStringList commands;
+    QHash<QString, QString> replies;
+    QHash<QString, int> results;
+    QSize videoWindowSize{137, 118};
+};
