@@ -1,11 +1,11 @@
 #include "RecordingCaptureMessages.h"
-#include "TimeColouredVideo.h"
 
 #include "capture/engine/CaptureEngine.h"
 #include "capture/engine/DisplayBox.h"
 #include "capture/media/CapturePlayer.h"
 #include "capture/media/MediaCommandInterpreter.h"
 #include "capture/media/MovieModule.h"
+#include "tests/capture/media/TestVideos.h"
 #include "tests/support/RecordingUserMessages.h"
 
 #include <QDir>
@@ -25,10 +25,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_videos.isValid());
-        for (const TimeColouredVideo::Container &container :
-             TimeColouredVideo::availableContainers()) {
-            const QString path = m_videos.filePath("clip." + container.extension);
-            QVERIFY2(TimeColouredVideo::make(path, container, 4), qPrintable(path));
+        for (const TestVideos::Format &format : TestVideos::availableFormats()) {
+            const QString path = m_videos.filePath("clip." + format.extension);
+            QVERIFY2(!TestVideos::make(path, format).isEmpty(), qPrintable(path));
             m_clips.append(path);
         }
     }
@@ -91,7 +90,7 @@ private slots:
         QCOMPARE(frameFiles(), namesFor(times, target));
         for (const qint64 time : times)
             verifyFrame(frameFileName(target.outputFolder, "Capture", time, target.lengthMs),
-                        TimeColouredVideo::colourAt(time));
+                        TestVideos::colourAt(time));
     }
 
     void manualCaptureAtThePreviewsPosition()
@@ -135,7 +134,9 @@ private slots:
     void longVideoNamesPaddedToItsLength()
     {
         const QString video = m_output->filePath("long.avi");
-        QVERIFY(TimeColouredVideo::make(video, {"avi", {"-c:v", "mpeg4"}}, 95, {16, 16}, 1));
+        // Red, green and blue seconds, then white up to 95 seconds.
+        const QStringList colours = TestVideos::colourNames() + QStringList(91, QStringLiteral("white"));
+        QVERIFY(!TestVideos::make(video, TestVideos::availableFormats().constFirst(), colours).isEmpty());
         const CaptureTarget target = targetFor(video);
         QCOMPARE(target.lengthMs, 95000);
 
@@ -181,7 +182,9 @@ private:
         const QImage frame(path);
         QCOMPARE(frame.size(), DisplayBox::boxSize);
         const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);
-        QVERIFY2(TimeColouredVideo::shows(centre, expected),
+        // Captured frames are held to a tighter tolerance than the media tests use.
+        constexpr int tolerance = 40;
+        QVERIFY2(TestVideos::looksLike(centre, expected, tolerance),
                  qPrintable(QStringLiteral("%1 shows %2, expected %3")
                                 .arg(path, centre.name(), expected.name())));
     }

@@ -131,9 +131,8 @@ QString TestVideos::makeNonVideo(const QString &path)
     return written ? path : QString();
 }
 
-bool TestVideos::looksLike(QColor pixel, QColor expected)
+bool TestVideos::looksLike(QColor pixel, QColor expected, int tolerance)
 {
-    constexpr int tolerance = 48;
     return std::abs(pixel.red() - expected.red()) <= tolerance
            && std::abs(pixel.green() - expected.green()) <= tolerance
            && std::abs(pixel.blue() - expected.blue()) <= tolerance;

@@ -40,7 +40,7 @@ int rampFrame(QColor pixel);
 // A file that is no video, under a video's name; empty when it could not be written.
 QString makeNonVideo(const QString &path);
 // Whether a pixel shows the colour, allowing for the encoder's colour conversion.
-bool looksLike(QColor pixel, QColor expected);
+bool looksLike(QColor pixel, QColor expected, int tolerance = 48);
 // The colour in the middle of an image.
 QColor centreColour(const QImage &image);
 
