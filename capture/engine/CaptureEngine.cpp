@@ -1,6 +1,7 @@
 #include "capture/engine/CaptureEngine.h"
 
 #include "capture/engine/CaptureWindowImage.h"
+#include "capture/engine/DisplayBox.h"
 #include "capture/engine/FrameJpeg.h"
 #include "capture/media/CapturePlayer.h"
 #include "core/Rounding.h"
@@ -10,10 +11,9 @@
 
 namespace {
 
-const QString captureAlias = QStringLiteral("VideoCapture");
-// The box stands here, in front of the pages, while a run copies it, and waits
-// beyond the window's visible width otherwise.
-constexpr int runLeft = 394;
+// The box stands at its design place, in front of the pages, while a run copies it,
+// and waits beyond the window's visible width otherwise.
+constexpr int runLeft = DisplayBox::designPosition.x();
 constexpr int parkedLeft = 1000;
 
 // The first placement of a re-opened frame takes the box's pixels as twips; the
@@ -65,7 +65,7 @@ void CaptureEngine::startRun(const CapturePlan &plan, const CaptureTarget &targe
 {
     m_player.setFileName(target.videoPath);
     m_player.setParentWindow(m_box.winId());
-    m_player.setAlias(captureAlias);
+    m_player.setAlias(CapturePlayer::CaptureAlias);
     m_player.PlayMEDIAFILE();
     m_box.show();
     m_box.move(runLeft, m_box.y());

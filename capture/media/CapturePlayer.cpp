@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString captureAlias = QStringLiteral("VideoCapture");
 // The child-window style, written in decimal as the device expects it.
 const QString childStyle = QString::number(0x40000000);
 
@@ -102,13 +101,13 @@ void CapturePlayer::OpenCaptureMS(WId window, qint64 milliseconds, int left, int
 {
     m_parentWindow = window;
     CloseCapture();
-    send(QStringLiteral("stop ") + captureAlias);
+    send(QStringLiteral("stop ") + CapturePlayer::CaptureAlias);
     OpenMediaFile();
-    send(QStringLiteral("set %1 time format ms").arg(captureAlias));
-    send(QStringLiteral("set %1 audio all off").arg(captureAlias));
-    send(QStringLiteral("window %1 state hide").arg(captureAlias));
-    send(QStringLiteral("seek %1 to %2").arg(captureAlias).arg(milliseconds));
-    send(QStringLiteral("window %1 state show").arg(captureAlias));
+    send(QStringLiteral("set %1 time format ms").arg(CapturePlayer::CaptureAlias));
+    send(QStringLiteral("set %1 audio all off").arg(CapturePlayer::CaptureAlias));
+    send(QStringLiteral("window %1 state hide").arg(CapturePlayer::CaptureAlias));
+    send(QStringLiteral("seek %1 to %2").arg(CapturePlayer::CaptureAlias).arg(milliseconds));
+    send(QStringLiteral("window %1 state show").arg(CapturePlayer::CaptureAlias));
     MoveVideoTo(left, top, width, height);
 }
 
@@ -125,5 +124,5 @@ void CapturePlayer::PauseWait()
 
 void CapturePlayer::CloseCapture()
 {
-    send(QStringLiteral("close ") + captureAlias);
+    send(QStringLiteral("close ") + CapturePlayer::CaptureAlias);
 }

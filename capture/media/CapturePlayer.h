@@ -28,6 +28,8 @@ public:
 
     // The device type the extension of a file name asks for; empty when unknown.
     static QString deviceType(const QString &fileName);
+    // The alias of the capture device, which the wizard always sets.
+    static inline const QString CaptureAlias = QStringLiteral("VideoCapture");
 
     // Opens the file in the parent window at the window's own size.
     void PlayMEDIAFILE();
