@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LanguageTexts.h"
+#include "core/LinkMessageSender.h"
 #include "shell/DiagnosticLog.h"
 #include "shell/EditorControls.h"
 #include "shell/StartChoice.h"
@@ -53,6 +54,9 @@ public:
     // Null until the window is first shown.
     TEntityManager *entityManager() const { return m_entityManager.get(); }
     UserMessages &messages() const { return *m_messages; }
+    // Where the library dialogs and the entity commands send their notices for the
+    // modeller; the notices are dropped until the modeller link carries them.
+    LinkMessageSender &linkSender() const { return *m_linkSender; }
     // The property-states grid, the overview and their timers; null until first shown.
     StatesViews *statesViews() const { return m_statesViews.get(); }
     const DiagnosticLog &diagnosticLog() const { return m_log; }
@@ -107,6 +111,7 @@ private:
     StartChoice m_choice;
     std::unique_ptr<UserMessages> m_ownMessages;
     UserMessages *m_messages;
+    std::unique_ptr<LinkMessageSender> m_linkSender = std::make_unique<DroppingLinkMessageSender>();
     EditorControls m_controls;
     LanguageTexts m_texts;
     DiagnosticLog m_log;
