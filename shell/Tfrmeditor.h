@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class PropertyCommands;
+class PropertyStateCommands;
 class StatesViews;
 class TEntityManager;
 class UserMessages;
@@ -103,6 +105,7 @@ private:
     // Keeps the entity card centred on its page.
     void pnlNewEntityResize();
     void connectCommands();
+    void connectPropertyCommands();
     void setStartCommandStates();
     void disableEntityCommands();
     bool hasEntityWithStates() const;
@@ -117,6 +120,8 @@ private:
     DiagnosticLog m_log;
     std::unique_ptr<TEntityManager> m_entityManager;
     std::unique_ptr<StatesViews> m_statesViews;
+    PropertyCommands *m_propertyCommands = nullptr;
+    PropertyStateCommands *m_propertyStateCommands = nullptr;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
     QString m_applicationTitle;
