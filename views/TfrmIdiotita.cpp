@@ -206,6 +206,7 @@ QWidget *TfrmIdiotita::buildEventualPanel()
     m_strgrEventual->setItemDelegate(new EventualCellDelegate(m_strgrEventual));
     m_strgrEventual->verticalHeader()->hide();
     m_strgrEventual->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_strgrEventual->verticalHeader()->setMinimumSectionSize(EventualRowHeight);
     m_strgrEventual->verticalHeader()->setDefaultSectionSize(EventualRowHeight);
     QHeaderView *header = m_strgrEventual->horizontalHeader();
     header->setFixedHeight(EventualRowHeight + 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -8,8 +9,10 @@
 #include <memory>
 
 // Acts on the next modal dialog of type Dialog once it is shown, as a user would,
-// while the code under test waits in the dialog's exec(). When no such dialog comes
-// within two seconds, whatever modal window is up is closed, so that no test hangs.
+// while the code under test waits in the dialog's exec(). A dialog that the act
+// leaves open (a failed check returns early) is cancelled, and when no such dialog
+// comes within two seconds, whatever modal window is up is closed, so that no test
+// hangs.
 template<typename Dialog>
 void whenModalShown(std::function<void(Dialog &)> act)
 {
@@ -21,7 +24,10 @@ void whenModalShown(std::function<void(Dialog &)> act)
         if (auto *dialog = qobject_cast<Dialog *>(modal)) {
             timer->deleteLater();
             timer->stop();
+            const QPointer<Dialog> shown(dialog);
             act(*dialog);
+            if (shown && shown->isVisible())
+                shown->reject();
             return;
         }
         if (++*tries > 200) {
