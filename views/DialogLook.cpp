@@ -3,7 +3,10 @@
 #include "views/GridPainting.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QScreen>
 
 void centreOnScreen(QWidget &window)
@@ -31,12 +34,30 @@ void CentredDialog::showEvent(QShowEvent *event)
     centreOnScreen(*this);
 }
 
+namespace {
+
 QFrame *newBevelLine(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
+}
+
+} // namespace
+
+QVBoxLayout *newDialogFoot(QWidget *parent, const QList<QPushButton *> &buttons)
+{
+    auto *foot = new QVBoxLayout;
+    foot->addWidget(newBevelLine(parent));
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton *button : buttons)
+        row->addWidget(button);
+    foot->addLayout(row);
+    if (!buttons.isEmpty())
+        buttons.front()->setDefault(true);
+    return foot;
 }
 
 void alignLabelWidths(const QList<QLabel *> &labels)

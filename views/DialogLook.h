@@ -3,8 +3,9 @@
 #include <QDialog>
 #include <QList>
 
-class QFrame;
 class QLabel;
+class QPushButton;
+class QVBoxLayout;
 
 // Moves a top-level window to the centre of the screen it is on.
 void centreOnScreen(QWidget &window);
@@ -24,8 +25,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 };
 
-// A sunken horizontal line between a dialog's fields and its buttons.
-QFrame *newBevelLine(QWidget *parent);
+// A sunken line and, below it, the buttons on the right: the foot of every dialog here.
+// The first button becomes the default button.
+QVBoxLayout *newDialogFoot(QWidget *parent, const QList<QPushButton *> &buttons);
 
 // Gives the labels one width, that of the widest, so that the fields beside them
 // line up.

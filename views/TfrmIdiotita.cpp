@@ -109,16 +109,9 @@ TfrmIdiotita::TfrmIdiotita(TModellerSimpleEntity &entity, EntityStateForgetter f
     layout->addWidget(buildEventualPanel());
     buildHiddenSettings();
     layout->addStretch();
-    layout->addWidget(newBevelLine(this));
-
     m_button3 = named(new QPushButton(QStringLiteral("Εντάξει"), this), "Button3");
     m_button2 = named(new QPushButton(QStringLiteral("Ακύρωση"), this), "Button2");
-    m_button3->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_button3);
-    buttons->addWidget(m_button2);
-    layout->addLayout(buttons);
+    layout->addLayout(newDialogFoot(this, {m_button3, m_button2}));
 
     m_colorDialog1 = named(new QColorDialog(this), "ColorDialog1");
     m_colorDialog1->setOption(QColorDialog::DontUseNativeDialog);

@@ -6,7 +6,6 @@
 
 #include <QCloseEvent>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,19 +42,11 @@ TfrmKatastasiIdiotitasStartEnd::TfrmKatastasiIdiotitasStartEnd(const ModelContex
     fields->addRow(&m_startLabel, &m_start);
     fields->addRow(&m_endLabel, &m_end);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(&m_ok);
-    buttons->addWidget(&m_cancel);
-    m_ok.setDefault(true);
-    m_ok.setAutoDefault(true);
-
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 12, 12);
     layout->addLayout(fields);
     layout->addStretch();
-    layout->addWidget(newBevelLine(this));
-    layout->addLayout(buttons);
+    layout->addLayout(newDialogFoot(this, {&m_ok, &m_cancel}));
 
     connect(&m_ok, &QPushButton::clicked, this, &TfrmKatastasiIdiotitasStartEnd::btnOKClick);
     connect(&m_cancel, &QPushButton::clicked, this, &TfrmKatastasiIdiotitasStartEnd::reject);

@@ -2,7 +2,6 @@
 
 #include "core/LanguageTexts.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,20 +25,13 @@ TfrmOnomaKatastasisIdiotitas::TfrmOnomaKatastasisIdiotitas(QWidget *parent)
     m_cancel.setObjectName(QStringLiteral("Button1"));
     m_name.setFixedSize(EditSize);
     m_label.setBuddy(&m_name);
-    m_ok.setDefault(true);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(&m_ok);
-    buttons->addWidget(&m_cancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 12, 12);
     layout->addWidget(&m_label);
     layout->addWidget(&m_name);
     layout->addStretch();
-    layout->addWidget(newBevelLine(this));
-    layout->addLayout(buttons);
+    layout->addLayout(newDialogFoot(this, {&m_ok, &m_cancel}));
 
     connect(&m_ok, &QPushButton::clicked, this, [this] {
         m_accepted = true;

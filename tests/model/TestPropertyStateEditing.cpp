@@ -50,33 +50,6 @@ private slots:
         QVERIFY(f.messages.texts.isEmpty());
     }
 
-    void addRefusals_data()
-    {
-        QTest::addColumn<bool>("logical");
-        QTest::addColumn<int>("type");
-        QTest::addColumn<Ranges>("states");
-        QTest::addColumn<QString>("text");
-
-        QTest::newRow("eventual") << true << int(TModDataTypes::Eventual) << Ranges{{0, 100}}
-                                  << "t128";
-        QTest::newRow("one integer value") << false << int(TModDataTypes::Integer)
-                                           << Ranges{{0, 50}, {51, 51}} << "t144";
-    }
-    void addRefusals()
-    {
-        QFETCH(bool, logical);
-        QFETCH(int, type);
-        QFETCH(Ranges, states);
-        QFETCH(QString, text);
-        PropertyFixture f(logical);
-        f.property().DataType = f.types().at(type);
-        PropertyFixture::setStates(f.property(), states);
-        const QString before = PropertyFixture::ranges(f.property());
-        QVERIFY(!AddPropertyState(f.entity(), 0, int(states.size()) - 1));
-        QCOMPARE(f.messages.texts, QStringList{text});
-        QCOMPARE(PropertyFixture::ranges(f.property()), before);
-    }
-
     void addOnADiscreteStateOfALogicalEntitySplits()
     {
         PropertyFixture f(true);
@@ -122,20 +95,27 @@ private slots:
         QCOMPARE(PropertyFixture::ranges(f.property()), QStringLiteral("0..100"));
     }
 
-    void deleteRefusals_data()
+    void refusalsChangeNothing_data()
     {
+        QTest::addColumn<bool>("deleting");
         QTest::addColumn<bool>("logical");
         QTest::addColumn<int>("type");
         QTest::addColumn<Ranges>("states");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("eventual") << true << int(TModDataTypes::Eventual)
-                                  << Ranges{{0, 50}, {51, 100}} << "t129";
-        QTest::newRow("only state") << false << int(TModDataTypes::Integer) << Ranges{{0, 100}}
-                                    << "t142";
+        const int eventual = TModDataTypes::Eventual;
+        const int integer = TModDataTypes::Integer;
+        QTest::newRow("add to eventual") << false << true << eventual << Ranges{{0, 100}} << "t128";
+        QTest::newRow("split one integer value")
+            << false << false << integer << Ranges{{0, 50}, {51, 51}} << "t144";
+        QTest::newRow("delete from eventual")
+            << true << true << eventual << Ranges{{0, 50}, {51, 100}} << "t129";
+        QTest::newRow("delete the only state") << true << false << integer << Ranges{{0, 100}}
+                                               << "t142";
     }
-    void deleteRefusals()
+    void refusalsChangeNothing()
     {
+        QFETCH(bool, deleting);
         QFETCH(bool, logical);
         QFETCH(int, type);
         QFETCH(Ranges, states);
@@ -143,12 +123,15 @@ private slots:
         PropertyFixture f(logical);
         f.property().DataType = f.types().at(type);
         PropertyFixture::setStates(f.property(), states);
-        f.addEntityState({{0, 0}});
-        QVERIFY(!DeletePropertyState(f.entity(), 0, 0, {}));
+        const int selected = int(states.size()) - 1;
+        f.addEntityState({{0, selected}});
+        const QString before = PropertyFixture::ranges(f.property());
+        QVERIFY(!(deleting ? DeletePropertyState(f.entity(), 0, selected, {})
+                           : AddPropertyState(f.entity(), 0, selected)));
         QCOMPARE(f.messages.texts, QStringList{text});
-        QCOMPARE(f.property().States.size(), size_t(states.size()));
+        QCOMPARE(PropertyFixture::ranges(f.property()), before);
         QCOMPARE(f.entity().EntityStates.size(), size_t(1));
-        QCOMPARE(f.property().States[0]->EntityStates.size(), 1);
+        QCOMPARE(f.property().States[size_t(selected)]->EntityStates.size(), 1);
     }
 
     void discreteStatesOfLogicalEntitiesAreEditedByName()

@@ -28,6 +28,20 @@ void typeInto(QLineEdit *edit, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
+// The property dialog, shown, on the EVENTUAL property of a logical entity.
+struct EventualDialog
+{
+    EventualDialog()
+    {
+        f.property().DataType = f.types().eventual();
+        dialog.LoadProperty(f.property());
+        dialog.show();
+    }
+
+    PropertyFixture f{true};
+    TfrmIdiotita dialog{f.entity(), {}};
+};
+
 // The centre of a cell of the eventual table, in its viewport.
 QPoint cellCentre(QTableWidget *table, int row, int column)
 {
@@ -165,11 +179,9 @@ private slots:
 
     void eventualTableEditsActOnThePropertyAtOnce()
     {
-        PropertyFixture f(true);
-        f.property().DataType = f.types().eventual();
-        TfrmIdiotita dialog(f.entity(), {});
-        dialog.LoadProperty(f.property());
-        dialog.show();
+        EventualDialog shown;
+        PropertyFixture &f = shown.f;
+        TfrmIdiotita &dialog = shown.dialog;
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTableWidget *table = dialog.strgrEventual();
         QTest::mouseClick(dialog.btnAddEventual(), Qt::LeftButton);
@@ -208,24 +220,20 @@ private slots:
 
     void minusOnAnEmptyEventualTableDoesNothing()
     {
-        PropertyFixture f(true);
-        f.property().DataType = f.types().eventual();
-        f.property().EventualRows->clear();
-        TfrmIdiotita dialog(f.entity(), {});
-        dialog.LoadProperty(f.property());
-        dialog.show();
-        QTest::mouseClick(dialog.Button4(), Qt::LeftButton);
-        QVERIFY(f.messages.texts.isEmpty());
-        QVERIFY(!dialog.eventualRowsChanged());
+        EventualDialog shown;
+        shown.f.property().EventualRows->clear();
+        shown.dialog.LoadProperty(shown.f.property());
+        QCOMPARE(shown.dialog.strgrEventual()->rowCount(), 0);
+        QTest::mouseClick(shown.dialog.Button4(), Qt::LeftButton);
+        QVERIFY(shown.f.messages.texts.isEmpty());
+        QVERIFY(!shown.dialog.eventualRowsChanged());
     }
 
     void colourCellShowsAndChangesTheRowColour()
     {
-        PropertyFixture f(true);
-        f.property().DataType = f.types().eventual();
-        TfrmIdiotita dialog(f.entity(), {});
-        dialog.LoadProperty(f.property());
-        dialog.show();
+        EventualDialog shown;
+        PropertyFixture &f = shown.f;
+        TfrmIdiotita &dialog = shown.dialog;
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTableWidget *table = dialog.strgrEventual();
         const QPoint centre = cellCentre(table, 0, 0);
