@@ -41,6 +41,7 @@ private slots:
     void mofIdentifierMustNameOneFolder();
     void damagedMofEndsWithMessage_data();
     void damagedMofEndsWithMessage();
+    void wrongEndMarkerKeepsTheEntity();
     void damagedXmlEndsWithMessage_data();
     void damagedXmlEndsWithMessage();
     void fixtureFilesEndWithMessage_data();
@@ -314,6 +315,32 @@ void TestEntityFileFaults::damagedMofEndsWithMessage()
     QVERIFY(!reader->messages.texts.isEmpty());
     QVERIFY2(reader->messages.texts.last().startsWith(message),
              qPrintable(reader->messages.texts.join(u'\n')));
+}
+
+// The whole entity has been read when the end marker turns out wrong; the editor
+// keeps it open, unlike a refused file.
+void TestEntityFileFaults::wrongEndMarkerKeepsTheEntity()
+{
+    const QString file = path(QStringLiteral("marker.mof"));
+    QVERIFY(WriteCraftedMof(file, [](MofRecordWriter &r) {
+        WriteMofHeader(r, QStringLiteral("INTEGER"), Guid, QStringLiteral("car.gif"));
+        r.writeInteger(1);
+        WriteOneStateProperty(r, 1);
+        r.writeInteger(1);
+        WriteFirstCombination(r, QStringLiteral("car.gif"));
+        r.writeInteger(7);
+    }));
+    auto reader = newFixture(QStringLiteral("reader"));
+    QCOMPARE(reader->files.ReadEntityFile(file), LoadOutcome::EndMarkerDamaged);
+    QCOMPARE(reader->messages.texts, QStringList{Damaged});
+    QVERIFY(reader->manager.Entity);
+    QCOMPARE(reader->manager.Entity->Properties.size(), size_t(1));
+
+    QVERIFY(WriteCraftedMof(file, [](MofRecordWriter &r) {
+        r.writeText(QStringLiteral("OBJECT"));
+        r.writeText(QStringLiteral("1.0.1.16"));
+    }));
+    QCOMPARE(reader->files.ReadEntityFile(file), LoadOutcome::Refused);
 }
 
 void TestEntityFileFaults::damagedXmlEndsWithMessage_data()

@@ -174,7 +174,7 @@ private slots:
         const IniFile english(folder.path() + "english2.txt");
         QCOMPARE(editor.c().N1->title(), english.readString("frmeditor", "51"));
         QVERIFY(editor.c().N1->title() != QStringLiteral("Οντότητα"));
-        QVERIFY(!editor.window.windowTitle().isEmpty());
+        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor"));
     }
 
     void commandStatesAfterStart_data()
