@@ -224,6 +224,8 @@ QWidget *buildIconPanel(QWidget *parent, EditorControls &c)
     c.pnlIconPath = named(new QLabel(QStringLiteral("-")), "pnlIconPath");
     c.pnlIconPath->setFrameShape(QFrame::StyledPanel);
     c.pnlIconPath->setFrameShadow(QFrame::Sunken);
+    // A long folder must not widen the panel; the strip shows what fits.
+    c.pnlIconPath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(c.pnlIconPath);
     return c.pnlImagesTouse;
 }

@@ -55,7 +55,7 @@ IconPanel::IconPanel(Tfrmeditor &window)
         c.PopupMenuImageList->popup(c.lvIcons->viewport()->mapToGlobal(at));
     });
     c.lvIcons->viewport()->installEventFilter(this);
-    c.TabSheetPropertyEdit->installEventFilter(this);
+    c.Splitter2->installEventFilter(this);
 
     StatesViews *views = window.statesViews();
     connect(views, &StatesViews::choosePictureRequested, this, &IconPanel::ChoosePicture);
@@ -77,7 +77,7 @@ bool IconPanel::eventFilter(QObject *watched, QEvent *event)
             lvIconsMouseDown();
         else if (event->type() == QEvent::MouseButtonRelease)
             lvIconsMouseUp();
-    } else if (watched == c.TabSheetPropertyEdit && event->type() == QEvent::Show) {
+    } else if (watched == c.Splitter2 && event->type() == QEvent::Resize && c.Splitter2->isVisible()) {
         keepSplitterSizes();
     }
     return QObject::eventFilter(watched, event);
