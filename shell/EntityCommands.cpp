@@ -198,11 +198,21 @@ void EntityCommands::saveInPlace()
 {
     TEntityManager &manager = *m_window.entityManager();
     const QString path = EntityCommandRules::SaveInPlacePath(manager.FileName);
+    completePendingRefresh();
     if (!m_files.SaveEntityXml(path))
         return;
     manager.FileName = path;
     libraryChanged();
     manager.Modified = false;
+}
+
+void EntityCommands::completePendingRefresh()
+{
+    // The writers read the overview's combinations; a change of the last second has
+    // not reached them yet, and the file would not match its own properties.
+    StatesViews &views = *m_window.statesViews();
+    if (views.TimerTriggerRefreshKatastaseis().isActive())
+        views.refreshOverview();
 }
 
 void EntityCommands::libraryChanged()

@@ -46,6 +46,8 @@ private:
     void newEntity(EntityKind kind);
     // Writes the XML file beside the current file and sends the library-changed notice.
     void saveInPlace();
+    // Rebuilds the overview now when a refresh is due, before a writer reads it.
+    void completePendingRefresh();
     void libraryChanged();
     void showEntityPage();
 
