@@ -162,9 +162,11 @@ QWidget *buildEntityPage(EditorControls &c)
 
     // The card is placed by hand: the entity panel centres it on every resize.
     c.pnlEntity = named(new QFrame(c.pnlNewEntity), "pnlEntity");
-    c.pnlEntity->setFrameShape(QFrame::Panel);
+    // A raised bevel outside a lowered one: two pixels that show on white too.
+    c.pnlEntity->setFrameShape(QFrame::Box);
     c.pnlEntity->setFrameShadow(QFrame::Raised);
-    c.pnlEntity->setLineWidth(2);
+    c.pnlEntity->setLineWidth(1);
+    c.pnlEntity->setMidLineWidth(0);
     c.pnlEntity->setFixedWidth(CardWidth);
     auto *card = new QVBoxLayout(c.pnlEntity);
     // The two-pixel bevel is the card's only margin: 2 + 20 + 111 + 55 + 2 = 190.
@@ -182,7 +184,8 @@ QWidget *buildEntityPage(EditorControls &c)
     c.pnlEntityImage->setStyleSheet(QStringLiteral("#pnlEntityImage { background: white; }"));
     c.imgEntity = named(new QLabel(c.pnlEntityImage), "imgEntity");
     c.imgEntity->setGeometry(27, 2, 107, 107);
-    c.imgEntity->setEnabled(false);
+    // The prompt above it takes the clicks; a disabled label would grey the picture.
+    c.imgEntity->setAttribute(Qt::WA_TransparentForMouseEvents);
     c.imgEntity->hide();
     c.Label2 = named(new QLabel(QStringLiteral("[Εικονίδιο αναπαράστασης - Κάντε κλικ εδώ για επιλογή]"),
                                 c.pnlEntityImage),

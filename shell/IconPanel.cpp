@@ -77,7 +77,8 @@ bool IconPanel::eventFilter(QObject *watched, QEvent *event)
             lvIconsMouseDown();
         else if (event->type() == QEvent::MouseButtonRelease)
             lvIconsMouseUp();
-    } else if (watched == c.Splitter2 && event->type() == QEvent::Resize && c.Splitter2->isVisible()) {
+    } else if (watched == c.Splitter2 && c.Splitter2->isVisible()
+               && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) {
         keepSplitterSizes();
     }
     return QObject::eventFilter(watched, event);

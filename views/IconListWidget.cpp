@@ -60,8 +60,8 @@ void IconListWidget::showAsList()
 void IconListWidget::showAsThumbnails()
 {
     setViewMode(IconMode);
-    setGridSize(QSize(ColumnWidth / 2 - 4, ThumbnailSize + 2 * fontMetrics().height() + 6));
-    setWordWrap(true);
+    setGridSize(QSize(ColumnWidth / 2 - 4, ThumbnailSize + fontMetrics().height() + 8));
+    setTextElideMode(Qt::ElideMiddle);
     showThumbnails(true);
     keepDragsOutgoing();
 }

@@ -265,8 +265,6 @@ private slots:
     {
         StatesPage page;
         QTest::qWait(20);
-        page.editor->window.resize(900, 600);
-        QTest::qWait(20);
         const QList<int> sizes = page.c().Splitter2->sizes();
         QVERIFY2(sizes[1] >= 163 && sizes[1] <= 200, qPrintable(QString::number(sizes[1])));
         QVERIFY(sizes[0] > sizes[1]);
