@@ -2,6 +2,7 @@
 
 #include "core/LanguageTexts.h"
 #include "core/UserMessages.h"
+#include "entityfiles/EntityFileWords.h"
 #include "model/EntityManager.h"
 #include "model/GeneralProcedures.h"
 #include "shell/EditorConfig.h"
@@ -123,18 +124,7 @@ void EntityCommands::newEntity(EntityKind kind)
     if (!askDiscard())
         return;
     m_window.ClearEditor();
-    TEntityManager &manager = *m_window.entityManager();
-    switch (kind) {
-    case EntityKind::Simple:
-        manager.NewSimpleEntity();
-        break;
-    case EntityKind::Plain:
-        manager.NewPlainEntity();
-        break;
-    case EntityKind::Logical:
-        manager.NewLogicalEntity();
-        break;
-    }
+    NewEntityOfKind(*m_window.entityManager(), kind);
     m_panel.RebuildPropertyLabels();
     const EditorControls &c = m_window.controls();
     showEntityPage();
