@@ -5,6 +5,7 @@
 #include "views/IconListWidget.h"
 
 #include <QFrame>
+#include <QKeySequence>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +91,14 @@ void buildMenus(QMainWindow &window, EditorControls &c)
     c.N1->addSeparator();
     c.menuitemExit = addItem(c.N1, "menuitemExit", QStringLiteral("Έξοδος"));
 
+    c.menuEpexergasia = addMenu(bar, "menuEpexergasia", QStringLiteral("Επεξεργασία"));
+    c.menuAnairesi = addItem(c.menuEpexergasia, "menuAnairesi", QStringLiteral("Αναίρεση"));
+    c.menuAnairesi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    c.menuEpanalipsi = addItem(c.menuEpexergasia, "menuEpanalipsi", QStringLiteral("Επανάληψη"));
+    // Ctrl+Shift+Z and Ctrl+Y both, whichever the desktop's own list holds.
+    c.menuEpanalipsi->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Y)});
+
     c.menuIdiotita = addMenu(bar, "menuIdiotita", QStringLiteral("Ιδιότητα"));
     c.menunewIdiotita = addItem(c.menuIdiotita, "menunewIdiotita", QStringLiteral("Νέα"));
     c.N11 = addItem(c.menuIdiotita, "N11", QStringLiteral("Διόρθωση"));
@@ -130,6 +139,9 @@ QFrame *buildToolbar(QWidget *parent, EditorControls &c)
     c.btnNewsingleEntity = addToolButton(strip, "btnNewsingleEntity", Glyph::NewEntity, QStringLiteral("Νέα οντότητα"));
     c.SpeedButton1 = addToolButton(strip, "SpeedButton1", Glyph::LoadEntity, QStringLiteral("Φόρτωση οντότητας"));
     c.btnSave = addToolButton(strip, "btnSave", Glyph::SaveEntity, QStringLiteral("Αποθηκευση"));
+    addBevel(strip);
+    c.btnAnairesi = addToolButton(strip, "btnAnairesi", Glyph::Undo, QStringLiteral("Αναίρεση"));
+    c.btnEpanalipsi = addToolButton(strip, "btnEpanalipsi", Glyph::Redo, QStringLiteral("Επανάληψη"));
     addBevel(strip);
     c.btnDiaxeirisiOntotitas = addToolButton(strip, "btnDiaxeirisiOntotitas", Glyph::EntityPage, QStringLiteral("Διαχείριση οντότητας"));
     c.btnNeaIdiotita = addToolButton(strip, "btnNeaIdiotita", Glyph::NewProperty, QStringLiteral("Νέα Ιδιότητα"));

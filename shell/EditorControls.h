@@ -27,6 +27,8 @@ struct EditorControls
     QToolButton *btnNewsingleEntity = nullptr;
     QToolButton *SpeedButton1 = nullptr;
     QToolButton *btnSave = nullptr;
+    QToolButton *btnAnairesi = nullptr;   // undo
+    QToolButton *btnEpanalipsi = nullptr; // redo
     QToolButton *btnDiaxeirisiOntotitas = nullptr;
     QToolButton *btnNeaIdiotita = nullptr;
     QToolButton *btnDiorthosiIdiotitas = nullptr;
@@ -50,6 +52,10 @@ struct EditorControls
     QAction *N15 = nullptr;
     QAction *menudiaxBibiolhikis = nullptr;
     QAction *menuitemExit = nullptr;
+    // Main menu "Επεξεργασία": undo and redo, captions naming the step.
+    QMenu *menuEpexergasia = nullptr;
+    QAction *menuAnairesi = nullptr;
+    QAction *menuEpanalipsi = nullptr;
     // Main menu "Ιδιότητα".
     QMenu *menuIdiotita = nullptr;
     QAction *menunewIdiotita = nullptr;

@@ -5,6 +5,7 @@
 #include "entityfiles/EntityFileWords.h"
 #include "model/EntityManager.h"
 #include "model/GeneralProcedures.h"
+#include "shell/EditCommands.h"
 #include "shell/EditorConfig.h"
 #include "shell/EntityCommandRules.h"
 #include "shell/EntityPanel.h"
@@ -135,6 +136,7 @@ void EntityCommands::newEntity(EntityKind kind)
     m_window.rebuildWindowTitle();
     if (kind == EntityKind::Simple)
         m_window.statesViews()->restartRefreshTimer();
+    m_window.editCommands()->history().reset();
 }
 
 // ---- load ----------------------------------------------------------------------------
@@ -171,6 +173,7 @@ void EntityCommands::LoadEntity(const QString &path)
     views.meOverviewKatastaseis1()->redraw();
     c.btndokimi->setEnabled(true);
     manager.Modified = false;
+    m_window.editCommands()->history().reset();
 }
 
 // ---- save ------------------------------------------------------------------------------
@@ -193,7 +196,7 @@ void EntityCommands::saveInPlace()
         return;
     manager.FileName = path;
     libraryChanged();
-    manager.Modified = false;
+    m_window.editCommands()->history().markSaved();
 }
 
 void EntityCommands::completePendingRefresh()

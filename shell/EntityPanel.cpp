@@ -84,6 +84,7 @@ void EntityPanel::edtentitynameChange()
     manager->Entity->Name = m_window.controls().edtentityname->text();
     m_window.rebuildWindowTitle();
     manager->Modified = true;
+    m_window.recordEdit(EditStep::Name);
 }
 
 void EntityPanel::MemdescriptionChange()
@@ -93,6 +94,7 @@ void EntityPanel::MemdescriptionChange()
         return;
     manager->Entity->Description = m_window.controls().Memdescription->toPlainText();
     manager->Modified = true;
+    m_window.recordEdit(EditStep::Description);
 }
 
 void EntityPanel::removePromptOnEntry(QWidget *field)
@@ -116,6 +118,7 @@ void EntityPanel::Label2Click()
     manager->Entity->IconFile = file;
     manager->Modified = true;
     m_window.controls().Label2->clear();
+    m_window.recordEdit(EditStep::Picture);
 }
 
 void EntityPanel::showEntityPicture(const QString &file)

@@ -61,7 +61,12 @@ IconPanel::IconPanel(Tfrmeditor &window)
     connect(views, &StatesViews::choosePictureRequested, this, &IconPanel::ChoosePicture);
     connect(views, &StatesViews::endMarkingRequested, this, &IconPanel::EndMarking);
     connect(views->meOverviewKatastaseis1(), &TmeOverviewKatastaseis::iconDropped, this,
-            [&window] { window.entityManager()->Modified = true; });
+            [&window] {
+                window.entityManager()->Modified = true;
+                // Queued: several pictures dropped at once are one step.
+                QMetaObject::invokeMethod(
+                    &window, [&window] { window.recordEdit(EditStep::Drop); }, Qt::QueuedConnection);
+            });
 }
 
 QString IconPanel::folder() const
@@ -201,6 +206,7 @@ void IconPanel::btnCompleteIconAssignClick()
         grid->LinkEntityState(state);
         views.combinations().PlaceEntityState(state);
         manager.Modified = true;
+        m_window.recordEdit(EditStep::Assignment);
     }
     EndMarking();
     views.meOverviewKatastaseis1()->redraw();

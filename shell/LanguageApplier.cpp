@@ -77,6 +77,7 @@ QList<Binding> controlBindings(const EditorControls &c)
         {161, c.Button1, R::Caption},
         {186, c.btnImportVideoFrames, R::Caption},
         {187, c.btnImportVideoFrames, R::Hint},
+        {190, c.menuEpexergasia, R::Caption},
     };
 }
 

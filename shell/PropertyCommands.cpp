@@ -42,6 +42,7 @@ void PropertyCommands::btnNeaIdiotitaClick()
     withProperties->AddProperty();
     entityChanged();
     emit propertiesChanged();
+    m_window.recordEdit(EditStep::NewProperty);
 }
 
 void PropertyCommands::menuDiorthosiIdiotitasClick()
@@ -61,6 +62,7 @@ void PropertyCommands::menuDiorthosiIdiotitasClick()
     }
     views.restartRefreshTimer();
     emit propertiesChanged();
+    m_window.recordEdit(EditStep::PropertyEdit);
 }
 
 void PropertyCommands::menuDiagrafiIdiotitasClick()
@@ -77,4 +79,5 @@ void PropertyCommands::menuDiagrafiIdiotitasClick()
     m_window.SelectedProperty = 0;
     entityChanged();
     emit propertiesChanged();
+    m_window.recordEdit(EditStep::PropertyDeletion);
 }

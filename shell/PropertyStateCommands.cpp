@@ -41,19 +41,20 @@ TModPropertyState &PropertyStateCommands::selected(TModellerSimpleEntity &entity
     return *entity.Properties[size_t(selectedRow())]->States[size_t(selectedState())];
 }
 
-void PropertyStateCommands::statesChanged()
+void PropertyStateCommands::statesChanged(EditStep step)
 {
     StatesViews &views = *m_window.statesViews();
     views.strgrKatastaseisOntotitas()->RebuildCells();
     views.restartRefreshTimer();
     m_window.entityManager()->Modified = true;
+    m_window.recordEdit(step);
 }
 
 void PropertyStateCommands::btnAddNewKatastasiIdiotitasClick()
 {
     TModellerSimpleEntity *entity = entityWithSelectedState();
     if (entity && AddPropertyState(*entity, selectedRow(), selectedState()))
-        statesChanged();
+        statesChanged(EditStep::NewState);
 }
 
 void PropertyStateCommands::btnDeleteSelectedKatastasiIdiotitasClick()
@@ -62,7 +63,7 @@ void PropertyStateCommands::btnDeleteSelectedKatastasiIdiotitasClick()
     if (entity
         && DeletePropertyState(*entity, selectedRow(), selectedState(),
                                m_window.statesViews()->entityStateForgetter()))
-        statesChanged();
+        statesChanged(EditStep::StateDeletion);
 }
 
 void PropertyStateCommands::btnEditKatastasiIdiotitasClick()
@@ -73,7 +74,7 @@ void PropertyStateCommands::btnEditKatastasiIdiotitasClick()
     const bool changed = EditsStateByName(*entity, selectedRow()) ? editName(selected(*entity))
                                                                   : editRange(*entity);
     if (changed)
-        statesChanged();
+        statesChanged(EditStep::StateEdit);
     else
         m_window.statesViews()->strgrKatastaseisOntotitas()->RebuildCells();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/EditStep.h"
+
 #include <QObject>
 
 class TModellerSimpleEntity;
@@ -31,7 +33,7 @@ private:
     TModPropertyState &selected(TModellerSimpleEntity &entity) const;
     bool editName(TModPropertyState &state);
     bool editRange(TModellerSimpleEntity &entity);
-    void statesChanged();
+    void statesChanged(EditStep step);
 
     Tfrmeditor &m_window;
 };

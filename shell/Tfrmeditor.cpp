@@ -3,6 +3,7 @@
 #include "core/EditorVersion.h"
 #include "core/IniFile.h"
 #include "model/EntityManager.h"
+#include "shell/EditCommands.h"
 #include "shell/EditorConfig.h"
 #include "shell/EntityCommands.h"
 #include "shell/EntityPanel.h"
@@ -177,6 +178,7 @@ void Tfrmeditor::createStatesViews()
 void Tfrmeditor::createCommandGroups()
 {
     m_entityPanel = new EntityPanel(*this);
+    m_editCommands = new EditCommands(*this, *m_entityPanel);
     m_iconPanel = new IconPanel(*this);
     m_entityCommands = new EntityCommands(*this, *m_entityPanel);
     connect(m_entityPanel, &EntityPanel::editPropertyRequested, m_controls.menuDiorthosiIdiotitas,
@@ -201,6 +203,14 @@ void Tfrmeditor::applyLanguageFile()
     m_iconPrompt = m_controls.Label2->text();
     if (m_statesViews)
         m_statesViews->applyLanguage();
+    if (m_editCommands)
+        m_editCommands->applyLanguage();
+}
+
+void Tfrmeditor::recordEdit(EditStep step)
+{
+    if (m_editCommands)
+        m_editCommands->record(step);
 }
 
 void Tfrmeditor::rebuildWindowTitle()
@@ -252,6 +262,8 @@ void Tfrmeditor::ClearEditor()
     }
     if (m_entityManager)
         m_entityManager->CloseEntity();
+    if (m_editCommands)
+        m_editCommands->history().reset();
     showPage(m_controls.TabSheetBlank);
     m_controls.pgc1->hide();
     SelectedProperty = 0;

@@ -3,6 +3,7 @@
 #include "core/LanguageTexts.h"
 #include "core/LinkMessageSender.h"
 #include "shell/DiagnosticLog.h"
+#include "shell/EditStep.h"
 #include "shell/EditorControls.h"
 #include "shell/StartChoice.h"
 
@@ -16,6 +17,7 @@
 
 class PropertyCommands;
 class PropertyStateCommands;
+class EditCommands;
 class EntityCommands;
 class EntityPanel;
 class FileDialogs;
@@ -78,6 +80,10 @@ public:
     EntityPanel *entityPanel() const { return m_entityPanel; }
     IconPanel *iconPanel() const { return m_iconPanel; }
     EntityCommands *entityCommands() const { return m_entityCommands; }
+    // Undo and redo; a test in the modeller turns them off with setAvailable(false).
+    EditCommands *editCommands() const { return m_editCommands; }
+    // One undo step for the edit a command has just made to the entity.
+    void recordEdit(EditStep step);
     // The file and folder choosers; the platform's unless a test hands in its own,
     // which must outlive the window.
     FileDialogs &fileDialogs() const { return *m_fileDialogs; }
@@ -138,6 +144,7 @@ private:
     EntityPanel *m_entityPanel = nullptr;
     IconPanel *m_iconPanel = nullptr;
     EntityCommands *m_entityCommands = nullptr;
+    EditCommands *m_editCommands = nullptr;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
     QString m_applicationTitle;

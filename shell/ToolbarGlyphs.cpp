@@ -1,6 +1,7 @@
 #include "shell/ToolbarGlyphs.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QPixmap>
 
@@ -132,8 +133,30 @@ void drawStop(QPainter &p)
     p.drawRect(QRectF(4.5, 4.5, 11, 11));
 }
 
+// A curved arrow turning back to the left; redo draws it mirrored.
+void drawTurningArrow(QPainter &p, bool mirrored)
+{
+    p.save();
+    if (mirrored) {
+        p.translate(Size, 0);
+        p.scale(-1, 1);
+    }
+    QPainterPath arc;
+    arc.moveTo(6, 8);
+    arc.cubicTo(QPointF(13, 8), QPointF(17.5, 9.5), QPointF(16.5, 14));
+    arc.cubicTo(QPointF(15.8, 16.5), QPointF(13.5, 17), QPointF(11, 17));
+    p.setPen(QPen(Blue, 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arc);
+    const QPolygonF head{{1.5, 8}, {8, 3}, {8, 13}};
+    p.setPen(QPen(Blue.darker(130), 1));
+    p.setBrush(Blue);
+    p.drawPolygon(head);
+    p.restore();
+}
+
 // Every glyph is a picture with an optional badge in its lower right corner.
-enum class Picture { Document, Folder, Disk, Card, Property, StatesGrid, Play, Stop };
+enum class Picture { Document, Folder, Disk, UndoArrow, RedoArrow, Card, Property, StatesGrid, Play, Stop };
 enum class Badge { None, Plus, Minus, Cross, Pencil };
 
 struct Composition
@@ -148,6 +171,8 @@ Composition compositionOf(Glyph glyph)
     case Glyph::NewEntity: return {Picture::Document, Badge::Plus};
     case Glyph::LoadEntity: return {Picture::Folder, Badge::None};
     case Glyph::SaveEntity: return {Picture::Disk, Badge::None};
+    case Glyph::Undo: return {Picture::UndoArrow, Badge::None};
+    case Glyph::Redo: return {Picture::RedoArrow, Badge::None};
     case Glyph::EntityPage: return {Picture::Card, Badge::None};
     case Glyph::NewProperty: return {Picture::Property, Badge::Plus};
     case Glyph::EditProperty: return {Picture::Property, Badge::Pencil};
@@ -168,6 +193,8 @@ void drawPicture(QPainter &p, Picture picture)
     case Picture::Document: drawDocument(p); break;
     case Picture::Folder: drawFolder(p); break;
     case Picture::Disk: drawDisk(p); break;
+    case Picture::UndoArrow: drawTurningArrow(p, false); break;
+    case Picture::RedoArrow: drawTurningArrow(p, true); break;
     case Picture::Card: drawCard(p); break;
     case Picture::Property: drawProperty(p); break;
     case Picture::StatesGrid: drawStatesGrid(p); break;

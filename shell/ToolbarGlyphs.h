@@ -10,6 +10,8 @@ enum class Glyph {
     NewEntity,
     LoadEntity,
     SaveEntity,
+    Undo,
+    Redo,
     EntityPage,
     NewProperty,
     EditProperty,

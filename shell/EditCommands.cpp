@@ -1,0 +1,132 @@
+#include "shell/EditCommands.h"
+
+#include "model/EntityManager.h"
+#include "shell/EntityPanel.h"
+#include "shell/Tfrmeditor.h"
+#include "views/StatesViews.h"
+#include "views/TmeKatastaseis.h"
+#include "views/TmeOverviewKatastaseis.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+const QString BuiltInUndo = QStringLiteral("Αναίρεση");
+const QString BuiltInRedo = QStringLiteral("Επανάληψη");
+
+} // namespace
+
+EditCommands::EditCommands(Tfrmeditor &window, EntityPanel &panel)
+    : QObject(&window)
+    , m_window(window)
+    , m_panel(panel)
+    , m_history(*window.entityManager(),
+                [this](const EntitySnapshot &snapshot) { restoreEntity(snapshot); })
+{
+    const EditorControls &c = window.controls();
+    connect(c.menuAnairesi, &QAction::triggered, this, &EditCommands::menuAnairesiClick);
+    connect(c.btnAnairesi, &QToolButton::clicked, this, &EditCommands::menuAnairesiClick);
+    connect(c.menuEpanalipsi, &QAction::triggered, this, &EditCommands::menuEpanalipsiClick);
+    connect(c.btnEpanalipsi, &QToolButton::clicked, this, &EditCommands::menuEpanalipsiClick);
+    QUndoStack &stack = m_history.stack();
+    connect(&stack, &QUndoStack::indexChanged, this, &EditCommands::refreshCommands);
+    connect(&stack, &QUndoStack::cleanChanged, this, &EditCommands::refreshCommands);
+    refreshCommands();
+}
+
+void EditCommands::setAvailable(bool available)
+{
+    m_available = available;
+    refreshCommands();
+}
+
+void EditCommands::applyLanguage()
+{
+    refreshCommands();
+}
+
+void EditCommands::record(EditStep step)
+{
+    const EditHistory::Merge merge = step == EditStep::Name          ? EditHistory::Merge::Name
+                                     : step == EditStep::Description ? EditHistory::Merge::Description
+                                                                     : EditHistory::Merge::Separate;
+    m_history.record(m_window.languageTexts().text(int(step)), merge);
+}
+
+void EditCommands::menuAnairesiClick()
+{
+    if (m_available)
+        m_history.stack().undo();
+}
+
+void EditCommands::menuEpanalipsiClick()
+{
+    if (m_available)
+        m_history.stack().redo();
+}
+
+void EditCommands::refreshCommands()
+{
+    const EditorControls &c = m_window.controls();
+    const LanguageTexts &texts = m_window.languageTexts();
+    const QUndoStack &stack = m_history.stack();
+    const auto caption = [&texts](int key, const QString &builtIn, const QString &step) {
+        const QString command = texts.isApplied() ? texts.text(key) : builtIn;
+        return step.isEmpty() ? command : command + u' ' + step;
+    };
+    const QString undo = caption(191, BuiltInUndo, stack.undoText());
+    const QString redo = caption(192, BuiltInRedo, stack.redoText());
+    c.menuAnairesi->setText(undo);
+    c.btnAnairesi->setToolTip(undo);
+    c.menuEpanalipsi->setText(redo);
+    c.btnEpanalipsi->setToolTip(redo);
+    const bool canUndo = m_available && stack.canUndo();
+    const bool canRedo = m_available && stack.canRedo();
+    c.menuAnairesi->setEnabled(canUndo);
+    c.btnAnairesi->setEnabled(canUndo);
+    c.menuEpanalipsi->setEnabled(canRedo);
+    c.btnEpanalipsi->setEnabled(canRedo);
+}
+
+void EditCommands::restoreEntity(const EntitySnapshot &snapshot)
+{
+    TEntityManager &manager = *m_window.entityManager();
+    StatesViews &views = *m_window.statesViews();
+    // The views point into the entity that is about to go.
+    views.stopRefreshTimer();
+    views.combinations().ClearOverview();
+    views.strgrKatastaseisOntotitas()->ResetCells();
+    manager.Entity = snapshot.restore(manager.context());
+    const int properties = int(manager.Entity->Properties.size());
+    if (m_window.SelectedProperty >= properties)
+        m_window.SelectedProperty = 0;
+    showRestoredEntity();
+}
+
+void EditCommands::showRestoredEntity()
+{
+    const EditorControls &c = m_window.controls();
+    const TEntityManager &manager = *m_window.entityManager();
+    m_panel.showLoadedEntity();
+    if (manager.Entity->IconFile.isEmpty()) {
+        // Back to an entity without a picture: the prompt to choose one returns.
+        c.Label2->setText(m_window.iconPrompt());
+        c.imgEntity->hide();
+    }
+    m_window.RefreshCommands();
+    m_window.rebuildWindowTitle();
+    m_panel.RebuildPropertyLabels();
+    StatesViews &views = *m_window.statesViews();
+    if (withStates(manager.Entity.get())) {
+        TmeKatastaseis *grid = views.strgrKatastaseisOntotitas();
+        grid->SyncWithEntity();
+        grid->RebuildCells();
+        // The overview shows the restored coverings at once, as after a load.
+        views.refreshOverview();
+    } else {
+        views.stopRefreshTimer();
+    }
+}

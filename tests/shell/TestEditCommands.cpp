@@ -1,0 +1,413 @@
+#include "model/EntityManager.h"
+#include "shell/EditCommands.h"
+#include "shell/EntityCommands.h"
+#include "shell/EntityPanel.h"
+#include "views/IconListWidget.h"
+#include "views/StatesViews.h"
+#include "views/TfrmIdiotita.h"
+#include "views/TfrmKatastasiIdiotitasStartEnd.h"
+#include "views/TmeKatastaseis.h"
+#include "views/TmeOverviewKatastaseis.h"
+#include "tests/shell/EditorFixture.h"
+#include "tests/support/ModalDialogs.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+using Answer = UserMessages::Answer;
+
+namespace {
+
+enum class Edit {
+    Name, Description, Picture, NewProperty, PropertyEdit, PropertyDeletion,
+    NewState, StateEdit, StateDeletion, Assignment, Drop,
+};
+
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// The editor with the shipped English texts and an entity "Car" of two properties
+// (speed: two states, weight: one) with a picture, an entity state on speed's first
+// state, the picture folder listed; its history starts here, at its save point.
+struct History
+{
+    History()
+    {
+        folder.copyFromBuild("english2.txt");
+        car = folder.picture("pictures/car.jpg");
+        truck = folder.picture("pictures/truck.jpg", QSize(30, 20), QColor(20, 20, 200));
+        QDir().mkpath(folder.path() + "activelibraries/lib1");
+        QDir().mkpath(folder.path() + "out");
+        editor = std::make_unique<Editor>(folder);
+        c().menuNewPosotiki->trigger();
+        typeInto(c().edtentityname, QStringLiteral("Car"));
+        c().Memdescription->setPlainText(QStringLiteral("A red car"));
+        editor->dialogs.pictures = {car};
+        QTest::mouseClick(c().Label2, Qt::LeftButton);
+        c().btnNeaIdiotita->click();
+        TModellerSimpleEntity &car = entity();
+        car.Properties[0]->Name = QStringLiteral("speed");
+        car.Properties[0]->SplitState(0);
+        car.Properties[1]->Name = QStringLiteral("weight");
+        linkStates(car.AddEntityState(this->car, 0x203040), car.Properties[0]->States[0].get());
+        editor->window.btnKatastaseisOntotitasClick();
+        views().strgrKatastaseisOntotitas()->SyncWithEntity();
+        views().strgrKatastaseisOntotitas()->RebuildCells();
+        views().refreshOverview();
+        editor->dialogs.folders = {folder.path() + "pictures"};
+        c().btnSelectImageDirectory->click();
+        editor->window.btnDiaxeirisiOntotitasClick();
+        history().reset();
+    }
+
+    const EditorControls &c() const { return editor->c(); }
+    TEntityManager &manager() const { return *editor->window.entityManager(); }
+    TModellerSimpleEntity &entity() const { return *withStates(manager().Entity.get()); }
+    StatesViews &views() const { return *editor->window.statesViews(); }
+    TmeKatastaseis &grid() const { return *views().strgrKatastaseisOntotitas(); }
+    EditHistory &history() const { return editor->window.editCommands()->history(); }
+    QUndoStack &stack() const { return history().stack(); }
+
+    // The entity as the XML writer stores it, with its overview up to date.
+    QByteArray xml()
+    {
+        views().refreshOverview();
+        const QString path = folder.path() + QStringLiteral("out/e%1.xml").arg(++m_written);
+        if (!editor->window.entityCommands()->files().SaveEntityXml(path))
+            return {};
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void selectState(int property, int state)
+    {
+        editor->window.btnKatastaseisOntotitasClick();
+        grid().selectCell(state + 1, property);
+    }
+
+    void clickIcon(const QString &name) const
+    {
+        IconListWidget *list = c().lvIcons;
+        const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found.first()).center());
+    }
+
+    int coveredCells() const
+    {
+        int covered = 0;
+        for (const TCombinedIdiotites &group : views().combinations().Groups()) {
+            for (int i = 0; i < group.CombinationCount(); ++i)
+                covered += group.Combination(i).EntityState() != nullptr;
+        }
+        return covered;
+    }
+
+    void make(Edit edit)
+    {
+        switch (edit) {
+        case Edit::Name:
+            typeInto(c().edtentityname, QStringLiteral("Truck"));
+            break;
+        case Edit::Description:
+            c().Memdescription->setPlainText(QStringLiteral("A blue truck"));
+            break;
+        case Edit::Picture:
+            editor->dialogs.pictures = {truck};
+            QTest::mouseClick(c().Label2, Qt::LeftButton);
+            break;
+        case Edit::NewProperty:
+            editor->window.btnDiaxeirisiOntotitasClick();
+            QTest::mouseClick(c().btnNeaIdiotita, Qt::LeftButton);
+            break;
+        case Edit::PropertyEdit:
+            editor->window.btnDiaxeirisiOntotitasClick();
+            editor->window.SelectedProperty = 1;
+            whenModalShown<TfrmIdiotita>([](TfrmIdiotita &dialog) {
+                typeInto(dialog.edtName(), QStringLiteral("mass"));
+                QTest::mouseClick(dialog.Button3(), Qt::LeftButton);
+            });
+            QTest::mouseClick(c().btnDiorthosiIdiotitas, Qt::LeftButton);
+            break;
+        case Edit::PropertyDeletion:
+            editor->window.btnDiaxeirisiOntotitasClick();
+            editor->window.SelectedProperty = 0;
+            editor->messages.answerNext(Answer::Yes);
+            QTest::mouseClick(c().btnDeleteIdiotita, Qt::LeftButton);
+            break;
+        case Edit::NewState:
+            selectState(1, 0);
+            QTest::mouseClick(c().btnAddNewKatastasiIdiotitas, Qt::LeftButton);
+            break;
+        case Edit::StateEdit:
+            selectState(0, 1);
+            whenModalShown<TfrmKatastasiIdiotitasStartEnd>([](TfrmKatastasiIdiotitasStartEnd &dialog) {
+                typeInto(dialog.edtStart(), QStringLiteral("70"));
+                QTest::mouseClick(dialog.btnOK(), Qt::LeftButton);
+            });
+            QTest::mouseClick(c().btnEditKatastasiIdiotitas, Qt::LeftButton);
+            break;
+        case Edit::StateDeletion:
+            selectState(0, 0);
+            QTest::mouseClick(c().btnDeleteSelectedKatastasiIdiotitas, Qt::LeftButton);
+            break;
+        case Edit::Assignment:
+            editor->window.btnKatastaseisOntotitasClick();
+            clickIcon(QStringLiteral("truck.jpg"));
+            grid().selectCell(2, 0);
+            grid().selectCell(1, 1);
+            c().btnCompleteIconAssign->click();
+            break;
+        case Edit::Drop:
+            editor->window.btnKatastaseisOntotitasClick();
+            // Two pictures in one drop, on the two cells of row {speed}: one step.
+            emit views().meOverviewKatastaseis1()->iconDropped({1, 1}, truck);
+            emit views().meOverviewKatastaseis1()->iconDropped({2, 1}, car);
+            QCoreApplication::processEvents();
+            break;
+        }
+    }
+
+    ProgramFolder folder;
+    QString car;
+    QString truck;
+    std::unique_ptr<Editor> editor;
+
+private:
+    int m_written = 0;
+};
+
+} // namespace
+
+class TestEditCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editMenuSitsBetweenEntityAndProperty()
+    {
+        History f;
+        QStringList menus;
+        for (QAction *menu : f.editor->window.menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(menus, QStringList({"Entity", "Edit", "Property", "Help"}));
+        QCOMPARE(f.c().menuAnairesi->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+        QCOMPARE(f.c().menuEpanalipsi->shortcuts(),
+                 QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+        QCOMPARE(f.c().menuAnairesi->text(), QStringLiteral("Undo"));
+        QVERIFY(!f.c().menuAnairesi->isEnabled() && !f.c().btnAnairesi->isEnabled());
+        QVERIFY(!f.c().menuEpanalipsi->isEnabled() && !f.c().btnEpanalipsi->isEnabled());
+    }
+
+    void everyEditUndoesAndRedoes_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("name") << Edit::Name << "name change";
+        QTest::newRow("description") << Edit::Description << "description change";
+        QTest::newRow("picture") << Edit::Picture << "entity picture change";
+        QTest::newRow("new property") << Edit::NewProperty << "new property";
+        QTest::newRow("property edit") << Edit::PropertyEdit << "property edit";
+        QTest::newRow("property deletion") << Edit::PropertyDeletion << "property deletion";
+        QTest::newRow("new state") << Edit::NewState << "new property state";
+        QTest::newRow("state edit") << Edit::StateEdit << "property state edit";
+        QTest::newRow("state deletion") << Edit::StateDeletion << "property state deletion";
+        QTest::newRow("assignment") << Edit::Assignment << "picture assignment";
+        QTest::newRow("drop") << Edit::Drop << "picture dropped on the overview";
+    }
+
+    void everyEditUndoesAndRedoes()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(QString, step);
+        History f;
+        const QByteArray before = f.xml();
+        QVERIFY(!before.isEmpty());
+        QVERIFY(!f.manager().Modified);
+        f.make(edit);
+        QCOMPARE(f.stack().count(), 1);
+        QVERIFY(f.manager().Modified);
+        const QByteArray after = f.xml();
+        QVERIFY(after != before);
+        QCOMPARE(f.c().menuAnairesi->text(), "Undo " + step);
+        QCOMPARE(f.c().btnAnairesi->toolTip(), "Undo " + step);
+        QVERIFY(f.c().btnAnairesi->isEnabled());
+
+        f.c().menuAnairesi->trigger();
+        QCOMPARE(f.xml(), before);
+        QVERIFY(!f.manager().Modified);
+        QCOMPARE(f.c().menuEpanalipsi->text(), "Redo " + step);
+        QVERIFY(f.c().btnEpanalipsi->isEnabled() && !f.c().btnAnairesi->isEnabled());
+
+        QTest::mouseClick(f.c().btnEpanalipsi, Qt::LeftButton);
+        QCOMPARE(f.xml(), after);
+        QVERIFY(f.manager().Modified);
+    }
+
+    void restoredEntityIsShownOnBothPages()
+    {
+        History f;
+        f.make(Edit::Name);
+        f.make(Edit::NewProperty);
+        f.c().menuAnairesi->trigger();
+        f.c().menuAnairesi->trigger();
+        QCOMPARE(f.c().edtentityname->text(), QStringLiteral("Car"));
+        QCOMPARE(f.editor->window.windowTitle(), QStringLiteral("Entity Editor - <Car> (not saved)"));
+        QCOMPARE(f.editor->window.entityPanel()->propertyLabels().size(), 2);
+        QCOMPARE(f.grid().cells().rowCount(), 2);
+        QCOMPARE(f.views().combinations().GroupCount(), 3);
+        QVERIFY(!f.views().TimerTriggerRefreshKatastaseis().isActive());
+    }
+
+    void undoingAPictureBringsThePromptBack()
+    {
+        History f;
+        f.editor->messages.answerNext(Answer::No);
+        f.c().menuNewPosotiki->trigger();
+        f.editor->dialogs.pictures = {f.car};
+        QTest::mouseClick(f.c().Label2, Qt::LeftButton);
+        QVERIFY(f.c().Label2->text().isEmpty());
+        f.c().menuAnairesi->trigger();
+        QVERIFY(f.manager().Entity->IconFile.isEmpty());
+        QCOMPARE(f.c().Label2->text(), f.editor->window.iconPrompt());
+        QVERIFY(!f.c().imgEntity->isVisible());
+    }
+
+    void typingANameIsOneStep()
+    {
+        History f;
+        typeInto(f.c().edtentityname, QStringLiteral("Truck"));
+        QTest::keyClicks(f.c().edtentityname, QStringLiteral(" two"));
+        QCOMPARE(f.stack().count(), 1);
+        f.c().menuAnairesi->trigger();
+        QCOMPARE(f.manager().Entity->Name, QStringLiteral("Car"));
+        // An edit that changes nothing makes no step.
+        f.c().Memdescription->setPlainText(QStringLiteral("A red car"));
+        QVERIFY(!f.c().menuAnairesi->isEnabled());
+    }
+
+    void modifiedFollowsTheSavePoint()
+    {
+        History f;
+        const QString file = f.folder.path() + "activelibraries/lib1/Car.xml";
+        QVERIFY(f.editor->window.entityCommands()->files().SaveEntityXml(file));
+        f.manager().FileName = file;
+        f.make(Edit::NewProperty);
+        QVERIFY(f.manager().Modified);
+        QTest::mouseClick(f.c().btnSave, Qt::LeftButton);
+        QVERIFY(!f.manager().Modified);
+        f.make(Edit::Description);
+        QVERIFY(f.manager().Modified);
+        f.c().menuAnairesi->trigger(); // back at the save
+        QVERIFY(!f.manager().Modified);
+        f.c().menuAnairesi->trigger(); // before the save
+        QVERIFY(f.manager().Modified);
+        f.c().menuEpanalipsi->trigger();
+        QVERIFY(!f.manager().Modified);
+    }
+
+    void tenEditsUndoneInOrderAndRedone()
+    {
+        History f;
+        const QList<Edit> edits{Edit::Name, Edit::NewProperty, Edit::Description, Edit::NewState,
+                                Edit::Picture, Edit::StateEdit, Edit::Assignment,
+                                Edit::PropertyEdit, Edit::StateDeletion, Edit::PropertyDeletion};
+        QList<QByteArray> states{f.xml()};
+        for (Edit edit : edits) {
+            f.make(edit);
+            states << f.xml();
+        }
+        QCOMPARE(f.stack().count(), 10);
+        for (qsizetype i = states.size() - 2; i >= 0; --i) {
+            f.c().menuAnairesi->trigger();
+            QVERIFY2(f.xml() == states[i], qPrintable(QString::number(i)));
+        }
+        QVERIFY(!f.manager().Modified);
+        for (qsizetype i = 1; i < states.size(); ++i) {
+            f.c().menuEpanalipsi->trigger();
+            QVERIFY2(f.xml() == states[i], qPrintable(QString::number(i)));
+        }
+    }
+
+    void undoOfAPropertyDeletionBringsBackItsEntityStates()
+    {
+        History f;
+        f.make(Edit::Assignment); // truck on speed 2 and weight 1
+        TModellerSimpleEntity &before = f.entity();
+        QCOMPARE(before.EntityStates.size(), size_t(2));
+        const quint32 carColour = before.EntityStates[0]->Color;
+        const quint32 truckColour = before.EntityStates[1]->Color;
+        f.views().refreshOverview();
+        const int covered = f.coveredCells();
+        QCOMPARE(covered, 2); // car on {speed} 1, truck on {speed, weight} 2.1
+        f.make(Edit::PropertyDeletion);
+        QVERIFY(f.entity().EntityStates.empty());
+
+        f.c().menuAnairesi->trigger();
+        const TModellerSimpleEntity &after = f.entity();
+        QCOMPARE(after.Properties[0]->Name, QStringLiteral("speed"));
+        QCOMPARE(after.EntityStates.size(), size_t(2));
+        QCOMPARE(after.EntityStates[0]->IconFile, f.car);
+        QCOMPARE(after.EntityStates[0]->Color, carColour);
+        QCOMPARE(after.EntityStates[1]->IconFile, f.truck);
+        QCOMPARE(after.EntityStates[1]->Color, truckColour);
+        QCOMPARE(after.EntityStates[1]->PropertyStates,
+                 QList<TModPropertyState *>({after.Properties[0]->States[1].get(),
+                                             after.Properties[1]->States[0].get()}));
+        QCOMPARE(after.Properties[1]->States[0]->EntityStates,
+                 QList<TModEntityKatastasi *>{after.EntityStates[1].get()});
+        // The overview shows them at once, without waiting for its refresh.
+        QCOMPARE(f.coveredCells(), covered);
+        const auto cell = f.views().combinations().Combination({2, 3});
+        QVERIFY(cell && cell->EntityState() == after.EntityStates[1].get());
+        QCOMPARE(cell->Color(), truckColour);
+    }
+
+    void newLoadAndCloseEmptyTheHistory()
+    {
+        History f;
+        f.make(Edit::NewProperty);
+        f.editor->messages.answerNext(Answer::No);
+        f.c().N15->trigger();
+        QCOMPARE(f.stack().count(), 0);
+        f.c().menuNewPosotiki->trigger();
+        QCOMPARE(f.stack().count(), 0);
+        QVERIFY(!f.c().menuAnairesi->isEnabled());
+        f.make(Edit::NewProperty);
+        QCOMPARE(f.stack().count(), 1);
+        typeInto(f.c().edtentityname, QStringLiteral("Van"));
+        f.editor->messages.answerNext(Answer::No);
+        f.c().menuNewStatiki->trigger();
+        QCOMPARE(f.stack().count(), 0);
+    }
+
+    void unavailableCommandsStayDisabled()
+    {
+        History f;
+        f.make(Edit::NewProperty);
+        EditCommands &commands = *f.editor->window.editCommands();
+        commands.setAvailable(false);
+        QVERIFY(!f.c().menuAnairesi->isEnabled() && !f.c().btnAnairesi->isEnabled());
+        f.c().menuAnairesi->trigger();
+        QCOMPARE(f.entity().Properties.size(), size_t(3));
+        commands.setAvailable(true);
+        QVERIFY(f.c().menuAnairesi->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestEditCommands)
+#include "TestEditCommands.moc"
