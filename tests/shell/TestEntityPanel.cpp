@@ -2,7 +2,9 @@
 #include "shell/EntityPanel.h"
 #include "views/GradientBox.h"
 #include "views/StatesViews.h"
+#include "views/TfrmIdiotita.h"
 #include "tests/shell/EditorFixture.h"
+#include "tests/support/ModalDialogs.h"
 
 #include <QAction>
 #include <QLabel>
@@ -90,9 +92,15 @@ private slots:
         QSignalSpy dialog(editor.window.entityPanel(), &EntityPanel::editPropertyRequested);
         QTest::mouseRelease(labels[1], Qt::RightButton, {}, QPoint(10, 9));
         QCOMPARE(dialog.count(), 0);
+        // The property dialog that the request opens is for property 1; it is cancelled.
+        int selectedInDialog = -1;
+        whenModalShown<TfrmIdiotita>([&](TfrmIdiotita &shown) {
+            selectedInDialog = editor.window.SelectedProperty;
+            shown.reject();
+        });
         QTest::mouseRelease(labels[1], Qt::LeftButton, {}, QPoint(10, 9));
         QCOMPARE(dialog.count(), 1);
-        QCOMPARE(editor.window.SelectedProperty, 1);
+        QCOMPARE(selectedInDialog, 1);
     }
 
     void typingTheNameRenamesTheEntity()
