@@ -103,10 +103,10 @@ void EditCommands::restoreEntity(const EntitySnapshot &snapshot)
     const int properties = int(manager.Entity->Properties.size());
     if (m_window.SelectedProperty >= properties)
         m_window.SelectedProperty = 0;
-    showRestoredEntity();
+    showEntity();
 }
 
-void EditCommands::showRestoredEntity()
+void EditCommands::showEntity()
 {
     const EditorControls &c = m_window.controls();
     const TEntityManager &manager = *m_window.entityManager();

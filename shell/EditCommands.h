@@ -29,12 +29,14 @@ public:
     // Re-reads the captions and hints (language texts 190 to 192) and the step names.
     void applyLanguage();
 
+    // Shows the open entity on both pages as a load does.
+    void showEntity();
+
     void menuAnairesiClick();
     void menuEpanalipsiClick();
 
 private:
     void restoreEntity(const EntitySnapshot &snapshot);
-    void showRestoredEntity();
     void refreshCommands();
 
     Tfrmeditor &m_window;

@@ -12,5 +12,7 @@ inline const QString FileName = QStringLiteral("ostrel.cfg");
 
 // Language file for a start with parameters but without a language number.
 QString defaultLanguageFile(const IniFile &config);
+// Seconds between two writes of the recovery copy of unsaved work; 0 writes none.
+int recoveryIntervalSeconds(const IniFile &config);
 
 } // namespace EditorConfig

@@ -143,17 +143,29 @@ void EntityCommands::newEntity(EntityKind kind)
 
 void EntityCommands::LoadEntity(const QString &path)
 {
-    if (!askDiscard())
-        return;
+    if (askDiscard() && openEntity(path, path))
+        m_window.editCommands()->history().reset();
+}
+
+bool EntityCommands::openRecoveryCopy(const QString &copy, const QString &fileName)
+{
+    if (!openEntity(copy, fileName))
+        return false;
+    m_window.editCommands()->history().resetUnsaved();
+    return true;
+}
+
+bool EntityCommands::openEntity(const QString &path, const QString &fileName)
+{
     m_window.ClearEditor();
     TEntityManager &manager = *m_window.entityManager();
     if (m_files.ReadEntityFile(path) == LoadOutcome::Refused) {
         // What the reader left behind is not the file's entity: nothing stays open.
         m_window.ClearEditor();
-        return;
+        return false;
     }
-    manager.FileName = path;
-    manager.LibraryName = EntityCommandRules::LibraryNameOf(path);
+    manager.FileName = fileName;
+    manager.LibraryName = EntityCommandRules::LibraryNameOf(fileName);
     const EditorControls &c = m_window.controls();
     showEntityPage();
     c.btnKatastaseisOntotitas->setEnabled(true);
@@ -173,7 +185,7 @@ void EntityCommands::LoadEntity(const QString &path)
     views.meOverviewKatastaseis1()->redraw();
     c.btndokimi->setEnabled(true);
     manager.Modified = false;
-    m_window.editCommands()->history().reset();
+    return true;
 }
 
 // ---- save ------------------------------------------------------------------------------

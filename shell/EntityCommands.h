@@ -28,6 +28,9 @@ public:
     void menuNewStatikiClick();
     void menuNewLogicalClick();
     void LoadEntity(const QString &path);
+    // Opens a recovery copy as the entity of its own file (empty when never saved),
+    // modified; false when the copy could not be read.
+    bool openRecoveryCopy(const QString &copy, const QString &fileName);
     void SavemenuClick();
     void N15Click();
 
@@ -44,6 +47,8 @@ public:
 
 private:
     void newEntity(EntityKind kind);
+    // Reads the file at path as the entity of fileName and shows it.
+    bool openEntity(const QString &path, const QString &fileName);
     // Writes the XML file beside the current file and sends the library-changed notice.
     void saveInPlace();
     // Rebuilds the overview now when a refresh is due, before a writer reads it.

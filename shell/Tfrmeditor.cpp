@@ -13,6 +13,7 @@
 #include "shell/MessageBoxUserMessages.h"
 #include "shell/PropertyCommands.h"
 #include "shell/PropertyStateCommands.h"
+#include "shell/RecoveryKeeper.h"
 #include "shell/StartChoice.h"
 #include "shell/WindowTitle.h"
 #include "views/DialogLook.h"
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -41,7 +43,9 @@ const QString ModellerParameterLogLine = QStringLiteral("Η παράμετρος
 
 EditorStart EditorStart::fromApplication()
 {
-    return {QCoreApplication::applicationDirPath() + u'/', QCoreApplication::arguments().mid(1)};
+    return {QCoreApplication::applicationDirPath() + u'/', QCoreApplication::arguments().mid(1),
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                + QStringLiteral("/recovery")};
 }
 
 Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
@@ -55,6 +59,9 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
     , m_controls(buildEditorControls(*this))
     , m_platformFileDialogs(std::make_unique<PlatformFileDialogs>())
     , m_fileDialogs(m_platformFileDialogs.get())
+    , m_recovery(new RecoveryKeeper(*this, start.recoveryFolder,
+                                    EditorConfig::recoveryIntervalSeconds(
+                                        IniFile(start.programFolder + EditorConfig::FileName))))
     , m_applicationTitle(BuiltInCaption)
 {
     setObjectName(QStringLiteral("frmeditor"));
@@ -148,6 +155,8 @@ void Tfrmeditor::showEvent(QShowEvent *event)
 
 void Tfrmeditor::FormShow()
 {
+    // Asked before anything starts, so that no link message arrives during the question.
+    m_recovery->askToRestore(m_choice.languageFile);
     if (m_choice.firstParameterIsModeller)
         m_log.append(ModellerParameterLogLine);
     LanguageFile = m_choice.languageFile;
@@ -157,6 +166,7 @@ void Tfrmeditor::FormShow()
     m_entityManager = std::make_unique<TEntityManager>(m_texts, *m_messages);
     createStatesViews();
     createCommandGroups();
+    m_recovery->start();
     SelectedProperty = 0;
     EditorVersion = CurrentEditorVersion;
     SendBuffer.clear();

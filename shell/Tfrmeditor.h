@@ -18,6 +18,7 @@
 class PropertyCommands;
 class PropertyStateCommands;
 class EditCommands;
+class RecoveryKeeper;
 class EntityCommands;
 class EntityPanel;
 class FileDialogs;
@@ -31,6 +32,8 @@ struct EditorStart
 {
     QString programFolder;  // the running program's folder, ending with "/"
     QStringList parameters; // the command line without the program's own name
+    // The user's folder of recovery copies of unsaved work; none are kept when empty.
+    QString recoveryFolder = {};
 
     static EditorStart fromApplication();
 };
@@ -84,6 +87,7 @@ public:
     EditCommands *editCommands() const { return m_editCommands; }
     // One undo step for the edit a command has just made to the entity.
     void recordEdit(EditStep step);
+    RecoveryKeeper &recovery() const { return *m_recovery; }
     // The file and folder choosers; the platform's unless a test hands in its own,
     // which must outlive the window.
     FileDialogs &fileDialogs() const { return *m_fileDialogs; }
@@ -145,6 +149,7 @@ private:
     IconPanel *m_iconPanel = nullptr;
     EntityCommands *m_entityCommands = nullptr;
     EditCommands *m_editCommands = nullptr;
+    RecoveryKeeper *m_recovery;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
     QString m_applicationTitle;

@@ -1,3 +1,5 @@
+#include "shell/RecoveryKeeper.h"
+#include "shell/TerminationSignals.h"
 #include "shell/Tfrmeditor.h"
 
 #include <QApplication>
@@ -6,6 +8,12 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Tfrmeditor frmeditor(EditorStart::fromApplication());
+    // Ended from outside (logout, kill): the unsaved work is kept for the next start.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &frmeditor, [&frmeditor](int signal) {
+        frmeditor.recovery().writeNow();
+        TerminationSignals::endBy(signal);
+    });
     frmeditor.show();
     return app.exec();
 }
