@@ -5,6 +5,7 @@
 #include "model/EntityManager.h"
 #include "shell/EditCommands.h"
 #include "shell/EntityCommands.h"
+#include "shell/TerminationSignals.h"
 #include "shell/Tfrmeditor.h"
 
 #include <QFileInfo>
@@ -116,4 +117,13 @@ void RecoveryKeeper::writeFailed(const QString &reason)
     m_failureShown = true;
     m_window.messages().error(
         textOr(m_window.languageTexts(), 205, BuiltInWriteFailure).arg(reason));
+}
+
+void writeRecoveryCopyOnTermination(Tfrmeditor &window)
+{
+    auto *termination = new TerminationSignals(&window);
+    QObject::connect(termination, &TerminationSignals::received, &window, [&window](int signal) {
+        window.recovery().writeNow();
+        TerminationSignals::endBy(signal);
+    });
 }

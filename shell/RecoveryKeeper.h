@@ -46,3 +46,7 @@ private:
     std::optional<EntitySnapshot> m_written;
     bool m_failureShown = false;
 };
+
+// For the window's life, SIGTERM and SIGHUP write the recovery copy and then end the
+// program as the signal would have.
+void writeRecoveryCopyOnTermination(Tfrmeditor &window);

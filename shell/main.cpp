@@ -1,5 +1,4 @@
 #include "shell/RecoveryKeeper.h"
-#include "shell/TerminationSignals.h"
 #include "shell/Tfrmeditor.h"
 
 #include <QApplication>
@@ -9,11 +8,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Tfrmeditor frmeditor(EditorStart::fromApplication());
     // Ended from outside (logout, kill): the unsaved work is kept for the next start.
-    TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &frmeditor, [&frmeditor](int signal) {
-        frmeditor.recovery().writeNow();
-        TerminationSignals::endBy(signal);
-    });
+    writeRecoveryCopyOnTermination(frmeditor);
     frmeditor.show();
     return app.exec();
 }
