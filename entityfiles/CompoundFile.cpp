@@ -10,6 +10,7 @@
 
 #include "entityfiles/CompoundFile.h"
 
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -35,6 +36,29 @@ std::string takeError(GError *error, const char *fallback)
     std::string message = error->message ? error->message : fallback;
     g_error_free(error);
     return message;
+}
+
+// Compound-file names compare without case where these files are made, so
+// "OBJECTS" or "objects" name the stream "Objects" too.
+bool sameEntryName(const char *stored, const char *wanted)
+{
+    if (!stored)
+        return false;
+    const std::unique_ptr<gchar, decltype(&g_free)> a(g_utf8_casefold(stored, -1), g_free);
+    const std::unique_ptr<gchar, decltype(&g_free)> b(g_utf8_casefold(wanted, -1), g_free);
+    return std::strcmp(a.get(), b.get()) == 0;
+}
+
+GsfInput *childByNameWithoutCase(GsfInfile *infile, const char *name)
+{
+    if (GsfInput *exact = gsf_infile_child_by_name(infile, name))
+        return exact;
+    const int count = gsf_infile_num_children(infile);
+    for (int i = 0; i < count; ++i) {
+        if (sameEntryName(gsf_infile_name_by_index(infile, i), name))
+            return gsf_infile_child_by_index(infile, i);
+    }
+    return nullptr;
 }
 
 std::string outputError(GsfOutput *output, const char *fallback)
@@ -126,7 +150,7 @@ bool CompoundFile::openStream(const std::string &name)
         m_error = "no compound file open for reading";
         return false;
     }
-    m_handles->inStream.reset(gsf_infile_child_by_name(m_handles->infile.get(), name.c_str()));
+    m_handles->inStream.reset(childByNameWithoutCase(m_handles->infile.get(), name.c_str()));
     if (!m_handles->inStream) {
         m_error = "no stream of that name";
         return false;

@@ -13,6 +13,8 @@ private slots:
     void writtenBytesReadBack();
     void readPastTheEndIsRefused();
     void missingStreamIsRefused();
+    void namesCompareWithoutCase_data();
+    void namesCompareWithoutCase();
     void fileThatIsNotCompoundIsRefused();
     void fileInMissingFolderCannotBeCreated();
 
@@ -90,6 +92,46 @@ void TestCompoundFile::missingStreamIsRefused()
     QVERIFY(reader.open(path));
     QVERIFY(!reader.openStream("Objects"));
     QVERIFY(!reader.errorString().empty());
+}
+
+void TestCompoundFile::namesCompareWithoutCase_data()
+{
+    QTest::addColumn<QByteArray>("streamName");
+    QTest::addColumn<QByteArray>("rootName"); // replaces "Root Entry", same length
+    QTest::newRow("upper-case stream") << QByteArray("OBJECTS") << QByteArray("Root Entry");
+    QTest::newRow("lower-case stream") << QByteArray("objects") << QByteArray("Root Entry");
+    QTest::newRow("upper-case root") << QByteArray("Objects") << QByteArray("ROOT ENTRY");
+    QTest::newRow("both lower-case") << QByteArray("objects") << QByteArray("root entry");
+}
+
+// The files come from systems whose compound-file names compare without case.
+void TestCompoundFile::namesCompareWithoutCase()
+{
+    QFETCH(QByteArray, streamName);
+    QFETCH(QByteArray, rootName);
+    const QString path = pathIn(QStringLiteral("case.mof"));
+    CompoundFile writer;
+    QVERIFY(writer.create(path.toStdString(), streamName.toStdString()));
+    QVERIFY(writer.write("abcd", 4));
+    QVERIFY(writer.close());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const QByteArray root = QByteArray("R\0o\0o\0t\0 \0E\0n\0t\0r\0y\0", 20);
+    const qsizetype at = bytes.indexOf(root);
+    QVERIFY(at > 0);
+    for (int i = 0; i < rootName.size(); ++i)
+        bytes[at + 2 * i] = rootName[i];
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    CompoundFile reader;
+    QVERIFY(reader.open(path.toStdString()));
+    QVERIFY2(reader.openStream("Objects"), reader.errorString().c_str());
+    char read[4] = {};
+    QVERIFY(reader.read(read, 4));
+    QCOMPARE(QByteArray(read, 4), QByteArray("abcd"));
 }
 
 void TestCompoundFile::fileThatIsNotCompoundIsRefused()
