@@ -187,7 +187,7 @@ void EntityMofReader::readEventualRows(MofRecordReader &records, TModProperty &p
         if (k > 0)
             rows.push_back(std::make_unique<TModEventualProperty>());
         records.readInteger();
-        rows[k]->Color = quint32(IntegerFromText(records.readText()));
+        rows[k]->Color = ColorFromText(records.readText());
         rows[k]->Name = records.readText();
         rows[k]->InitValue = records.readText();
         skipIntegers(records, 2);

@@ -161,7 +161,7 @@ void EntityMofWriter::writeLogicalItems(MofRecordWriter &records, const TModelle
         records.writeInteger(qint32(property.EventualRows->size()));
         int k = 0;
         for (const auto &row : *property.EventualRows)
-            writeLogicalItem(records, ++k, QString::number(row->Color), row->Name, row->InitValue);
+            writeLogicalItem(records, ++k, ColorText(row->Color), row->Name, row->InitValue);
         return;
     }
     records.writeInteger(qint32(property.States.size()));

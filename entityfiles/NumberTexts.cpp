@@ -39,6 +39,21 @@ qint32 IntegerFromText(const QString &text)
     return value;
 }
 
+QString ColorText(quint32 color)
+{
+    return QString::number(qint32(color));
+}
+
+quint32 ColorFromText(const QString &text)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, 10);
+    if (!ok || value < std::numeric_limits<qint32>::min()
+        || value > std::numeric_limits<quint32>::max())
+        throw EntityFileError::notAnInteger(text);
+    return quint32(value);
+}
+
 QLocale UserNumberLocale()
 {
     QLocale locale = QLocale::system();

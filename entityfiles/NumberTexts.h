@@ -19,6 +19,13 @@ qint32 StoredInteger(double value);
 // A strict decimal integer text; throws EntityFileError when it is none.
 qint32 IntegerFromText(const QString &text);
 
+// An eventual row's colour as both files and the modeller's reader hold it: the signed
+// 32-bit decimal of its bits (-16777216 for 0xFF000000).
+QString ColorText(quint32 color);
+// Reads that text back; the unsigned decimal of the same bits, which earlier MOF files
+// hold, is read too. Throws EntityFileError for any other text.
+quint32 ColorFromText(const QString &text);
+
 // The user's locale for reading number texts, refusing group separators.
 QLocale UserNumberLocale();
 // A number text in that locale; throws EntityFileError when it is none.

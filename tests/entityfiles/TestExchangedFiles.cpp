@@ -1,0 +1,123 @@
+#include "entityfiles/EntityOverview.h"
+#include "tests/entityfiles/EntityFixture.h"
+#include "tests/entityfiles/MofCrafting.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString Guid = QStringLiteral("0A1B2C3D-4E5F-60718293A4B5C6D7E8F9");
+
+} // namespace
+
+// Entity files as they travel between the machines of a class: written by one editor
+// and read by another one, or by the modeller's readers.
+class TestExchangedFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void eventualColourIsWrittenSigned();
+    void storedColourTextsAreRead_data();
+    void storedColourTextsAreRead();
+
+private:
+    std::unique_ptr<EntityFixture> newFixture(const QString &name) const
+    {
+        return EntityFixture::inFolder(*m_dir, name);
+    }
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+    QStringList walkWithOlefile(const QString &mofPath) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestExchangedFiles::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QStringList TestExchangedFiles::walkWithOlefile(const QString &mofPath) const
+{
+    QProcess walk;
+    walk.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ENTITYFILES_MOFWALK), mofPath});
+    if (!walk.waitForFinished(180000) || walk.exitCode() != 0)
+        return {QStringLiteral("failed: ") + QString::fromUtf8(walk.readAllStandardError())};
+    return QString::fromUtf8(walk.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The XML file and the modeller's reader hold -16777216 for the colour 0xFF000000.
+void TestExchangedFiles::eventualColourIsWrittenSigned()
+{
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Logical, path(QStringLiteral("pictures")));
+    writer->property(0).EventualRows->front()->Color = 0xFF000000u;
+    const QString file = path(QStringLiteral("Light.mof"));
+    QVERIFY(writer->files.SaveEntityMof(file));
+    QVERIFY(walkWithOlefile(file).contains(
+        QStringLiteral(" item=1 -16777216 on 1.0 (1, 1, '0', '1.0')")));
+
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY2(reader->files.LoadEntityFile(file), qPrintable(reader->messages.texts.join(u'\n')));
+    QCOMPARE(reader->property(0).EventualRows->front()->Color, 0xFF000000u);
+}
+
+void TestExchangedFiles::storedColourTextsAreRead_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<quint32>("color");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("signed") << "-16777216" << 0xFF000000u << QString();
+    QTest::newRow("unsigned, as earlier files hold it") << "4278190080" << 0xFF000000u << QString();
+    QTest::newRow("small") << "1193046" << 0x123456u << QString();
+    QTest::newRow("lowest signed") << "-2147483648" << 0x80000000u << QString();
+    QTest::newRow("highest unsigned") << "4294967295" << 0xFFFFFFFFu << QString();
+    QTest::newRow("beyond 32 bits") << "4294967296" << 0u
+                                    << "'4294967296' is not a valid integer value";
+    QTest::newRow("below 32 bits") << "-2147483649" << 0u
+                                   << "'-2147483649' is not a valid integer value";
+}
+
+void TestExchangedFiles::storedColourTextsAreRead()
+{
+    QFETCH(QString, stored);
+    QFETCH(quint32, color);
+    QFETCH(QString, message);
+    const QString file = path(QStringLiteral("colour.mof"));
+    QVERIFY(WriteCraftedMof(file, [&](MofRecordWriter &r) {
+        WriteMofHeader(r, QStringLiteral("LOGIC"), Guid, QStringLiteral("car.gif"));
+        r.writeInteger(1);
+        WritePropertyHead(r, QStringLiteral("EVENTUAL"), 1);
+        r.writeInteger(1);
+        r.writeInteger(1);
+        r.writeText(stored);
+        r.writeText(QStringLiteral("on"));
+        r.writeText(QStringLiteral("0"));
+        r.writeInteger(1);
+        r.writeInteger(1);
+        r.writeText(QStringLiteral("0"));
+        r.writeText(QStringLiteral("1.0"));
+        r.writeInteger(1);
+        WriteFirstCombination(r, QStringLiteral("car.gif"));
+        r.writeInteger(1);
+    }));
+    auto reader = newFixture(QStringLiteral("reader"));
+    const bool loaded = reader->files.LoadEntityFile(file);
+    if (!message.isEmpty()) {
+        QVERIFY(!loaded);
+        QCOMPARE(reader->messages.texts, QStringList{message});
+        return;
+    }
+    QVERIFY2(loaded, qPrintable(reader->messages.texts.join(u'\n')));
+    QCOMPARE(reader->property(0).EventualRows->front()->Color, color);
+}
+
+QTEST_GUILESS_MAIN(TestExchangedFiles)
+#include "TestExchangedFiles.moc"
