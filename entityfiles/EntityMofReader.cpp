@@ -60,7 +60,7 @@ EntityMofReader::EntityMofReader(TEntityManager &manager, OverviewCombinations &
 
 bool EntityMofReader::LoadEntityMof(const QString &path)
 {
-    m_locale = UserNumberLocale();
+    m_numbers = UserNumberTexts();
     CompoundFile file;
     if (!file.open(QFile::encodeName(path).toStdString())) {
         m_messages.error(QStringLiteral("Failed to OPEN the RootStorage!"));
@@ -158,10 +158,10 @@ void EntityMofReader::readSimpleItems(MofRecordReader &records, TModProperty &pr
         property.MinValue = QString::number(records.readInteger());
         property.MaxValue = QString::number(records.readInteger());
     } else {
-        property.MinValue = records.readText();
-        property.MaxValue = records.readText();
+        property.MinValue = m_numbers.localeText(records.readText());
+        property.MaxValue = m_numbers.localeText(records.readText());
     }
-    property.InitValue = records.readText();
+    property.InitValue = m_numbers.localeText(records.readText());
     property.Unit = records.readText();
     const qint32 count = records.readInteger();
     appendStates(records, property, count, MinSimpleItemBytes);
@@ -172,8 +172,8 @@ void EntityMofReader::readSimpleItems(MofRecordReader &records, TModProperty &pr
             state.StartValue = records.readInteger();
             state.EndValue = records.readInteger();
         } else {
-            state.StartValue = NumberFromText(records.readText(), m_locale);
-            state.EndValue = NumberFromText(records.readText(), m_locale);
+            state.StartValue = m_numbers.number(records.readText());
+            state.EndValue = m_numbers.number(records.readText());
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLocale>
+#include "entityfiles/NumberTexts.h"
+
 #include <QString>
 
 class MofRecordReader;
@@ -51,7 +52,7 @@ private:
     UserMessages &m_messages;
     QString m_programFolder;
     QString m_cacheFolder;
-    QLocale m_locale;
+    UserNumberTexts m_numbers;
     // Generated picture names are numbered from 0 for as long as the program runs.
     int m_generatedNames = 0;
 };

@@ -8,7 +8,6 @@
 #include "entityfiles/NumberTexts.h"
 #include "entityfiles/XmlBinding.h"
 #include "model/EntityManager.h"
-#include "model/GeneralProcedures.h"
 #include "views/OverviewCombinations.h"
 
 #include <QFile>
@@ -64,8 +63,7 @@ EntityXmlReader::EntityXmlReader(TEntityManager &manager, OverviewCombinations &
 bool EntityXmlReader::LoadEntityXml(const QString &path)
 {
     m_imagesFolder = ImagesFolderOf(path);
-    m_decimalSeparator = LocaleDecimalSeparator();
-    m_locale = UserNumberLocale();
+    m_numbers = UserNumberTexts();
 
     // The document is parsed in place in one buffer of the file's size; white space
     // that is a value's only content is kept, as the modeller's decoder keeps it.
@@ -259,10 +257,10 @@ int EntityXmlReader::intValue(const TXMLVoidType &element) const
 
 double EntityXmlReader::floatValue(const TXMLVoidType &element) const
 {
-    return NumberFromText(localeNumberText(element), m_locale);
+    return m_numbers.number(element.Float());
 }
 
 QString EntityXmlReader::localeNumberText(const TXMLVoidType &element) const
 {
-    return ToLocaleDecimal(element.Float(), m_decimalSeparator);
+    return m_numbers.localeText(element.Float());
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "entityfiles/NumberTexts.h"
 #include "entityfiles/XmlBinding.h"
 
 #include <QByteArray>
 #include <QHash>
-#include <QLocale>
 #include <QString>
 
 #include <vector>
@@ -54,8 +54,7 @@ private:
     OverviewCombinations &m_overview;
     UserMessages &m_messages;
     QString m_imagesFolder;
-    QString m_decimalSeparator;
-    QLocale m_locale;
+    UserNumberTexts m_numbers;
     std::vector<TXMLVoidType> m_combinationItems;
     QHash<QByteArray, QString> m_picturePaths; // by stored name
 };

@@ -2,6 +2,7 @@
 
 #include "entityfiles/EntityFileError.h"
 #include "core/Rounding.h"
+#include "model/GeneralProcedures.h"
 #include "views/GeneralNumberText.h"
 
 #include <limits>
@@ -54,18 +55,24 @@ quint32 ColorFromText(const QString &text)
     return quint32(value);
 }
 
-QLocale UserNumberLocale()
+UserNumberTexts::UserNumberTexts()
+    : m_separator(LocaleDecimalSeparator())
+    , m_locale(QLocale::system())
 {
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    return locale;
+    m_locale.setNumberOptions(QLocale::RejectGroupSeparator);
 }
 
-double NumberFromText(const QString &text, const QLocale &locale)
+QString UserNumberTexts::localeText(const QString &stored) const
 {
+    return ToLocaleDecimal(stored, m_separator);
+}
+
+double UserNumberTexts::number(const QString &stored) const
+{
+    const QString text = localeText(stored);
     bool ok = false;
-    const double value = locale.toDouble(text, &ok);
+    const double value = m_locale.toDouble(text, &ok);
     if (!ok)
-        throw EntityFileError::notANumber(text);
+        throw EntityFileError::notANumber(stored);
     return value;
 }

@@ -3,6 +3,7 @@
 #include "tests/entityfiles/MofCrafting.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,8 @@ private slots:
     void eventualColourIsWrittenSigned();
     void storedColourTextsAreRead_data();
     void storedColourTextsAreRead();
+    void mofNumbersOfEitherSeparatorAreRead_data();
+    void mofNumbersOfEitherSeparatorAreRead();
 
 private:
     std::unique_ptr<EntityFixture> newFixture(const QString &name) const
@@ -117,6 +120,63 @@ void TestExchangedFiles::storedColourTextsAreRead()
     }
     QVERIFY2(loaded, qPrintable(reader->messages.texts.join(u'\n')));
     QCOMPARE(reader->property(0).EventualRows->front()->Color, color);
+}
+
+void TestExchangedFiles::mofNumbersOfEitherSeparatorAreRead_data()
+{
+    // Texts with "#" stand for the decimal separator of the machine that wrote the
+    // file; the property keeps its texts with "~", the reader's separator.
+    QTest::addColumn<QString>("writtenSeparator");
+    QTest::addColumn<QStringList>("stored"); // Min, Max, Init, Start, End
+    QTest::addColumn<QStringList>("kept");   // Min, Max, Init
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    const QStringList stored{"0#5", "12#25", "4#1", "0#5", "12#25"};
+    const QStringList kept{"0~5", "12~25", "4~1"};
+    QTest::newRow("written with a comma") << "," << stored << kept << 0.5 << 12.25;
+    QTest::newRow("written with a period") << "." << stored << kept << 0.5 << 12.25;
+    QTest::newRow("whole numbers") << "," << QStringList{"0", "100", "7", "0", "100"}
+                                   << QStringList{"0", "100", "7"} << 0.0 << 100.0;
+    QTest::newRow("exponent") << "." << QStringList{"1E-05", "2#5E+20", "0", "1E-05", "2#5E+20"}
+                              << QStringList{"1E-05", "2~5E+20", "0"} << 1e-05 << 2.5e20;
+}
+
+// A MOF file keeps REAL numbers as texts with the separator of the machine that wrote
+// it; another machine of the class must still open it, whichever its separator.
+void TestExchangedFiles::mofNumbersOfEitherSeparatorAreRead()
+{
+    QFETCH(QString, writtenSeparator);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, kept);
+    QFETCH(double, start);
+    QFETCH(double, end);
+    const QString own = QLocale::system().decimalPoint();
+    const auto written = [&](int i) { return QString(stored[i]).replace(u'#', writtenSeparator); };
+    const QString file = path(QStringLiteral("real.mof"));
+    QVERIFY(WriteCraftedMof(file, [&](MofRecordWriter &r) {
+        WriteMofHeader(r, QStringLiteral("INTEGER"), Guid, QStringLiteral("car.gif"));
+        r.writeInteger(1);
+        WritePropertyHead(r, QStringLiteral("DOUBLE"), 1);
+        r.writeText(written(0));
+        r.writeText(written(1));
+        r.writeText(written(2));
+        r.writeText(QStringLiteral("kg"));
+        r.writeInteger(1);
+        r.writeInteger(1);
+        r.writeText(written(3));
+        r.writeText(written(4));
+        r.writeInteger(1);
+        WriteFirstCombination(r, QStringLiteral("car.gif"));
+        r.writeInteger(1);
+    }));
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY2(reader->files.LoadEntityFile(file), qPrintable(reader->messages.texts.join(u'\n')));
+    const TModProperty &property = reader->property(0);
+    QCOMPARE(property.MinValue, QString(kept[0]).replace(u'~', own));
+    QCOMPARE(property.MaxValue, QString(kept[1]).replace(u'~', own));
+    QCOMPARE(property.InitValue, QString(kept[2]).replace(u'~', own));
+    QCOMPARE(property.States.front()->StartValue, start);
+    QCOMPARE(property.States.front()->EndValue, end);
 }
 
 QTEST_GUILESS_MAIN(TestExchangedFiles)
