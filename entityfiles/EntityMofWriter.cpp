@@ -67,7 +67,8 @@ bool EntityMofWriter::SaveEntityMof(const QString &path)
     CompoundFile file;
     if (!file.create(QFile::encodeName(temporary).toStdString(), StreamName.toStdString())) {
         m_messages.error(
-            QStringLiteral("Failed to create the RootStorage! - Σφάλμα δημιουργίας αρχείου!"));
+            QStringLiteral("Failed to create the RootStorage! - Σφάλμα δημιουργίας αρχείου!\n")
+            + QString::fromStdString(file.errorString()));
         return false;
     }
     try {

@@ -17,6 +17,23 @@
 
 namespace {
 
+bool isXmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
+        || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// XML 1.0 cannot hold most control characters, which MOF texts may; they are written
+// as "?", as the characters the code page cannot hold are.
+QString xmlCharacters(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const char32_t c : text.toUcs4())
+        result += isXmlCharacter(c) ? QString::fromUcs4(&c, 1) : QStringLiteral("?");
+    return result;
+}
+
 // <void property="name"><kind>text</kind></void>; the value stays on one line, since
 // the decoder keeps every character of a "string".
 void writeValue(QXmlStreamWriter &xml, const QString &property, const QString &kind,
@@ -24,7 +41,7 @@ void writeValue(QXmlStreamWriter &xml, const QString &property, const QString &k
 {
     xml.writeStartElement(QStringLiteral("void"));
     xml.writeAttribute(QStringLiteral("property"), property);
-    xml.writeTextElement(kind, text);
+    xml.writeTextElement(kind, xmlCharacters(text));
     xml.writeEndElement();
 }
 
@@ -85,6 +102,7 @@ bool EntityXmlWriter::SaveEntityXml(const QString &path)
     m_imagesFolder = ImagesFolderOf(path);
     m_storedNames.clear();
     m_escapedNames.clear();
+    m_copies.clear();
     m_decimalSeparator = LocaleDecimalSeparator();
     QDir().mkpath(m_imagesFolder);
 
@@ -106,12 +124,26 @@ bool EntityXmlWriter::SaveEntityXml(const QString &path)
     xml.writeEndElement();
     xml.writeEndDocument();
 
-    if (!output.finish() || xml.hasError() || !file.commit()) {
-        m_messages.error(
-            QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+    const QString failure = writeFailure(output, xml, file);
+    if (!failure.isEmpty()) {
+        m_messages.error(QStringLiteral("Cannot write file \"%1\". %2").arg(path, failure));
         return false;
     }
+    copyPictures();
     return true;
+}
+
+// The real reason a written document could not be kept, or the empty text.
+QString EntityXmlWriter::writeFailure(BlockOutput &output, const QXmlStreamWriter &xml,
+                                      QSaveFile &file)
+{
+    if (!output.finish())
+        return file.errorString();
+    if (xml.hasError())
+        return QStringLiteral("A text holds characters that an XML file cannot hold.");
+    if (!file.commit())
+        return file.errorString();
+    return {};
 }
 
 void EntityXmlWriter::writeEntity(QXmlStreamWriter &xml, TModellerEntity &entity)
@@ -294,7 +326,7 @@ QByteArray EntityXmlWriter::escapedPictureName(const QString &picture)
         return *known;
     QString escaped;
     QXmlStreamWriter escaper(&escaped);
-    escaper.writeCharacters(storedPictureName(picture));
+    escaper.writeCharacters(xmlCharacters(storedPictureName(picture)));
     return *m_escapedNames.insert(picture, escaped.toUtf8());
 }
 
@@ -307,8 +339,17 @@ QString EntityXmlWriter::storedPictureName(const QString &picture)
         return *stored;
     const QString name = QFileInfo(picture).fileName();
     m_storedNames.insert(picture, name);
-    copyPicture(picture, name);
+    m_copies.push_back({picture, name});
     return name;
+}
+
+// Only a document that was kept has its pictures copied, so a failed save leaves the
+// images folder as it was.
+void EntityXmlWriter::copyPictures()
+{
+    for (const auto &[source, name] : m_copies)
+        copyPicture(source, name);
+    m_copies.clear();
 }
 
 void EntityXmlWriter::copyPicture(const QString &source, const QString &name)

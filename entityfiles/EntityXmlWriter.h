@@ -4,9 +4,12 @@
 #include <QHash>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
+class BlockOutput;
 class OverviewCombinations;
+class QSaveFile;
 class QXmlStreamWriter;
 class TCombinedIdiotita;
 class TEntityManager;
@@ -44,10 +47,14 @@ private:
     // The stored name as escaped UTF-8 text, worked out once per picture and save.
     QByteArray escapedPictureName(const QString &picture);
     // The file name that names the picture in the document. The first time in a
-    // save the picture is also copied into the images folder under that name; a
-    // picture that cannot be copied is still named, without a message.
+    // save the picture is also listed for copying into the images folder under that
+    // name, once the document is kept; a picture that cannot be copied is still
+    // named, without a message.
     QString storedPictureName(const QString &picture);
+    void copyPictures();
     void copyPicture(const QString &source, const QString &name);
+    static QString writeFailure(BlockOutput &output, const QXmlStreamWriter &xml,
+                                QSaveFile &file);
 
     TEntityManager &m_manager;
     const OverviewCombinations &m_overview;
@@ -57,5 +64,6 @@ private:
 
     QHash<QString, QString> m_storedNames; // by picture path, for the pictures copied
     QHash<QString, QByteArray> m_escapedNames; // by picture path
+    std::vector<std::pair<QString, QString>> m_copies; // picture path, stored name
     QString m_decimalSeparator;
 };

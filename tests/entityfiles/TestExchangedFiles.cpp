@@ -1,12 +1,16 @@
+#include "core/Cp1253.h"
 #include "entityfiles/EntityOverview.h"
 #include "tests/entityfiles/EntityFixture.h"
 #include "tests/entityfiles/MofCrafting.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <pugixml.hpp>
 
 #include <memory>
 
@@ -29,6 +33,9 @@ private slots:
     void storedColourTextsAreRead();
     void mofNumbersOfEitherSeparatorAreRead_data();
     void mofNumbersOfEitherSeparatorAreRead();
+    void controlCharactersAreSavedAsQuestionMarks_data();
+    void controlCharactersAreSavedAsQuestionMarks();
+    void failedMofSaveNamesItsReason();
 
 private:
     std::unique_ptr<EntityFixture> newFixture(const QString &name) const
@@ -177,6 +184,65 @@ void TestExchangedFiles::mofNumbersOfEitherSeparatorAreRead()
     QCOMPARE(property.InitValue, QString(kept[2]).replace(u'~', own));
     QCOMPARE(property.States.front()->StartValue, start);
     QCOMPARE(property.States.front()->EndValue, end);
+}
+
+void TestExchangedFiles::controlCharactersAreSavedAsQuestionMarks_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // Windows-1253 bytes of the MOF text
+    QTest::addColumn<QString>("saved");     // the XML file's text
+    QTest::newRow("start of heading") << QByteArray("a\x01" "b") << QStringLiteral("a?b");
+    QTest::newRow("escape and delete") << QByteArray("\x1b[0m\x7f") << QStringLiteral("?[0m\x7f");
+    QTest::newRow("tab and line ends kept") << QByteArray("a\tb\nc") << QStringLiteral("a\tb\nc");
+    QTest::newRow("Greek kept") << QByteArray("\xe1\x02\xe2") << QStringLiteral("α?β");
+}
+
+// A MOF text may hold control characters that XML 1.0 cannot; saving the entity as
+// XML must still succeed.
+void TestExchangedFiles::controlCharactersAreSavedAsQuestionMarks()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, saved);
+    const QString mof = path(QStringLiteral("control.mof"));
+    QVERIFY(WriteCraftedMof(mof, [&](MofRecordWriter &r) {
+        WriteMofHeader(r, QStringLiteral("INTEGER"), Guid, QStringLiteral("car.gif"));
+        r.writeInteger(1);
+        r.writeText(QStringLiteral("INTEGER"));
+        r.writeText(Cp1253::decode(stored.constData(), stored.size()));
+        r.writeInteger(1);
+        r.writeText(QString());
+        WriteIntegerRange(r);
+        r.writeInteger(1);
+        r.writeInteger(1);
+        r.writeInteger(0);
+        r.writeInteger(1);
+        r.writeInteger(1);
+        WriteFirstCombination(r, QStringLiteral("car.gif"));
+        r.writeInteger(1);
+    }));
+    auto editor = newFixture(QStringLiteral("editor"));
+    QVERIFY2(editor->files.LoadEntityFile(mof), qPrintable(editor->messages.texts.join(u'\n')));
+    const QString xml = path(QStringLiteral("lib/Control.xml"));
+    QDir().mkpath(path(QStringLiteral("lib")));
+    QVERIFY2(editor->files.SaveEntityXml(xml), qPrintable(editor->messages.texts.join(u'\n')));
+
+    pugi::xml_document document;
+    QVERIFY(document.load_file(QFile::encodeName(xml).constData(), pugi::parse_default | pugi::parse_ws_pcdata));
+    const pugi::xpath_node name = document.select_node(
+        "/java/object/void[@property='AttributeList']/void/object/void[@property='Name']/string");
+    QCOMPARE(QString::fromUtf8(name.node().text().get()), saved);
+}
+
+void TestExchangedFiles::failedMofSaveNamesItsReason()
+{
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Plain, path(QStringLiteral("pictures")));
+    QVERIFY(!writer->files.SaveEntityMof(path(QStringLiteral("missing/Car.mof"))));
+    QCOMPARE(writer->messages.texts.size(), 1);
+    QVERIFY2(writer->messages.texts.front().startsWith(QStringLiteral(
+                 "Failed to create the RootStorage! - Σφάλμα δημιουργίας αρχείου!\n")),
+             qPrintable(writer->messages.texts.front()));
+    QVERIFY2(writer->messages.texts.front().contains(QStringLiteral("No such file or directory")),
+             qPrintable(writer->messages.texts.front()));
 }
 
 QTEST_GUILESS_MAIN(TestExchangedFiles)
