@@ -1,8 +1,14 @@
 #include "entityfiles/CompoundFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 class TestCompoundFile : public QObject
 {
@@ -17,6 +23,8 @@ private slots:
     void namesCompareWithoutCase();
     void fileThatIsNotCompoundIsRefused();
     void fileInMissingFolderCannotBeCreated();
+    void killedWriteLeavesNothing();
+    void droppedWriteLeavesTargetAsItWas();
 
 private:
     QString pathIn(const QString &name) const { return m_dir.filePath(name); }
@@ -152,6 +160,57 @@ void TestCompoundFile::fileInMissingFolderCannotBeCreated()
     CompoundFile writer;
     QVERIFY(!writer.create(pathIn(QStringLiteral("no/such/f.mof")).toStdString(), "Objects"));
     QVERIFY(!writer.write("x", 1));
+}
+
+// A save ended by a crash, a power loss or the user leaves the previous file and
+// nothing else: the file being written has no name until it is complete.
+void TestCompoundFile::killedWriteLeavesNothing()
+{
+    const QString path = pathIn(QStringLiteral("killed/Car.mof"));
+    QVERIFY(QDir().mkpath(pathIn(QStringLiteral("killed"))));
+    {
+        CompoundFile previous;
+        QVERIFY(previous.create(path.toStdString(), "Objects"));
+        QVERIFY(previous.write("old", 3));
+        QVERIFY(previous.close());
+    }
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        CompoundFile writer;
+        const QByteArray block(1 << 20, 'n');
+        if (writer.create(path.toStdString(), "Objects")) {
+            for (int i = 0; i < 8; ++i)
+                writer.write(block.constData(), size_t(block.size()));
+        }
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QCOMPARE(QDir(pathIn(QStringLiteral("killed")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"Car.mof"});
+    CompoundFile reader;
+    QVERIFY(reader.open(path.toStdString()));
+    QVERIFY(reader.openStream("Objects"));
+    char bytes[3] = {};
+    QVERIFY(reader.read(bytes, 3));
+    QCOMPARE(QByteArray(bytes, 3), QByteArray("old"));
+}
+
+void TestCompoundFile::droppedWriteLeavesTargetAsItWas()
+{
+    const QString path = pathIn(QStringLiteral("dropped/Car.mof"));
+    QVERIFY(QDir().mkpath(pathIn(QStringLiteral("dropped"))));
+    CompoundFile writer;
+    QVERIFY(writer.create(path.toStdString(), "Objects"));
+    QVERIFY(writer.write("abc", 3));
+    writer.discard();
+    QVERIFY(QDir(pathIn(QStringLiteral("dropped")))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                .isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCompoundFile)
