@@ -249,6 +249,5 @@ QString EntityMofReader::extractPicture(MofRecordReader &records, const QString 
     const QString target = generated
         ? JoinPath(m_cacheFolder, QStringLiteral("_temp%1").arg(m_generatedNames++))
         : JoinPath(m_cacheFolder, name);
-    records.extractPicture(target);
-    return target;
+    return records.extractPicture(target);
 }

@@ -40,7 +40,8 @@ private:
     bool readCombinations(MofRecordReader &records);
     // Writes the next picture record into the cache folder under the stored name
     // (made plain), or under a generated one when that name has nothing before its
-    // first "."; returns the path written.
+    // first "."; returns the path written, which is numbered (name_2.ext ...) when a
+    // different picture of this file took the name first.
     QString extractPicture(MofRecordReader &records, const QString &storedName);
     // Appends states so that the property holds count, after making sure that the
     // stream can hold count items of itemBytes each.

@@ -11,6 +11,7 @@
 #include "views/OverviewCombinations.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
@@ -87,6 +88,17 @@ bool isSameFile(const QString &a, const QString &b)
     return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool haveSameBytes(const QString &a, const QString &b)
+{
+    return QFileInfo(a).size() == QFileInfo(b).size() && contentOf(a) == contentOf(b);
+}
+
 } // namespace
 
 EntityXmlWriter::EntityXmlWriter(TEntityManager &manager, const OverviewCombinations &overview)
@@ -102,6 +114,7 @@ bool EntityXmlWriter::SaveEntityXml(const QString &path)
     m_imagesFolder = ImagesFolderOf(path);
     m_storedNames.clear();
     m_escapedNames.clear();
+    m_claimedNames.clear();
     m_copies.clear();
     m_decimalSeparator = LocaleDecimalSeparator();
     QDir().mkpath(m_imagesFolder);
@@ -337,10 +350,30 @@ QString EntityXmlWriter::storedPictureName(const QString &picture)
     const auto stored = m_storedNames.constFind(picture);
     if (stored != m_storedNames.cend())
         return *stored;
-    const QString name = QFileInfo(picture).fileName();
+    const QString plain = QFileInfo(picture).fileName();
+    QString name = plain;
+    for (int n = 2; !canStoreUnder(name, picture, name == plain); ++n)
+        name = NumberedFileName(plain, n);
     m_storedNames.insert(picture, name);
-    m_copies.push_back({picture, name});
+    if (!m_claimedNames.contains(name)) {
+        m_claimedNames.insert(name, picture);
+        m_copies.push_back({picture, name});
+    }
     return name;
+}
+
+// A name is the picture's when no other picture of this save has it, or one with the
+// same bytes. Its own file name may replace a file of the images folder, as saves
+// always have; a numbered one must be free there, or hold the same bytes.
+bool EntityXmlWriter::canStoreUnder(const QString &name, const QString &picture,
+                                    bool ownName) const
+{
+    const auto claimed = m_claimedNames.constFind(name);
+    if (claimed != m_claimedNames.cend())
+        return *claimed == picture || haveSameBytes(*claimed, picture);
+    const QString target = JoinPath(m_imagesFolder, name);
+    return ownName || !QFileInfo::exists(target) || isSameFile(picture, target)
+        || haveSameBytes(picture, target);
 }
 
 // Only a document that was kept has its pictures copied, so a failed save leaves the

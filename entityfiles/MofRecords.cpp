@@ -3,8 +3,11 @@
 #include "core/Cp1253.h"
 #include "entityfiles/CompoundFile.h"
 #include "entityfiles/EntityFileError.h"
+#include "entityfiles/EntityFilePaths.h"
 
 #include <QFile>
+#include <QHashFunctions>
+#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -126,33 +129,63 @@ void MofRecordReader::forgetWritten(const QString &path)
     m_written.erase(written);
 }
 
-void MofRecordReader::extractPicture(const QString &path)
+QString MofRecordReader::extractPicture(const QString &path)
 {
     const qint64 size = readLength("picture");
-    if (size <= CachedPictureLimit) {
-        QByteArray content(size, Qt::Uninitialized);
-        take(content.data(), size);
-        // Combinations repeat a few pictures many times: a file that this reader
-        // has already written with the same bytes is not written again.
-        const auto written = m_written.constFind(path);
-        if (written != m_written.constEnd() && *written == content)
-            return;
-        writePictureFile(path, content);
-        rememberWritten(path, std::move(content));
-        return;
+    if (size > CachedPictureLimit)
+        return extractLargePicture(path, size);
+    QByteArray content(size, Qt::Uninitialized);
+    take(content.data(), size);
+    const QString target = pathFor(path, {size, qHashBits(content.constData(), size_t(size))});
+    // Combinations repeat a few pictures many times: a file that this reader has
+    // already written with the same bytes is not written again.
+    const auto written = m_written.constFind(target);
+    if (written != m_written.constEnd() && *written == content)
+        return target;
+    writePictureFile(target, content);
+    rememberWritten(target, std::move(content));
+    return target;
+}
+
+QString MofRecordReader::pathFor(const QString &path, const Fingerprint &fingerprint)
+{
+    QString target = path;
+    for (int n = 2;; ++n) {
+        const auto known = m_fingerprints.constFind(target);
+        if (known == m_fingerprints.cend()) {
+            m_fingerprints.insert(target, fingerprint);
+            return target;
+        }
+        if (*known == fingerprint)
+            return target;
+        target = NumberedFileName(path, n);
     }
-    forgetWritten(path);
-    QFile target(path);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw fileError("create", target);
+}
+
+// A large picture is copied in pieces into a file of its own beside the target, and
+// takes its name once its bytes, and so the name it needs, are known.
+QString MofRecordReader::extractLargePicture(const QString &path, qint64 size)
+{
+    QTemporaryFile part(path + QStringLiteral(".XXXXXX"));
+    if (!part.open())
+        throw fileError("create", part);
     QByteArray chunk(BufferSize, Qt::Uninitialized);
+    size_t hash = 0;
     for (qint64 left = size; left > 0;) {
-        const qint64 part = std::min<qint64>(left, chunk.size());
-        take(chunk.data(), part);
-        if (target.write(chunk.constData(), part) != part)
-            throw fileError("write", target);
-        left -= part;
+        const qint64 piece = std::min<qint64>(left, chunk.size());
+        take(chunk.data(), piece);
+        hash = qHashBits(chunk.constData(), size_t(piece), hash);
+        if (part.write(chunk.constData(), piece) != piece)
+            throw fileError("write", part);
+        left -= piece;
     }
+    const QString target = pathFor(path, {size, hash});
+    forgetWritten(target);
+    QFile::remove(target);
+    if (!part.rename(target))
+        throw fileError("create", part);
+    part.setAutoRemove(false);
+    return target;
 }
 
 void MofRecordReader::writePictureFile(const QString &path, const QByteArray &content)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -36,6 +37,8 @@ private slots:
     void controlCharactersAreSavedAsQuestionMarks_data();
     void controlCharactersAreSavedAsQuestionMarks();
     void failedMofSaveNamesItsReason();
+    void picturesOfOneNameStayApart_data();
+    void picturesOfOneNameStayApart();
 
 private:
     std::unique_ptr<EntityFixture> newFixture(const QString &name) const
@@ -243,6 +246,67 @@ void TestExchangedFiles::failedMofSaveNamesItsReason()
              qPrintable(writer->messages.texts.front()));
     QVERIFY2(writer->messages.texts.front().contains(QStringLiteral("No such file or directory")),
              qPrintable(writer->messages.texts.front()));
+}
+
+void TestExchangedFiles::picturesOfOneNameStayApart_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("second"); // the bytes of the second folder's red.jpg
+    QTest::addColumn<QStringList>("stored"); // names of the four combinations' pictures
+    const QByteArray first("red from the first folder");
+    for (const QString &file : {QStringLiteral("Car.xml"), QStringLiteral("Car.mof")}) {
+        QTest::addRow("%s different", qPrintable(file))
+            << file << QByteArray("red from the second folder")
+            << QStringList{"red.jpg", "red_2.jpg", "red_3.jpg", "red.jpg"};
+        QTest::addRow("%s same bytes", qPrintable(file))
+            << file << first << QStringList{"red.jpg", "red.jpg", "red_2.jpg", "red.jpg"};
+    }
+}
+
+// Pictures chosen from different folders may share a file name; each entity state
+// must still show its own picture after a save and a load.
+void TestExchangedFiles::picturesOfOneNameStayApart()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, second);
+    QFETCH(QStringList, stored);
+    const QByteArray first("red from the first folder");
+    const QByteArray third("red from the third folder");
+    const auto picture = [this](const QString &folder, const QByteArray &bytes) {
+        QDir().mkpath(path(folder));
+        QFile file(path(folder + QStringLiteral("/red.jpg")));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QStringList sources{picture(QStringLiteral("a"), first),
+                              picture(QStringLiteral("b"), second),
+                              picture(QStringLiteral("c"), third),
+                              picture(QStringLiteral("a"), first)};
+    const QList<QByteArray> contents{first, second, third, first};
+
+    auto writer = newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
+    // The first row holds Speed's two states, the second Βάρος's three.
+    const QList<QPair<int, int>> cells{{1, 1}, {2, 1}, {1, 2}, {2, 2}};
+    for (int i = 0; i < cells.size(); ++i)
+        writer->overview.AssignIconToCombination(cells[i].first, cells[i].second, sources[i]);
+    QDir().mkpath(path(QStringLiteral("lib")));
+    const QString file = path(QStringLiteral("lib/") + fileName);
+    QVERIFY(fileName.endsWith(QStringLiteral(".xml")) ? writer->files.SaveEntityXml(file)
+                                                      : writer->files.SaveEntityMof(file));
+
+    auto reader = newFixture(QStringLiteral("reader"));
+    QVERIFY2(reader->files.LoadEntityFile(file), qPrintable(reader->messages.texts.join(u'\n')));
+    for (int i = 0; i < cells.size(); ++i) {
+        const QString shown = reader->overview.Group(cells[i].second)
+                                  .Combination(cells[i].first - 1)
+                                  .IconFile();
+        QCOMPARE(QFileInfo(shown).fileName(), stored[i]);
+        QFile read(shown);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        QCOMPARE(read.readAll(), contents[i]);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestExchangedFiles)
