@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -363,21 +364,36 @@ void TestEntityFileFaults::damagedXmlEndsWithMessage()
 void TestEntityFileFaults::fixtureFilesEndWithMessage_data()
 {
     QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("message"); // %1 is the path of the file read
+    const QString damaged = Damaged + u'\n';
+    const QHash<QString, QString> messages{
+        {"bad-names.mof", QStringLiteral("Μη αποδεκτό αρχείο.\nThe identifier "
+                                         "\"../../0A1B2C3D-4E5F-60718293A4B5C6D7E8F9\" cannot "
+                                         "name a folder.")},
+        {"bad-names.xml", damaged + QStringLiteral("\"States\" holds 1 items where 2 are needed.")},
+        {"not-compound.mof", QStringLiteral("Failed to OPEN the RootStorage!")},
+        {"truncated.mof", damaged + QStringLiteral("2 properties do not fit in the 26 bytes left.")},
+        {"truncated.xml", QStringLiteral("\"%1\": Error parsing start element tag at byte 699.")},
+        {"wrong-count.mof", damaged + QStringLiteral("1000000 states do not fit in the 16 bytes left.")},
+        {"wrong-count.xml",
+         damaged + QStringLiteral("\"AttributeList\" holds 1 items where 3 are needed.")}};
     const QDir data(QStringLiteral(ENTITYFILES_DATA_DIR));
     for (const QString &name : data.entryList(QDir::Files))
-        QTest::newRow(qPrintable(name)) << data.filePath(name);
+        QTest::newRow(qPrintable(name)) << data.filePath(name)
+                                        << messages.value(name, QStringLiteral("(no message given)"));
 }
 
 void TestEntityFileFaults::fixtureFilesEndWithMessage()
 {
     QFETCH(QString, fixture);
+    QFETCH(QString, message);
     const QString file = path(QFileInfo(fixture).fileName());
     QVERIFY(QFile::copy(fixture, file));
     bool loaded = true;
     auto reader = loadConfined(file, loaded);
     QVERIFY(reader);
     QVERIFY(!loaded);
-    QVERIFY(!reader->messages.texts.isEmpty());
+    QCOMPARE(reader->messages.texts, QStringList{QString(message).replace(QStringLiteral("%1"), file)});
 }
 
 void TestEntityFileFaults::rootOtherThanJavaEndsSilently()
