@@ -160,7 +160,8 @@ void OverviewCombinations::BuildCombinations()
         entity ? int(std::min<size_t>(m_stateCounts.size(), entity->Properties.size())) : 0;
     releaseRows();
     try {
-        if (fitsInMemory(propertyCount)) {
+        // Without properties (or without an entity) there is nothing to snapshot.
+        if (propertyCount > 0 && fitsInMemory(propertyCount)) {
             snapshotProperties(propertyCount);
             tabulateBinomials(propertyCount);
             for (int k = 1; k <= propertyCount; ++k)
