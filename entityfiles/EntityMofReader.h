@@ -2,6 +2,8 @@
 
 #include "entityfiles/NumberTexts.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 class MofRecordReader;
@@ -43,6 +45,9 @@ private:
     // first "."; returns the path written, which is numbered (name_2.ext ...) when a
     // different picture of this file took the name first.
     QString extractPicture(MofRecordReader &records, const QString &storedName);
+    QString targetFor(const QString &storedName);
+    QString cachedTarget(const QByteArray &storedName);
+    static bool isGeneratedName(const QString &plainName);
     // Appends states so that the property holds count, after making sure that the
     // stream can hold count items of itemBytes each.
     void appendStates(MofRecordReader &records, TModProperty &property, qint32 count,
@@ -56,4 +61,6 @@ private:
     UserNumberTexts m_numbers;
     // Generated picture names are numbered from 0 for as long as the program runs.
     int m_generatedNames = 0;
+    QHash<QByteArray, QString> m_targets; // picture path by stored name, for one load
+    QByteArray m_storedName;
 };

@@ -94,18 +94,46 @@ void MofRecordWriter::writeToFile(const char *data, qsizetype size)
 
 qint32 MofRecordReader::readInteger()
 {
+    // Most integers lie whole in the buffer.
+    if (m_buffer.size() - m_next >= 4) {
+        const qint32 value = qFromLittleEndian<qint32>(m_buffer.constData() + m_next);
+        m_next += 4;
+        return value;
+    }
     char bytes[4];
     take(bytes, sizeof bytes);
     return qFromLittleEndian<qint32>(bytes);
 }
 
+void MofRecordReader::skipIntegers(qint64 count)
+{
+    qint64 size = 4 * count;
+    if (count < 0 || std::uint64_t(size) > bytesLeft())
+        throw EntityFileError::damaged(QStringLiteral("The stream ends early."));
+    while (size > 0) {
+        if (m_next == m_buffer.size())
+            fill();
+        const qint64 part = std::min<qint64>(size, m_buffer.size() - m_next);
+        m_next += part;
+        size -= part;
+    }
+}
+
 QString MofRecordReader::readText()
 {
+    QByteArray bytes;
+    readTextBytes(bytes);
+    return Cp1253::decode(bytes);
+}
+
+void MofRecordReader::readTextBytes(QByteArray &bytes)
+{
     const qint64 length = readLength("text");
-    QByteArray bytes(length, Qt::Uninitialized);
+    bytes.resize(length);
     take(bytes.data(), length);
     const qsizetype zero = bytes.indexOf('\0');
-    return Cp1253::decode(bytes.constData(), zero < 0 ? bytes.size() : zero);
+    if (zero >= 0)
+        bytes.resize(zero);
 }
 
 // Like the writer's cache, emptied rather than let grow past its limit.
@@ -134,16 +162,16 @@ QString MofRecordReader::extractPicture(const QString &path)
     const qint64 size = readLength("picture");
     if (size > CachedPictureLimit)
         return extractLargePicture(path, size);
-    QByteArray content(size, Qt::Uninitialized);
-    take(content.data(), size);
-    const QString target = pathFor(path, {size, qHashBits(content.constData(), size_t(size))});
+    m_picture.resize(size);
+    take(m_picture.data(), size);
+    const QString target = pathFor(path, {size, qHashBits(m_picture.constData(), size_t(size))});
     // Combinations repeat a few pictures many times: a file that this reader has
     // already written with the same bytes is not written again.
     const auto written = m_written.constFind(target);
-    if (written != m_written.constEnd() && *written == content)
+    if (written != m_written.constEnd() && *written == m_picture)
         return target;
-    writePictureFile(target, content);
-    rememberWritten(target, std::move(content));
+    writePictureFile(target, m_picture);
+    rememberWritten(target, QByteArray(m_picture.constData(), m_picture.size()));
     return target;
 }
 

@@ -53,8 +53,13 @@ public:
     }
 
     qint32 readInteger();
+    // Passes over count integers.
+    void skipIntegers(qint64 count);
     // Texts are read whole, whatever their length; the text ends at its first zero.
     QString readText();
+    // The text's Windows-1253 bytes before its first zero, into bytes (whose memory is
+    // reused from call to call).
+    void readTextBytes(QByteArray &bytes);
     // Copies the next picture record into the file at path, created or replaced, and
     // returns path. When this reader has already written different bytes there, the
     // picture goes to the first numbered name beside it instead (name_2.ext,
@@ -83,6 +88,7 @@ private:
     CompoundFile &m_file;
     QByteArray m_buffer;
     qsizetype m_next = 0; // first unread byte of m_buffer
+    QByteArray m_picture; // the small picture being extracted
     // What this reader has written, by path.
     QHash<QString, Fingerprint> m_fingerprints;
     // The small pictures this reader has written, by path, up to a total size.
