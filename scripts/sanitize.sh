@@ -10,7 +10,7 @@ suites=(
   test_inifile test_cp1253 test_languagetexts
   test_entitymodel test_generalprocedures
   test_compoundfile test_entityfile_parts test_entityfiles test_entityfile_faults
-  test_exchanged_files test_convert
+  test_exchanged_files test_streamedentitydocument test_convert
   test_overviewcombinations test_viewgeometry
   test_capture_fmt test_capture_controlstate test_capture_secondslist test_capture_input
   test_startchoice
