@@ -41,20 +41,14 @@ private slots:
     void picturesOfOneNameStayApart();
 
 private:
-    std::unique_ptr<EntityFixture> newFixture(const QString &name) const
-    {
-        return EntityFixture::inFolder(*m_dir, name);
-    }
-    QString path(const QString &relative) const { return m_dir->filePath(relative); }
     QStringList walkWithOlefile(const QString &mofPath) const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    FixtureFolder m_folder;
 };
 
 void TestExchangedFiles::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    QVERIFY(m_folder.renew());
 }
 
 QStringList TestExchangedFiles::walkWithOlefile(const QString &mofPath) const
@@ -69,15 +63,15 @@ QStringList TestExchangedFiles::walkWithOlefile(const QString &mofPath) const
 // The XML file and the modeller's reader hold -16777216 for the colour 0xFF000000.
 void TestExchangedFiles::eventualColourIsWrittenSigned()
 {
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(EntityFixture::Kind::Logical, path(QStringLiteral("pictures")));
+    auto writer = m_folder.newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Logical, m_folder.path(QStringLiteral("pictures")));
     writer->property(0).EventualRows->front()->Color = 0xFF000000u;
-    const QString file = path(QStringLiteral("Light.mof"));
+    const QString file = m_folder.path(QStringLiteral("Light.mof"));
     QVERIFY(writer->files.SaveEntityMof(file));
     QVERIFY(walkWithOlefile(file).contains(
         QStringLiteral(" item=1 -16777216 on 1.0 (1, 1, '0', '1.0')")));
 
-    auto reader = newFixture(QStringLiteral("reader"));
+    auto reader = m_folder.newFixture(QStringLiteral("reader"));
     QVERIFY2(reader->files.LoadEntityFile(file), qPrintable(reader->messages.texts.join(u'\n')));
     QCOMPARE(reader->property(0).EventualRows->front()->Color, 0xFF000000u);
 }
@@ -103,25 +97,18 @@ void TestExchangedFiles::storedColourTextsAreRead()
     QFETCH(QString, stored);
     QFETCH(quint32, color);
     QFETCH(QString, message);
-    const QString file = path(QStringLiteral("colour.mof"));
+    const QString file = m_folder.path(QStringLiteral("colour.mof"));
     QVERIFY(WriteCraftedMof(file, [&](MofRecordWriter &r) {
         WriteMofHeader(r, QStringLiteral("LOGIC"), Guid, QStringLiteral("car.gif"));
         r.writeInteger(1);
         WritePropertyHead(r, QStringLiteral("EVENTUAL"), 1);
         r.writeInteger(1);
-        r.writeInteger(1);
-        r.writeText(stored);
-        r.writeText(QStringLiteral("on"));
-        r.writeText(QStringLiteral("0"));
-        r.writeInteger(1);
-        r.writeInteger(1);
-        r.writeText(QStringLiteral("0"));
-        r.writeText(QStringLiteral("1.0"));
+        WriteLogicalItem(r, 1, stored, QStringLiteral("on"), QStringLiteral("0"));
         r.writeInteger(1);
         WriteFirstCombination(r, QStringLiteral("car.gif"));
         r.writeInteger(1);
     }));
-    auto reader = newFixture(QStringLiteral("reader"));
+    auto reader = m_folder.newFixture(QStringLiteral("reader"));
     const bool loaded = reader->files.LoadEntityFile(file);
     if (!message.isEmpty()) {
         QVERIFY(!loaded);
@@ -162,7 +149,7 @@ void TestExchangedFiles::mofNumbersOfEitherSeparatorAreRead()
     QFETCH(double, end);
     const QString own = QLocale::system().decimalPoint();
     const auto written = [&](int i) { return QString(stored[i]).replace(u'#', writtenSeparator); };
-    const QString file = path(QStringLiteral("real.mof"));
+    const QString file = m_folder.path(QStringLiteral("real.mof"));
     QVERIFY(WriteCraftedMof(file, [&](MofRecordWriter &r) {
         WriteMofHeader(r, QStringLiteral("INTEGER"), Guid, QStringLiteral("car.gif"));
         r.writeInteger(1);
@@ -179,7 +166,7 @@ void TestExchangedFiles::mofNumbersOfEitherSeparatorAreRead()
         WriteFirstCombination(r, QStringLiteral("car.gif"));
         r.writeInteger(1);
     }));
-    auto reader = newFixture(QStringLiteral("reader"));
+    auto reader = m_folder.newFixture(QStringLiteral("reader"));
     QVERIFY2(reader->files.LoadEntityFile(file), qPrintable(reader->messages.texts.join(u'\n')));
     const TModProperty &property = reader->property(0);
     QCOMPARE(property.MinValue, QString(kept[0]).replace(u'~', own));
@@ -205,7 +192,7 @@ void TestExchangedFiles::controlCharactersAreSavedAsQuestionMarks()
 {
     QFETCH(QByteArray, stored);
     QFETCH(QString, saved);
-    const QString mof = path(QStringLiteral("control.mof"));
+    const QString mof = m_folder.path(QStringLiteral("control.mof"));
     QVERIFY(WriteCraftedMof(mof, [&](MofRecordWriter &r) {
         WriteMofHeader(r, QStringLiteral("INTEGER"), Guid, QStringLiteral("car.gif"));
         r.writeInteger(1);
@@ -222,10 +209,10 @@ void TestExchangedFiles::controlCharactersAreSavedAsQuestionMarks()
         WriteFirstCombination(r, QStringLiteral("car.gif"));
         r.writeInteger(1);
     }));
-    auto editor = newFixture(QStringLiteral("editor"));
+    auto editor = m_folder.newFixture(QStringLiteral("editor"));
     QVERIFY2(editor->files.LoadEntityFile(mof), qPrintable(editor->messages.texts.join(u'\n')));
-    const QString xml = path(QStringLiteral("lib/Control.xml"));
-    QDir().mkpath(path(QStringLiteral("lib")));
+    const QString xml = m_folder.path(QStringLiteral("lib/Control.xml"));
+    QDir().mkpath(m_folder.path(QStringLiteral("lib")));
     QVERIFY2(editor->files.SaveEntityXml(xml), qPrintable(editor->messages.texts.join(u'\n')));
 
     pugi::xml_document document;
@@ -237,9 +224,9 @@ void TestExchangedFiles::controlCharactersAreSavedAsQuestionMarks()
 
 void TestExchangedFiles::failedMofSaveNamesItsReason()
 {
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(EntityFixture::Kind::Plain, path(QStringLiteral("pictures")));
-    QVERIFY(!writer->files.SaveEntityMof(path(QStringLiteral("missing/Car.mof"))));
+    auto writer = m_folder.newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Plain, m_folder.path(QStringLiteral("pictures")));
+    QVERIFY(!writer->files.SaveEntityMof(m_folder.path(QStringLiteral("missing/Car.mof"))));
     QCOMPARE(writer->messages.texts.size(), 1);
     QVERIFY2(writer->messages.texts.front().startsWith(QStringLiteral(
                  "Failed to create the RootStorage! - Σφάλμα δημιουργίας αρχείου!\n")),
@@ -273,8 +260,8 @@ void TestExchangedFiles::picturesOfOneNameStayApart()
     const QByteArray first("red from the first folder");
     const QByteArray third("red from the third folder");
     const auto picture = [this](const QString &folder, const QByteArray &bytes) {
-        QDir().mkpath(path(folder));
-        QFile file(path(folder + QStringLiteral("/red.jpg")));
+        QDir().mkpath(m_folder.path(folder));
+        QFile file(m_folder.path(folder + QStringLiteral("/red.jpg")));
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
         return file.fileName();
@@ -285,18 +272,18 @@ void TestExchangedFiles::picturesOfOneNameStayApart()
                               picture(QStringLiteral("a"), first)};
     const QList<QByteArray> contents{first, second, third, first};
 
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
+    auto writer = m_folder.newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Simple, m_folder.path(QStringLiteral("pictures")));
     // The first row holds Speed's two states, the second Βάρος's three.
     const QList<QPair<int, int>> cells{{1, 1}, {2, 1}, {1, 2}, {2, 2}};
     for (int i = 0; i < cells.size(); ++i)
         writer->overview.AssignIconToCombination(cells[i].first, cells[i].second, sources[i]);
-    QDir().mkpath(path(QStringLiteral("lib")));
-    const QString file = path(QStringLiteral("lib/") + fileName);
+    QDir().mkpath(m_folder.path(QStringLiteral("lib")));
+    const QString file = m_folder.path(QStringLiteral("lib/") + fileName);
     QVERIFY(fileName.endsWith(QStringLiteral(".xml")) ? writer->files.SaveEntityXml(file)
                                                       : writer->files.SaveEntityMof(file));
 
-    auto reader = newFixture(QStringLiteral("reader"));
+    auto reader = m_folder.newFixture(QStringLiteral("reader"));
     QVERIFY2(reader->files.LoadEntityFile(file), qPrintable(reader->messages.texts.join(u'\n')));
     for (int i = 0; i < cells.size(); ++i) {
         const QString shown = reader->overview.Group(cells[i].second)
