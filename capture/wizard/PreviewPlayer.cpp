@@ -35,8 +35,12 @@ qint32 PreviewPlayer::open(const QString &videoPath)
     placeInPreviewArea();
     m_movie.restartMovie();
     m_movie.stopMovie();
-    showPosition();
-    return m_movie.getLengthInMS();
+    const qint32 lengthMs = m_movie.getLengthInMS();
+    // A file the device could not open has no position to show; the wizard refuses
+    // it with its own message rather than the device's conversion errors.
+    if (lengthMs > 0)
+        showPosition();
+    return lengthMs;
 }
 
 void PreviewPlayer::acceptLength()

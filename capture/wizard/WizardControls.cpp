@@ -136,7 +136,7 @@ void buildStep2Page(QWidget &wizard, WizardControls &c)
 
 void buildAutomaticFrame(QWidget *step, WizardControls &c)
 {
-    auto *frame = place<QGroupBox>(step, QStringLiteral("Frame2"), {6, 4, 230, 250});
+    auto *frame = place<QGroupBox>(step, QStringLiteral("Frame2"), {6, 8, 230, 246});
     const auto option = [frame](const QString &name, int top) {
         return place<QRadioButton>(frame, name, {10, top, 82, 22});
     };
@@ -162,7 +162,7 @@ void buildAutomaticFrame(QWidget *step, WizardControls &c)
     c.cmdStopCapture = place<QPushButton>(frame, QStringLiteral("cmdStopCapture"), {162, 179, 58, 26});
     c.cmdStopCapture->hide();
     c.chameleonButton4 = place<QPushButton>(frame, QStringLiteral("chameleonButton4"),
-                                            {10, 212, 210, 28});
+                                            {10, 212, 210, 26});
 }
 
 WizardPicture *playerPicture(QWidget *frame, const QString &name, WizardPictures::PlayerGlyph glyph,
@@ -183,8 +183,8 @@ WizardPicture *playerPicture(QWidget *frame, const QString &name, WizardPictures
 void buildPlayer(QWidget *frame, WizardControls &c)
 {
     using WizardPictures::PlayerGlyph;
-    const QPoint playPlace{10, 160};
-    const QPoint stopPlace{38, 160};
+    const QPoint playPlace{10, 156};
+    const QPoint stopPlace{38, 156};
     c.play_up = playerPicture(frame, QStringLiteral("play_up"), PlayerGlyph::Play, false, playPlace);
     c.play_up->setPressedLook(playerPicture(frame, QStringLiteral("play_down"), PlayerGlyph::Play,
                                             true, playPlace));
@@ -198,7 +198,7 @@ void buildPlayer(QWidget *frame, WizardControls &c)
     c.play_up->raise();
 
     auto *strip = new PlainFrame(QStringLiteral("Frame4"), Qt::black, frame);
-    strip->setGeometry(68, 160, 100, 24);
+    strip->setGeometry(68, 156, 100, 24);
     c.Label12 = place<QLabel>(strip, QStringLiteral("Label12"), {2, 3, 24, 18});
     c.Label13 = place<QLabel>(strip, QStringLiteral("Label13"), {26, 3, 70, 18});
     for (QLabel *position : {c.Label12, c.Label13})
@@ -217,21 +217,21 @@ void buildPlayer(QWidget *frame, WizardControls &c)
 void buildManualFrame(QWidget *step, WizardControls &c)
 {
     // The preview area lies where the display box stands during a capture run.
-    auto *frame = place<QGroupBox>(step, QStringLiteral("Frame3"), {239, 4, 178, 250});
+    auto *frame = place<QGroupBox>(step, QStringLiteral("Frame3"), {239, 8, 178, 246});
     c.Frame3 = frame;
     auto *preview = new PlainFrame(QStringLiteral("P"), QColor(16, 0, 16), frame);
     preview->setGeometry(10, 15, 137, 120);
     c.P = preview;
-    c.H = place<QSlider>(frame, QStringLiteral("H"), {6, 137, 166, 20});
+    c.H = place<QSlider>(frame, QStringLiteral("H"), {6, 136, 166, 18});
     c.H->setOrientation(Qt::Horizontal);
     c.H->setMaximum(0);
     buildPlayer(frame, c);
-    c.Label8 = text(frame, QStringLiteral("Label8"), {8, 186, 164, 30});
+    c.Label8 = text(frame, QStringLiteral("Label8"), {6, 181, 168, 38});
     QFont small = c.Label8->font();
     small.setPixelSize(10);
     c.Label8->setFont(small);
     c.chameleonButton3 = place<QPushButton>(frame, QStringLiteral("chameleonButton3"),
-                                            {8, 216, 162, 28});
+                                            {8, 219, 162, 24});
     c.Timer1 = new QTimer(frame);
     c.Timer1->setObjectName(QStringLiteral("Timer1"));
     c.Timer1->setInterval(100);

@@ -8,12 +8,13 @@
 #include <functional>
 
 // Acts on a modal window once it is shown: arm it before the click that opens the
-// window, and the action runs inside the window's own event loop. A window that never
-// comes leaves the armed answer waiting until the test ends; one that stays open after
-// its action is closed after a while, so that a failing test ends instead of hanging.
+// window, and the action runs inside the window's own event loop. The returned timer
+// waits until it is deleted (disarm a window that did not come that way); a window that
+// stays open after its action is closed after a while, so that a failing test ends
+// instead of hanging.
 namespace ModalAnswers {
 
-inline void onModal(const QString &objectName, std::function<void(QWidget &)> action)
+inline QPointer<QTimer> onModal(const QString &objectName, std::function<void(QWidget &)> action)
 {
     auto *timer = new QTimer(qApp);
     timer->setInterval(10);
@@ -31,6 +32,7 @@ inline void onModal(const QString &objectName, std::function<void(QWidget &)> ac
         });
     });
     timer->start();
+    return timer;
 }
 
 } // namespace ModalAnswers
