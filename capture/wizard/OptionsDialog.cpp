@@ -3,6 +3,7 @@
 #include "capture/engine/ControlState.h"
 #include "capture/engine/Fmt.h"
 #include "capture/wizard/ApplyLanguage.h"
+#include "capture/wizard/PlaceControl.h"
 #include "capture/wizard/CreditsWindow.h"
 #include "capture/wizard/MessageForm.h"
 #include "capture/wizard/WizardSettings.h"
@@ -17,15 +18,6 @@ namespace {
 // 6165 × 2925 twips.
 constexpr QSize DialogSize{411, 195};
 constexpr int DefaultQuality = 90;
-
-template<typename Control>
-Control *place(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    return control;
-}
 
 } // namespace
 
@@ -49,19 +41,19 @@ OptionsDialog::OptionsDialog(ControlState &state, QString controlFolder,
 {
     setObjectName(QStringLiteral("options"));
     setFixedSize(DialogSize);
-    place<QLabel>(this, "Label1", {16, 14, 380, 18});
-    m_prefix = place<QLineEdit>(this, "Text1", {16, 34, 380, 22});
+    place<QLabel>(this, QStringLiteral("Label1"), {16, 14, 380, 18});
+    m_prefix = place<QLineEdit>(this, QStringLiteral("Text1"), {16, 34, 380, 22});
     m_prefix->setText(DesignPrefix);
-    m_qualityCaption = place<QLabel>(this, "Label2", {16, 68, 380, 18});
-    m_quality = place<QSlider>(this, "Slider1", {12, 88, 388, 26});
+    m_qualityCaption = place<QLabel>(this, QStringLiteral("Label2"), {16, 68, 380, 18});
+    m_quality = place<QSlider>(this, QStringLiteral("Slider1"), {12, 88, 388, 26});
     m_quality->setOrientation(Qt::Horizontal);
     m_quality->setRange(1, 100);
     m_quality->setTickPosition(QSlider::TicksBelow);
     m_quality->setTickInterval(10);
-    place<QLabel>(this, "Label3", {16, 116, 180, 16});
-    m_largerFiles = place<QLabel>(this, "Label4", {220, 116, 180, 16});
-    auto *ok = place<QPushButton>(this, "Command1", {226, 152, 80, 27});
-    auto *cancel = place<QPushButton>(this, "Command2", {316, 152, 80, 27});
+    place<QLabel>(this, QStringLiteral("Label3"), {16, 116, 180, 16});
+    m_largerFiles = place<QLabel>(this, QStringLiteral("Label4"), {220, 116, 180, 16});
+    auto *ok = place<QPushButton>(this, QStringLiteral("Command1"), {226, 152, 80, 27});
+    auto *cancel = place<QPushButton>(this, QStringLiteral("Command2"), {316, 152, 80, 27});
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &OptionsDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,6 +1,7 @@
 #include "capture/wizard/WizardControls.h"
 
 #include "capture/engine/DisplayBox.h"
+#include "capture/wizard/PlaceControl.h"
 #include "capture/wizard/SidePanel.h"
 #include "capture/wizard/WizardPicture.h"
 #include "capture/wizard/WizardPictures.h"
@@ -54,15 +55,6 @@ private:
     bool m_ruled;
 };
 
-template<typename Control>
-Control *place(QWidget *parent, const QString &name, const QRect &geometry)
-{
-    auto *control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(geometry);
-    return control;
-}
-
 QLabel *heading(QWidget *page, const QString &name)
 {
     auto *label = place<QLabel>(page, name, {18, 14, 380, 30});
@@ -99,13 +91,27 @@ QWidget *page(QWidget &wizard, WizardControls &c, int index)
     return frame;
 }
 
+WizardPicture *pageImage(QWidget *page, const QString &name, int index, const QRect &geometry)
+{
+    return picture(page, name, WizardPictures::pagePicture(index, geometry.size()), geometry);
+}
+
+// A path box with its "Browse..." button beside it, under the page's prompt.
+QLineEdit *pathRow(QWidget *page, const QString &boxName, const QString &browseName,
+                   QPushButton *&browse)
+{
+    auto *box = place<QLineEdit>(page, boxName, {18, 86, 290, 24});
+    box->setMouseTracking(true);
+    browse = place<QPushButton>(page, browseName, {318, 85, 86, 26});
+    return box;
+}
+
 void buildStartPage(QWidget &wizard, WizardControls &c)
 {
     QWidget *start = page(wizard, c, 0);
     heading(start, QStringLiteral("lblHead"));
     text(start, QStringLiteral("Label1"), {18, 62, 385, 44});
-    picture(start, QStringLiteral("Image1"), WizardPictures::pagePicture(0, {360, 120}),
-            {30, 118, 360, 120});
+    pageImage(start, QStringLiteral("Image1"), 0, {30, 118, 360, 120});
 }
 
 void buildStep1Page(QWidget &wizard, WizardControls &c)
@@ -113,11 +119,9 @@ void buildStep1Page(QWidget &wizard, WizardControls &c)
     QWidget *step = page(wizard, c, 1);
     heading(step, QStringLiteral("Label4"));
     text(step, QStringLiteral("lblLabels"), {18, 62, 385, 20});
-    c.videoBox = place<QLineEdit>(step, QStringLiteral("txtFields(1)"), {18, 86, 290, 24});
-    c.videoBox->setMouseTracking(true);
-    c.command3 = place<QPushButton>(step, QStringLiteral("command3"), {318, 85, 86, 26});
-    picture(step, QStringLiteral("Image2"), WizardPictures::pagePicture(1, {110, 120}),
-            {155, 126, 110, 120});
+    c.videoBox = pathRow(step, QStringLiteral("txtFields(1)"), QStringLiteral("command3"),
+                         c.command3);
+    pageImage(step, QStringLiteral("Image2"), 1, {155, 126, 110, 120});
 }
 
 void buildStep2Page(QWidget &wizard, WizardControls &c)
@@ -125,13 +129,11 @@ void buildStep2Page(QWidget &wizard, WizardControls &c)
     QWidget *step = page(wizard, c, 2);
     heading(step, QStringLiteral("Label10"));
     text(step, QStringLiteral("Label11"), {18, 62, 385, 20});
-    c.outputBox = place<QLineEdit>(step, QStringLiteral("txtFields(6)"), {18, 86, 290, 24});
+    c.outputBox = pathRow(step, QStringLiteral("txtFields(6)"), QStringLiteral("command4"),
+                          c.command4);
     c.outputBox->setReadOnly(true);
-    c.outputBox->setMouseTracking(true);
-    c.command4 = place<QPushButton>(step, QStringLiteral("command4"), {318, 85, 86, 26});
     text(step, QStringLiteral("Label2"), {18, 118, 385, 34});
-    picture(step, QStringLiteral("Image3"), WizardPictures::pagePicture(2, {120, 90}),
-            {150, 156, 120, 90});
+    pageImage(step, QStringLiteral("Image3"), 2, {150, 156, 120, 90});
 }
 
 void buildAutomaticFrame(QWidget *step, WizardControls &c)
@@ -252,8 +254,7 @@ void buildFinishPage(QWidget &wizard, WizardControls &c)
     c.Label21 = text(finish, QStringLiteral("Label21"), {18, 100, 385, 36});
     c.Label21->setStyleSheet(QStringLiteral("color: #1f5130;"));
     c.Check1 = place<QCheckBox>(finish, QStringLiteral("Check1"), {18, 146, 300, 22});
-    picture(finish, QStringLiteral("Image4"), WizardPictures::pagePicture(4, {110, 84}),
-            {292, 166, 110, 84});
+    pageImage(finish, QStringLiteral("Image4"), 4, {292, 166, 110, 84});
 }
 
 void buildBottomRow(QWidget &wizard, WizardControls &c)
