@@ -21,12 +21,6 @@ const QString MoveQuestionStart = QStringLiteral("Το όνομα της οντ�
 const QString MoveQuestionEnd =
     QStringLiteral("  υπάρχει ήδη στην βιβλιοθήκη. Θέλετε να γίνει η μετακίνηση;");
 
-QLabel *wrappingLabel(QLabel *label)
-{
-    label->setWordWrap(true);
-    return label;
-}
-
 QListWidget *entityList(QListWidget *list)
 {
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -46,13 +40,13 @@ int firstSelectedRow(const QListWidget &list)
 
 TfrmDiaxeirisiBibiothikis::TfrmDiaxeirisiBibiothikis(const LibraryDialogContext &context, QWidget *parent)
     : FixedDialog(parent, "frmDiaxeirisiBibiothikis", QStringLiteral("Διαχείριση βιβλιοθήκης"), {394, 327})
-    , Label1(wrappingLabel(named(new QLabel(QStringLiteral("Βιβλιοθήκη διαχείρισης::"), this), "Label1")))
+    , Label1(named(new QLabel(QStringLiteral("Βιβλιοθήκη διαχείρισης::"), this), "Label1"))
     , cmbSource(named(new QComboBox(this), "cmbSource"))
-    , SrcLabel(wrappingLabel(named(new QLabel(QStringLiteral("Λίστα διαχείρισης:"), this), "SrcLabel")))
+    , SrcLabel(named(new QLabel(QStringLiteral("Λίστα διαχείρισης:"), this), "SrcLabel"))
     , SrcList(entityList(named(new QListWidget(this), "SrcList")))
-    , Label2(wrappingLabel(named(new QLabel(QStringLiteral("Βιβλιοθήκη προορισμού:"), this), "Label2")))
+    , Label2(named(new QLabel(QStringLiteral("Βιβλιοθήκη προορισμού:"), this), "Label2"))
     , cmbDest(named(new QComboBox(this), "cmbDest"))
-    , DstLabel(wrappingLabel(named(new QLabel(QStringLiteral("Λίστα προορισμού:"), this), "DstLabel")))
+    , DstLabel(named(new QLabel(QStringLiteral("Λίστα προορισμού:"), this), "DstLabel"))
     , DstList(entityList(named(new QListWidget(this), "DstList")))
     , IncludeBtn(named(new QPushButton(QStringLiteral("Αντιγραφή >"), this), "IncludeBtn"))
     , IncAllBtn(named(new QPushButton(QStringLiteral("Μετακίνηση >"), this), "IncAllBtn"))
@@ -74,12 +68,12 @@ TfrmDiaxeirisiBibiothikis::TfrmDiaxeirisiBibiothikis(const LibraryDialogContext 
     operations->addWidget(btnDiagrafi);
     operations->addStretch();
     auto *libraries = new QGridLayout;
-    libraries->addWidget(Label1, 0, 0, Qt::AlignBottom);
-    libraries->addWidget(Label2, 0, 2, Qt::AlignBottom);
+    libraries->addWidget(Label1, 0, 0);
+    libraries->addWidget(Label2, 0, 2);
     libraries->addWidget(cmbSource, 1, 0);
     libraries->addWidget(cmbDest, 1, 2);
-    libraries->addWidget(SrcLabel, 2, 0, Qt::AlignBottom);
-    libraries->addWidget(DstLabel, 2, 2, Qt::AlignBottom);
+    libraries->addWidget(SrcLabel, 2, 0);
+    libraries->addWidget(DstLabel, 2, 2);
     libraries->addWidget(SrcList, 3, 0);
     libraries->addLayout(operations, 3, 1);
     libraries->addWidget(DstList, 3, 2);
@@ -108,6 +102,12 @@ TfrmDiaxeirisiBibiothikis::TfrmDiaxeirisiBibiothikis(const LibraryDialogContext 
     applyCaptions(context.texts, {{158, this}, {166, Label1}, {167, SrcLabel}, {168, Button1},
                                   {169, Button2}, {170, IncludeBtn}, {171, IncAllBtn},
                                   {172, btnDiagrafi}, {173, Label2}, {174, DstLabel}, {112, btnOK}});
+    // Both sides as wide as the longest of their captions.
+    int sideWidth = 0;
+    for (const QLabel *label : {Label1, SrcLabel, Label2, DstLabel})
+        sideWidth = std::max(sideWidth, label->sizeHint().width());
+    libraries->setColumnMinimumWidth(0, sideWidth);
+    libraries->setColumnMinimumWidth(2, sideWidth);
     fixSize();
 }
 
