@@ -204,6 +204,16 @@ private slots:
         QCOMPARE(output->text(), proposal);
     }
 
+    void pathBoxesShowTheirFullTextAsTooltip()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get()));
+        QCOMPARE(next(*m_wizard), QString());
+        QLineEdit *video = box(*m_wizard, "txtFields(1)");
+        video->setText(m_video);
+        QTest::mouseMove(video);
+        QCOMPARE(video->toolTip(), m_video);
+    }
+
     void stepModeRunWritesTheFrames()
     {
         const QString folder = m_work->filePath(QStringLiteral("frames"));
