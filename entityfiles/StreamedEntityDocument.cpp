@@ -120,13 +120,28 @@ bool StreamedEntityDocument::readFile(const QString &path, QString &error)
             route(kind, m_at, end);
             m_at = end;
         }
+        // The list's bytes still in the window move to the batch before it shifts.
+        if (m_inList) {
+            takePending(m_at);
+            m_pendingStart = 0;
+        }
         m_windowOffset += qint64(m_at);
         m_window.remove(0, qsizetype(m_at));
         m_at = 0;
     }
-    if (m_inList)
+    if (m_inList) {
+        takePending(m_at);
         flushBatch(error);
+    }
     return true;
+}
+
+void StreamedEntityDocument::takePending(std::size_t end)
+{
+    // After a batch that did not parse the rest is not kept: the load fails anyway.
+    if (!m_batchFailed)
+        m_batch.append(m_window.constData() + m_pendingStart, qsizetype(end - m_pendingStart));
+    m_pendingStart = end;
 }
 
 bool StreamedEntityDocument::nextConstruct(bool atEnd, Construct &kind, std::size_t &end) const
@@ -178,12 +193,13 @@ void StreamedEntityDocument::route(Construct kind, std::size_t begin, std::size_
     const char *text = m_window.constData() + begin;
     const qsizetype size = qsizetype(end - begin);
     if (m_inList) {
+        QString ignored; // kept by the document, which reports it once the file is read
         if (kind == Construct::EndTag && m_depth == 3) {
-            QString ignored;
+            takePending(begin);
             flushBatch(ignored);
             m_inList = false;
         } else {
-            m_batch.append(text, size);
+            // The list's bytes are taken from the window in whole runs, not per tag.
             m_removed.back().second += size;
             if (kind == Construct::StartTag)
                 ++m_depth;
@@ -191,8 +207,8 @@ void StreamedEntityDocument::route(Construct kind, std::size_t begin, std::size_
                 --m_depth;
             const bool itemEnded = m_depth == 3
                 && (kind == Construct::EndTag || kind == Construct::EmptyTag);
-            if (itemEnded && m_batch.size() >= BatchSize) {
-                QString ignored;
+            if (itemEnded && qsizetype(end - m_pendingStart) + m_batch.size() >= BatchSize) {
+                takePending(end);
                 flushBatch(ignored);
             }
             return;
@@ -201,8 +217,10 @@ void StreamedEntityDocument::route(Construct kind, std::size_t begin, std::size_
     m_skeletonText.append(text, size);
     if (kind == Construct::StartTag || kind == Construct::EmptyTag) {
         enterStartTag(text, std::size_t(size), kind == Construct::EmptyTag);
-        if (m_inList)
+        if (m_inList) {
             m_batchOffset = m_windowOffset + qint64(end);
+            m_pendingStart = end;
+        }
     } else if (kind == Construct::EndTag) {
         if (m_depth == 2)
             m_inObject = false;

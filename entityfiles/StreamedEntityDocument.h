@@ -41,6 +41,8 @@ private:
     void route(Construct kind, std::size_t begin, std::size_t end);
     void enterStartTag(const char *tag, std::size_t size, bool empty);
     bool isItemList(const char *tag, std::size_t size) const;
+    // Appends the list's bytes of the window up to end to the batch.
+    void takePending(std::size_t end);
     bool flushBatch(QString &error);
     void takeItem(const pugi::xml_node &item);
     qint64 fileOffsetOfSkeleton(qint64 offset) const;
@@ -55,6 +57,7 @@ private:
     pugi::xml_document m_skeleton;
 
     QByteArray m_batch;
+    std::size_t m_pendingStart = 0; // the list's first byte in m_window not yet in m_batch
     qint64 m_batchOffset = 0; // file offset of the batch's first byte
     bool m_inList = false;
     bool m_batchFailed = false;
