@@ -10,6 +10,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/IconPanel.h"
 #include "shell/LanguageApplier.h"
+#include "shell/LibraryCommands.h"
 #include "shell/MessageBoxUserMessages.h"
 #include "shell/PropertyCommands.h"
 #include "shell/PropertyStateCommands.h"
@@ -88,6 +89,7 @@ void Tfrmeditor::connectCommands()
     connect(c.N7, &QAction::triggered, this, &Tfrmeditor::N7Click);
     connect(c.menuitemExit, &QAction::triggered, this, &Tfrmeditor::menuitemExitClick);
     connect(c.pgc1, &QTabWidget::currentChanged, this, &Tfrmeditor::pgc1Change);
+    new LibraryManagementCommand(*this);
     connectPropertyCommands();
 }
 
@@ -116,12 +118,10 @@ void Tfrmeditor::connectPropertyCommands()
 void Tfrmeditor::setStartCommandStates()
 {
     const EditorControls &c = m_controls;
-    // The new logical entity is never offered; loading, library management, the
-    // property pop-up and the video import wait for their commands; "Ανάθεση" waits
-    // for a picture.
+    // The new logical entity is never offered; loading, the property pop-up and the
+    // video import wait for their commands; "Ανάθεση" waits for a picture.
     for (QAction *action : {c.menuNewLogical, c.N6, c.LoadMenu, c.Savemenu, c.menuSaveAs,
-                            c.menudiaxBibiolhikis, c.menuDiorthosiIdiotitas, c.N18,
-                            c.menuDiagrafiIdiotitas})
+                            c.menuDiorthosiIdiotitas, c.N18, c.menuDiagrafiIdiotitas})
         action->setEnabled(false);
     for (QWidget *control : std::initializer_list<QWidget *>{
              c.SpeedButton1, c.btnImportVideoFrames, c.btnCompleteIconAssign, c.btnStopDokimi})

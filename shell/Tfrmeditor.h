@@ -71,6 +71,9 @@ public:
     // The property-states grid, the overview and their timers; null until first shown.
     StatesViews *statesViews() const { return m_statesViews.get(); }
     const DiagnosticLog &diagnosticLog() const { return m_log; }
+    // The property commands, for the entity panel's property labels, which open the
+    // edit command and follow propertiesChanged.
+    PropertyCommands &propertyCommands() const { return *m_propertyCommands; }
     QString programFolder() const { return m_start.programFolder; }
     bool isModellerMode() const { return m_choice.modellerMode; }
     // The application's title: language text 92 once a language file is applied;
