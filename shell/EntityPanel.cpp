@@ -176,7 +176,12 @@ void EntityPanel::RebuildPropertyLabels()
     c.pnlIdiotites->setFixedHeight(EntityCardLayout::PropertyLabelsHeight(count));
     c.pnlEntity->setFixedHeight(EntityCardLayout::CardHeight(count));
 
-    qDeleteAll(m_labels);
+    // Later: the rebuild can come from inside a label's own mouse release (the property
+    // dialog it opens changes the properties).
+    for (QLabel *label : std::as_const(m_labels)) {
+        label->hide();
+        label->deleteLater();
+    }
     m_labels.clear();
     for (int i = 0; i < count; ++i) {
         auto *label = new QLabel(manager.Entity->Properties[size_t(i)]->Name, c.pnlIdiotites);
