@@ -4,6 +4,7 @@
 #include <QString>
 
 class QListWidgetItem;
+class TBrowseForFolder;
 class TfrmPreviewImage;
 class Tfrmeditor;
 
@@ -27,7 +28,8 @@ public:
     void clearSelectedIcon() { m_selectedIcon = nullptr; }
     TfrmPreviewImage *preview() const { return m_preview; }
 
-    // The folder picker, then openFolder with the chosen folder.
+    // The folder picker BrowseForFolder1 (it opens where the last choice was), then
+    // openFolder with the chosen folder.
     void btnSelectImageDirectoryClick();
     // Shows the folder in the status strip and lists its pictures (report style).
     void openFolder(const QString &folder);
@@ -54,6 +56,7 @@ private:
 
     Tfrmeditor &m_window;
     TfrmPreviewImage *m_preview; // owned by the icon list
+    TBrowseForFolder *m_browseForFolder; // owned by the window
     QListWidgetItem *m_selectedIcon = nullptr;
     bool m_splittersPlaced = false;
 };

@@ -9,6 +9,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/IconPanel.h"
 #include "shell/LanguageApplier.h"
+#include "shell/LibraryCommands.h"
 #include "shell/MessageBoxUserMessages.h"
 #include "shell/StartChoice.h"
 #include "shell/WindowTitle.h"
@@ -87,20 +88,19 @@ void Tfrmeditor::connectCommands()
     connect(c.N7, &QAction::triggered, this, &Tfrmeditor::N7Click);
     connect(c.menuitemExit, &QAction::triggered, this, &Tfrmeditor::menuitemExitClick);
     connect(c.pgc1, &QTabWidget::currentChanged, this, &Tfrmeditor::pgc1Change);
+    new LibraryManagementCommand(*this);
 }
 
 void Tfrmeditor::setStartCommandStates()
 {
     const EditorControls &c = m_controls;
-    // The new logical entity is never offered; loading, library management, the
-    // property pop-up and the video import wait for their commands; "Ανάθεση" waits
-    // for a picture.
-    for (QAction *action : {c.menuNewLogical, c.N6, c.LoadMenu, c.Savemenu, c.menuSaveAs,
-                            c.menudiaxBibiolhikis, c.menuDiorthosiIdiotitas, c.N18,
-                            c.menuDiagrafiIdiotitas})
+    // The new logical entity is never offered; the property pop-up and the video
+    // import wait for their commands; "Ανάθεση" waits for a picture.
+    for (QAction *action : {c.menuNewLogical, c.N6, c.Savemenu, c.menuSaveAs,
+                            c.menuDiorthosiIdiotitas, c.N18, c.menuDiagrafiIdiotitas})
         action->setEnabled(false);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             c.SpeedButton1, c.btnImportVideoFrames, c.btnCompleteIconAssign, c.btnStopDokimi})
+             c.btnImportVideoFrames, c.btnCompleteIconAssign, c.btnStopDokimi})
         control->setEnabled(false);
     disableEntityCommands();
     showPage(c.TabSheetBlank);
