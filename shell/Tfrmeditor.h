@@ -18,6 +18,8 @@ class EntityCommands;
 class EntityPanel;
 class FileDialogs;
 class IconPanel;
+class PropertyCommands;
+class PropertyStateCommands;
 class StatesViews;
 class TEntityManager;
 class UserMessages;
@@ -64,6 +66,9 @@ public:
     // The property-states grid, the overview and their timers; null until first shown.
     StatesViews *statesViews() const { return m_statesViews.get(); }
     const DiagnosticLog &diagnosticLog() const { return m_log; }
+    // The property commands; the entity panel's property labels open the edit command
+    // and are rebuilt on propertiesChanged.
+    PropertyCommands &propertyCommands() const { return *m_propertyCommands; }
     QString programFolder() const { return m_start.programFolder; }
     bool isModellerMode() const { return m_choice.modellerMode; }
     // The application's title: language text 92 once a language file is applied;
@@ -114,6 +119,7 @@ private:
     // The page switch of the user (tabs); the window's own switches go through showPage.
     void pgc1Change();
     void connectCommands();
+    void connectPropertyCommands();
     void setStartCommandStates();
     void disableEntityCommands();
     bool hasEntityWithStates() const;
@@ -133,6 +139,8 @@ private:
     EntityPanel *m_entityPanel = nullptr;
     IconPanel *m_iconPanel = nullptr;
     EntityCommands *m_entityCommands = nullptr;
+    PropertyCommands *m_propertyCommands = nullptr;
+    PropertyStateCommands *m_propertyStateCommands = nullptr;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
     QString m_applicationTitle;

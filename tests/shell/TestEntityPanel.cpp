@@ -2,6 +2,7 @@
 #include "shell/EntityPanel.h"
 #include "views/GradientBox.h"
 #include "views/StatesViews.h"
+#include "views/TfrmIdiotita.h"
 #include "tests/shell/EditorFixture.h"
 
 #include <QAction>
@@ -90,9 +91,17 @@ private slots:
         QSignalSpy dialog(editor.window.entityPanel(), &EntityPanel::editPropertyRequested);
         QTest::mouseRelease(labels[1], Qt::RightButton, {}, QPoint(10, 9));
         QCOMPARE(dialog.count(), 0);
+        // The property dialog opens for the label released over.
+        QString shownName;
+        DialogDriver::onNextModal<TfrmIdiotita>([&shownName](TfrmIdiotita &properties) {
+            shownName = properties.edtName()->text();
+            properties.reject();
+        });
+        QTest::mouseMove(labels[1], QPoint(10, 9));
         QTest::mouseRelease(labels[1], Qt::LeftButton, {}, QPoint(10, 9));
         QCOMPARE(dialog.count(), 1);
         QCOMPARE(editor.window.SelectedProperty, 1);
+        QCOMPARE(shownName, editor.window.entityManager()->Entity->Properties[1]->Name);
     }
 
     void typingTheNameRenamesTheEntity()
