@@ -96,7 +96,11 @@ QString joined(const QList<int> &values)
 
 QStringList ExpectedJavaLines(const EntityFixture &fixture)
 {
-    const TModellerEntity &e = *fixture.manager.Entity;
+    return ExpectedJavaLines(*fixture.manager.Entity, fixture.overview);
+}
+
+QStringList ExpectedJavaLines(const TModellerEntity &e, const OverviewCombinations &overview)
+{
     QStringList lines{QStringLiteral("class=") + ObjectClassWord(e),
                       QStringLiteral("Type=") + KindWord(e),
                       QStringLiteral("Version=1.0.1.17"),
@@ -109,8 +113,8 @@ QStringList ExpectedJavaLines(const EntityFixture &fixture)
     lines << QStringLiteral("numOfAttributes=%1").arg(e.Properties.size());
     for (size_t i = 0; i < e.Properties.size(); ++i)
         javaProperty(lines, e, *e.Properties[i], int(i) + 1);
-    lines << QStringLiteral("numOfEntityStates=%1").arg(fixture.overview.TotalCombinations());
-    for (const TCombinedIdiotites &group : fixture.overview.Groups()) {
+    lines << QStringLiteral("numOfEntityStates=%1").arg(overview.TotalCombinations());
+    for (const TCombinedIdiotites &group : overview.Groups()) {
         for (int j = 0; j < group.CombinationCount(); ++j) {
             const TCombinedIdiotita combination = group.Combination(j);
             QList<int> ids, states;
@@ -133,7 +137,11 @@ QStringList ExpectedJavaLines(const EntityFixture &fixture)
 
 QStringList ExpectedMofWalk(const EntityFixture &fixture)
 {
-    const TModellerEntity &e = *fixture.manager.Entity;
+    return ExpectedMofWalk(*fixture.manager.Entity, fixture.overview);
+}
+
+QStringList ExpectedMofWalk(const TModellerEntity &e, const OverviewCombinations &overview)
+{
     const QString separator = LocaleDecimalSeparator();
     QStringList lines{QStringLiteral("kind=") + KindWord(e),
                       QStringLiteral("version=1.0.1.17"),
@@ -184,8 +192,8 @@ QStringList ExpectedMofWalk(const EntityFixture &fixture)
                                  .arg(s->Name);
             }
         }
-        lines << QStringLiteral("combinations=%1").arg(fixture.overview.TotalCombinations());
-        for (const TCombinedIdiotites &group : fixture.overview.Groups()) {
+        lines << QStringLiteral("combinations=%1").arg(overview.TotalCombinations());
+        for (const TCombinedIdiotites &group : overview.Groups()) {
             for (int j = 0; j < group.CombinationCount(); ++j) {
                 const TCombinedIdiotita combination = group.Combination(j);
                 QStringList pairs;
