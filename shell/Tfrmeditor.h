@@ -62,7 +62,10 @@ public:
     UserMessages &messages() const { return *m_messages; }
     // Where the library dialogs and the entity commands send their notices for the
     // modeller; the notices are dropped until the modeller link carries them.
-    LinkMessageSender &linkSender() const { return *m_linkSender; }
+    LinkMessageSender &linkSender() const { return m_otherLinkSender ? *m_otherLinkSender : *m_linkSender; }
+    // Hands the notices to another sender, which must outlive the window; null returns
+    // to the window's own.
+    void setLinkSender(LinkMessageSender *sender) { m_otherLinkSender = sender; }
     // The property-states grid, the overview and their timers; null until first shown.
     StatesViews *statesViews() const { return m_statesViews.get(); }
     const DiagnosticLog &diagnosticLog() const { return m_log; }
@@ -129,6 +132,7 @@ private:
     std::unique_ptr<UserMessages> m_ownMessages;
     UserMessages *m_messages;
     std::unique_ptr<LinkMessageSender> m_linkSender = std::make_unique<DroppingLinkMessageSender>();
+    LinkMessageSender *m_otherLinkSender = nullptr;
     EditorControls m_controls;
     LanguageTexts m_texts;
     DiagnosticLog m_log;

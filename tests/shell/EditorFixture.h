@@ -2,7 +2,8 @@
 
 #include "shell/FileDialogs.h"
 #include "shell/Tfrmeditor.h"
-#include "tests/libraries/DialogDriver.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/RecordingLinkMessageSender.h"
 #include "tests/support/RecordingUserMessages.h"
 
 #include <QColor>
@@ -75,7 +76,7 @@ private:
 // The next folder picker chooses the folder as a user does; an empty folder cancels it.
 inline void answerNextFolderPicker(const QString &folder)
 {
-    DialogDriver::onNextModal<QFileDialog>([folder](QFileDialog &picker) {
+    whenModalShown<QFileDialog>([folder](QFileDialog &picker) {
         if (folder.isEmpty()) {
             picker.reject();
             return;
@@ -93,6 +94,7 @@ struct Editor
         : window(EditorStart{folder.path(), parameters}, &messages)
     {
         window.setFileDialogs(&dialogs);
+        window.setLinkSender(&link);
         window.show();
     }
 
@@ -100,5 +102,6 @@ struct Editor
 
     RecordingUserMessages messages;
     RecordingFileDialogs dialogs;
+    RecordingLinkMessageSender link;
     Tfrmeditor window;
 };

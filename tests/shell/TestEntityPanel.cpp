@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(dialog.count(), 0);
         // The property dialog opens for the label released over.
         QString shownName;
-        DialogDriver::onNextModal<TfrmIdiotita>([&shownName](TfrmIdiotita &properties) {
+        whenModalShown<TfrmIdiotita>([&shownName](TfrmIdiotita &properties) {
             shownName = properties.edtName()->text();
             properties.reject();
         });
