@@ -9,6 +9,7 @@
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
 #include "tests/entityfiles/ConsumerExpectations.h"
+#include "tests/support/Typing.h"
 #include "tests/entityfiles/ConsumerRuns.h"
 #include "tests/entityfiles/EntityFixture.h"
 #include "tests/shell/EditorFixture.h"
@@ -30,13 +31,6 @@
 using Answer = UserMessages::Answer;
 
 namespace {
-
-void typeInto(QLineEdit *edit, const QString &text)
-{
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
 
 // What an entity is, as its files keep it, and what the modeller's decoder must read.
 struct Snapshot
