@@ -77,10 +77,9 @@ bool EntityCommands::askDiscard()
     switch (m_window.messages().confirmYesNoCancel(texts.text(101) + entity->Name + u' '
                                                    + texts.text(148))) {
     case UserMessages::Answer::Yes:
-        if (!ValidateEntity())
-            return false;
-        SavemenuClick();
-        return true;
+        // The entity is given up only once it is in a file: a save that was cancelled or
+        // failed keeps it open.
+        return ValidateEntity() && save();
     case UserMessages::Answer::No:
         return true;
     case UserMessages::Answer::Cancel:
@@ -199,28 +198,28 @@ void EntityCommands::LoadEntity(const QString &path)
 
 void EntityCommands::SavemenuClick()
 {
+    save();
+}
+
+bool EntityCommands::save()
+{
     TEntityManager &manager = *m_window.entityManager();
-    if (!QFileInfo(manager.FileName).isFile()) {
-        menuSaveAsClick();
-        return;
-    }
+    if (!QFileInfo(manager.FileName).isFile())
+        return saveAs();
     if (!ValidateEntity())
-        return;
-    if (!manager.Modified) {
-        saveInPlace();
-        return;
-    }
+        return false;
+    if (!manager.Modified)
+        return saveInPlace();
     TfrmEntityChangesWarning warning(m_window.languageTexts(), &m_window);
     warning.exec();
     if (warning.yes()) {
         manager.Modified = false;
-        menuSaveAsClick();
-    } else if (warning.no()) {
-        overwriteCurrentFile();
+        return saveAs();
     }
+    return warning.no() && overwriteCurrentFile();
 }
 
-void EntityCommands::overwriteCurrentFile()
+bool EntityCommands::overwriteCurrentFile()
 {
     TEntityManager &manager = *m_window.entityManager();
     completePendingRefresh();
@@ -230,21 +229,30 @@ void EntityCommands::overwriteCurrentFile()
                            : m_files.SaveEntityMof(manager.FileName);
     // A failed write keeps the changes marked, so that they are not lost unasked.
     if (!saved)
-        return;
+        return false;
     manager.Modified = false;
     libraryChanged();
+    return true;
 }
 
 void EntityCommands::menuSaveAsClick()
 {
-    while (!saveAsRound()) {
+    saveAs();
+}
+
+bool EntityCommands::saveAs()
+{
+    for (;;) {
+        const std::optional<bool> written = saveAsRound();
+        if (written)
+            return *written;
     }
 }
 
-bool EntityCommands::saveAsRound()
+std::optional<bool> EntityCommands::saveAsRound()
 {
     if (!ValidateEntity())
-        return true;
+        return false;
     TEntityManager &manager = *m_window.entityManager();
     TModellerEntity &entity = *manager.Entity;
     TfrmSaveEntity dialog(libraryDialogContext(m_window), &m_window);
@@ -254,6 +262,7 @@ bool EntityCommands::saveAsRound()
     m_window.LastLibrary = dialog.libraryName();
     // Every Save as stores a different entity for the modeller, confirmed or not.
     entity.Guid = NewEntityGuid();
+    bool written = false;
     if (dialog.confirmed()) {
         const EditorControls &c = m_window.controls();
         const QString name = dialog.entityName();
@@ -261,32 +270,34 @@ bool EntityCommands::saveAsRound()
             c.btnStopDokimi->click();
         const QString path = dialog.targetFolder() + EntityCommandRules::SaveAsFileName(name);
         if (QFileInfo::exists(path) && !m_window.messages().confirmYesNo(m_window.languageTexts().text(183)))
-            return false;
+            return std::nullopt;
         manager.FileName = path;
         c.edtentityname->setText(name);
         entity.Name = name;
         manager.LibraryName = dialog.libraryName();
         m_window.rebuildWindowTitle();
         completePendingRefresh();
-        if (m_files.SaveEntityXml(path)) {
+        written = m_files.SaveEntityXml(path);
+        if (written) {
             AddRecent(path);
             libraryChanged();
         }
     }
     manager.Modified = false;
-    return true;
+    return written;
 }
 
-void EntityCommands::saveInPlace()
+bool EntityCommands::saveInPlace()
 {
     TEntityManager &manager = *m_window.entityManager();
     const QString path = EntityCommandRules::SaveInPlacePath(manager.FileName);
     completePendingRefresh();
     if (!m_files.SaveEntityXml(path))
-        return;
+        return false;
     manager.FileName = path;
     libraryChanged();
     manager.Modified = false;
+    return true;
 }
 
 void EntityCommands::completePendingRefresh()

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class EntityPanel;
 class Tfrmeditor;
 
@@ -46,14 +48,17 @@ public:
 
 private:
     void newEntity(EntityKind kind);
+    // Save and Save as; each true when a file was written.
+    bool save();
+    bool saveAs();
     // Writes the XML file beside the current file and sends the library-changed notice.
-    void saveInPlace();
+    bool saveInPlace();
     // The No answer of the changes warning: the changed entity over its own file, in
     // the form its extension names, keeping its identifier.
-    void overwriteCurrentFile();
-    // One round of Save as; false when the user refused to replace an existing file
-    // and the save dialog is to come back.
-    bool saveAsRound();
+    bool overwriteCurrentFile();
+    // One round of Save as: whether a file was written, or none when the user refused
+    // to replace an existing file and the save dialog is to come back.
+    std::optional<bool> saveAsRound();
     // Rebuilds the overview now when a refresh is due, before a writer reads it.
     void completePendingRefresh();
     void libraryChanged();

@@ -173,6 +173,27 @@ private slots:
         QVERIFY(f.c().pgc1->isVisible());
     }
 
+    void yesWithACancelledSaveAsKeepsTheEntity()
+    {
+        Commands f;
+        f.newCar();
+        f.editor->messages.answerNext(UserMessages::Answer::Yes);
+        whenModalShown<TfrmSaveEntity>([](TfrmSaveEntity &dialog) {
+            QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+        });
+        f.c().N15->trigger();
+        QVERIFY(f.manager().Entity);
+        QCOMPARE(f.manager().Entity->Name, QStringLiteral("Car"));
+
+        f.editor->messages.answerNext(UserMessages::Answer::Yes);
+        whenModalShown<TfrmSaveEntity>([](TfrmSaveEntity &dialog) {
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        });
+        f.c().N15->trigger();
+        QVERIFY(!f.manager().Entity);
+        QVERIFY(QFile::exists(f.library("Car.xml")));
+    }
+
     void cancelKeepsTheEntityAndNoClosesIt()
     {
         Commands f;
