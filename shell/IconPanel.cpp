@@ -174,6 +174,13 @@ void IconPanel::ChoosePicture(const QString &file)
     grid->redraw();
 }
 
+void IconPanel::entityClosed()
+{
+    m_selectedIcon = nullptr;
+    if (m_window.statesViews()->strgrKatastaseisOntotitas()->markMode())
+        EndMarking();
+}
+
 void IconPanel::EndMarking()
 {
     const EditorControls &c = m_window.controls();

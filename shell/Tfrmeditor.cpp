@@ -256,7 +256,7 @@ void Tfrmeditor::ClearEditor()
     m_controls.pgc1->hide();
     SelectedProperty = 0;
     if (m_iconPanel)
-        m_iconPanel->clearSelectedIcon();
+        m_iconPanel->entityClosed();
     disableEntityCommands();
 }
 

@@ -220,6 +220,18 @@ private slots:
         QCOMPARE(page.manager().CurrentPicture, page.truck);
     }
 
+    void closingTheEntityEndsTheMarking()
+    {
+        StatesPage page;
+        page.clickIcon("car.jpg");
+        page.markState(0, 0);
+        page.c().N15->trigger();
+        QVERIFY(page.editor->messages.questions.isEmpty());
+        QVERIFY(!page.panel()->SelectedIcon());
+        QVERIFY(!page.grid()->markMode());
+        QVERIFY(!page.c().btnCompleteIconAssign->isEnabled());
+    }
+
     void droppingOnTheOverviewAssignsTheCombination()
     {
         StatesPage page;
