@@ -6,9 +6,14 @@
 #include "model/EntityManager.h"
 #include "model/GeneralProcedures.h"
 #include "shell/EditCommands.h"
+#include "libraries/LibraryStore.h"
+#include "libraries/TfrmEntityChangesWarning.h"
+#include "libraries/TfrmOpenEntity.h"
+#include "libraries/TfrmSaveEntity.h"
 #include "shell/EditorConfig.h"
 #include "shell/EntityCommandRules.h"
 #include "shell/EntityPanel.h"
+#include "shell/LibraryCommands.h"
 #include "shell/Tfrmeditor.h"
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"
@@ -17,6 +22,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -49,7 +55,10 @@ EntityCommands::EntityCommands(Tfrmeditor &window, EntityPanel &panel)
         connect(action, &QAction::triggered, this, &EntityCommands::menuNewStatikiClick);
     for (QAction *action : {c.menuNewLogical, c.N6})
         connect(action, &QAction::triggered, this, &EntityCommands::menuNewLogicalClick);
+    connect(c.LoadMenu, &QAction::triggered, this, &EntityCommands::LoadMenuClick);
+    connect(c.SpeedButton1, &QToolButton::clicked, this, &EntityCommands::LoadMenuClick);
     connect(c.Savemenu, &QAction::triggered, this, &EntityCommands::SavemenuClick);
+    connect(c.menuSaveAs, &QAction::triggered, this, &EntityCommands::menuSaveAsClick);
     connect(c.btnSave, &QToolButton::clicked, this, &EntityCommands::SavemenuClick);
     connect(c.N15, &QAction::triggered, this, &EntityCommands::N15Click);
 }
@@ -69,10 +78,9 @@ bool EntityCommands::askDiscard()
     switch (m_window.messages().confirmYesNoCancel(texts.text(101) + entity->Name + u' '
                                                    + texts.text(148))) {
     case UserMessages::Answer::Yes:
-        if (!ValidateEntity())
-            return false;
-        SavemenuClick();
-        return true;
+        // The entity is given up only once it is in a file: a save that was cancelled or
+        // failed keeps it open.
+        return ValidateEntity() && save();
     case UserMessages::Answer::No:
         return true;
     case UserMessages::Answer::Cancel:
@@ -141,6 +149,19 @@ void EntityCommands::newEntity(EntityKind kind)
 
 // ---- load ----------------------------------------------------------------------------
 
+void EntityCommands::LoadMenuClick()
+{
+    TfrmOpenEntity dialog(LibraryStore(m_window.programFolder()), m_window.languageTexts(), &m_window);
+    dialog.fillLibraries(m_window.LastLibrary);
+    dialog.exec();
+    m_window.LastLibrary = dialog.libraryName();
+    if (!dialog.confirmed())
+        return;
+    const QString path = dialog.chosenPath();
+    LoadEntity(path);
+    AddRecent(path);
+}
+
 void EntityCommands::LoadEntity(const QString &path)
 {
     if (askDiscard() && openEntity(path, path))
@@ -192,23 +213,106 @@ bool EntityCommands::openEntity(const QString &path, const QString &fileName)
 
 void EntityCommands::SavemenuClick()
 {
-    if (!QFileInfo(m_window.entityManager()->FileName).isFile())
-        return;
-    if (!ValidateEntity())
-        return;
-    saveInPlace();
+    save();
 }
 
-void EntityCommands::saveInPlace()
+bool EntityCommands::save()
+{
+    TEntityManager &manager = *m_window.entityManager();
+    if (!QFileInfo(manager.FileName).isFile())
+        return saveAs();
+    if (!ValidateEntity())
+        return false;
+    if (!manager.Modified)
+        return saveInPlace();
+    TfrmEntityChangesWarning warning(m_window.languageTexts(), &m_window);
+    warning.exec();
+    if (warning.yes()) {
+        manager.Modified = false;
+        return saveAs();
+    }
+    return warning.no() && overwriteCurrentFile();
+}
+
+bool EntityCommands::overwriteCurrentFile()
+{
+    TEntityManager &manager = *m_window.entityManager();
+    completePendingRefresh();
+    // The file must stay readable by the reader its name selects when it is loaded.
+    const bool xml = manager.FileName.toLower().contains(QStringLiteral(".xml"));
+    const bool saved = xml ? m_files.SaveEntityXml(manager.FileName)
+                           : m_files.SaveEntityMof(manager.FileName);
+    // A failed write keeps the changes marked, so that they are not lost unasked.
+    if (!saved)
+        return false;
+    m_window.editCommands()->history().markSaved();
+    libraryChanged();
+    return true;
+}
+
+void EntityCommands::menuSaveAsClick()
+{
+    saveAs();
+}
+
+bool EntityCommands::saveAs()
+{
+    for (;;) {
+        const std::optional<bool> written = saveAsRound();
+        if (written)
+            return *written;
+    }
+}
+
+std::optional<bool> EntityCommands::saveAsRound()
+{
+    if (!ValidateEntity())
+        return false;
+    TEntityManager &manager = *m_window.entityManager();
+    TModellerEntity &entity = *manager.Entity;
+    TfrmSaveEntity dialog(libraryDialogContext(m_window), &m_window);
+    dialog.edtEntityName->setText(entity.Name);
+    dialog.fillLibraries(m_window.LastLibrary);
+    dialog.exec();
+    m_window.LastLibrary = dialog.libraryName();
+    // Every Save as stores a different entity for the modeller, confirmed or not.
+    entity.Guid = NewEntityGuid();
+    bool written = false;
+    if (dialog.confirmed()) {
+        const EditorControls &c = m_window.controls();
+        const QString name = dialog.entityName();
+        if (c.btnStopDokimi->isEnabled())
+            c.btnStopDokimi->click();
+        const QString path = dialog.targetFolder() + EntityCommandRules::SaveAsFileName(name);
+        if (QFileInfo::exists(path) && !m_window.messages().confirmYesNo(m_window.languageTexts().text(183)))
+            return std::nullopt;
+        manager.FileName = path;
+        c.edtentityname->setText(name);
+        entity.Name = name;
+        manager.LibraryName = dialog.libraryName();
+        m_window.rebuildWindowTitle();
+        completePendingRefresh();
+        written = m_files.SaveEntityXml(path);
+        if (written) {
+            AddRecent(path);
+            libraryChanged();
+        }
+    }
+    m_window.editCommands()->history().markSaved();
+    return written;
+}
+
+bool EntityCommands::saveInPlace()
 {
     TEntityManager &manager = *m_window.entityManager();
     const QString path = EntityCommandRules::SaveInPlacePath(manager.FileName);
     completePendingRefresh();
     if (!m_files.SaveEntityXml(path))
-        return;
+        return false;
     manager.FileName = path;
     libraryChanged();
     m_window.editCommands()->history().markSaved();
+    return true;
 }
 
 void EntityCommands::completePendingRefresh()

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class EntityPanel;
 class Tfrmeditor;
 
@@ -27,11 +29,13 @@ public:
     void menuNewPosotikiClick();
     void menuNewStatikiClick();
     void menuNewLogicalClick();
+    void LoadMenuClick();
     void LoadEntity(const QString &path);
     // Opens a recovery copy as the entity of its own file (empty when never saved),
     // modified; false when the copy could not be read.
     bool openRecoveryCopy(const QString &copy, const QString &fileName);
     void SavemenuClick();
+    void menuSaveAsClick();
     void N15Click();
 
     // Asked before the open entity is given up; true when it may be dropped.
@@ -49,8 +53,17 @@ private:
     void newEntity(EntityKind kind);
     // Reads the file at path as the entity of fileName and shows it.
     bool openEntity(const QString &path, const QString &fileName);
+    // Save and Save as; each true when a file was written.
+    bool save();
+    bool saveAs();
     // Writes the XML file beside the current file and sends the library-changed notice.
-    void saveInPlace();
+    bool saveInPlace();
+    // The No answer of the changes warning: the changed entity over its own file, in
+    // the form its extension names, keeping its identifier.
+    bool overwriteCurrentFile();
+    // One round of Save as: whether a file was written, or none when the user refused
+    // to replace an existing file and the save dialog is to come back.
+    std::optional<bool> saveAsRound();
     // Rebuilds the overview now when a refresh is due, before a writer reads it.
     void completePendingRefresh();
     void libraryChanged();

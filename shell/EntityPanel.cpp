@@ -176,11 +176,11 @@ void EntityPanel::RebuildPropertyLabels()
     c.pnlIdiotites->setFixedHeight(EntityCardLayout::PropertyLabelsHeight(count));
     c.pnlEntity->setFixedHeight(EntityCardLayout::CardHeight(count));
 
-    // Later: the rebuild can come from inside a label's own mouse release (the property
-    // dialog it opens changes the properties).
-    for (QLabel *label : std::as_const(m_labels)) {
-        label->hide();
-        label->deleteLater();
+    // A label's release can end here through the property dialog: the old labels go
+    // once their events are done.
+    for (QLabel *old : std::as_const(m_labels)) {
+        old->hide();
+        old->deleteLater();
     }
     m_labels.clear();
     for (int i = 0; i < count; ++i) {

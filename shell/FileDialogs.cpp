@@ -1,13 +1,14 @@
 #include "shell/FileDialogs.h"
 
+#include "libraries/FileTypeFilter.h"
+
 #include <QFileDialog>
 
 namespace {
 
-// Each pattern in both cases, since the platform's dialog matches them with case.
 const QString PictureFilter = QStringLiteral(
-    "All (*.gif *.jpg *.jpeg *.GIF *.JPG *.JPEG);;GIF Image (*.gif *.GIF);;"
-    "JPEG Image File (*.jpg *.JPG);;JPEG Image File (*.jpeg *.JPEG)");
+    "All (*.gif;*.jpg;*.jpeg)|*.gif;*.jpg;*.jpeg|GIF Image (*.gif)|*.gif|"
+    "JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg");
 
 } // namespace
 
@@ -15,11 +16,6 @@ FileDialogs::~FileDialogs() = default;
 
 QString PlatformFileDialogs::openPicture(QWidget *parent)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), PictureFilter);
-}
-
-QString PlatformFileDialogs::chooseFolder(QWidget *parent)
-{
-    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Select Folder"),
-                                             QStringLiteral("/"));
+    return QFileDialog::getOpenFileName(parent, QString(), QString(),
+                                        NameFiltersFromBars(PictureFilter).join(QStringLiteral(";;")));
 }

@@ -2,7 +2,7 @@
 
 #include "core/UserMessages.h"
 #include "model/EntityManager.h"
-#include "shell/FileDialogs.h"
+#include "libraries/TBrowseForFolder.h"
 #include "shell/Tfrmeditor.h"
 #include "views/IconFolder.h"
 #include "views/IconListWidget.h"
@@ -41,6 +41,7 @@ IconPanel::IconPanel(Tfrmeditor &window)
     , m_window(window)
     
     , m_preview(new TfrmPreviewImage(window.controls().lvIcons))
+    , m_browseForFolder(new TBrowseForFolder(&window))
 {
     const EditorControls &c = window.controls();
     connect(c.btnSelectImageDirectory, &QPushButton::clicked, this,
@@ -109,9 +110,8 @@ void IconPanel::keepSplitterSizes()
 
 void IconPanel::btnSelectImageDirectoryClick()
 {
-    const QString chosen = m_window.fileDialogs().chooseFolder(&m_window);
-    if (!chosen.isEmpty())
-        openFolder(chosen);
+    if (m_browseForFolder->Execute())
+        openFolder(m_browseForFolder->FolderName);
 }
 
 void IconPanel::openFolder(const QString &chosen)
@@ -177,6 +177,13 @@ void IconPanel::ChoosePicture(const QString &file)
     c.btnCompleteIconAssign->setEnabled(true);
     grid->ClearMarksAndThumbnails();
     grid->redraw();
+}
+
+void IconPanel::entityClosed()
+{
+    m_selectedIcon = nullptr;
+    if (m_window.statesViews()->strgrKatastaseisOntotitas()->markMode())
+        EndMarking();
 }
 
 void IconPanel::EndMarking()

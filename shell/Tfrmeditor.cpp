@@ -118,13 +118,13 @@ void Tfrmeditor::connectPropertyCommands()
 void Tfrmeditor::setStartCommandStates()
 {
     const EditorControls &c = m_controls;
-    // The new logical entity is never offered; loading, the property pop-up and the
-    // video import wait for their commands; "Ανάθεση" waits for a picture.
-    for (QAction *action : {c.menuNewLogical, c.N6, c.LoadMenu, c.Savemenu, c.menuSaveAs,
+    // The new logical entity is never offered; the property pop-up and the video
+    // import wait for their commands; "Ανάθεση" waits for a picture.
+    for (QAction *action : {c.menuNewLogical, c.N6, c.Savemenu, c.menuSaveAs,
                             c.menuDiorthosiIdiotitas, c.N18, c.menuDiagrafiIdiotitas})
         action->setEnabled(false);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             c.SpeedButton1, c.btnImportVideoFrames, c.btnCompleteIconAssign, c.btnStopDokimi})
+             c.btnImportVideoFrames, c.btnCompleteIconAssign, c.btnStopDokimi})
         control->setEnabled(false);
     disableEntityCommands();
     showPage(c.TabSheetBlank);
@@ -191,8 +191,8 @@ void Tfrmeditor::createCommandGroups()
     m_editCommands = new EditCommands(*this, *m_entityPanel);
     m_iconPanel = new IconPanel(*this);
     m_entityCommands = new EntityCommands(*this, *m_entityPanel);
-    connect(m_entityPanel, &EntityPanel::editPropertyRequested, m_controls.menuDiorthosiIdiotitas,
-            &QAction::trigger);
+    connect(m_entityPanel, &EntityPanel::editPropertyRequested, m_propertyCommands,
+            &PropertyCommands::menuDiorthosiIdiotitasClick);
     connect(m_propertyCommands, &PropertyCommands::propertiesChanged, m_entityPanel,
             &EntityPanel::RebuildPropertyLabels);
     m_entityCommands->BuildRecentMenu();
@@ -278,7 +278,7 @@ void Tfrmeditor::ClearEditor()
     m_controls.pgc1->hide();
     SelectedProperty = 0;
     if (m_iconPanel)
-        m_iconPanel->clearSelectedIcon();
+        m_iconPanel->entityClosed();
     disableEntityCommands();
 }
 

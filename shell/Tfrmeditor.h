@@ -15,14 +15,14 @@
 
 #include <memory>
 
-class PropertyCommands;
-class PropertyStateCommands;
 class EditCommands;
 class RecoveryKeeper;
 class EntityCommands;
 class EntityPanel;
 class FileDialogs;
 class IconPanel;
+class PropertyCommands;
+class PropertyStateCommands;
 class StatesViews;
 class TEntityManager;
 class UserMessages;
@@ -67,12 +67,15 @@ public:
     UserMessages &messages() const { return *m_messages; }
     // Where the library dialogs and the entity commands send their notices for the
     // modeller; the notices are dropped until the modeller link carries them.
-    LinkMessageSender &linkSender() const { return *m_linkSender; }
+    LinkMessageSender &linkSender() const { return m_otherLinkSender ? *m_otherLinkSender : *m_linkSender; }
+    // Hands the notices to another sender, which must outlive the window; null returns
+    // to the window's own.
+    void setLinkSender(LinkMessageSender *sender) { m_otherLinkSender = sender; }
     // The property-states grid, the overview and their timers; null until first shown.
     StatesViews *statesViews() const { return m_statesViews.get(); }
     const DiagnosticLog &diagnosticLog() const { return m_log; }
-    // The property commands, for the entity panel's property labels, which open the
-    // edit command and follow propertiesChanged.
+    // The property commands; the entity panel's property labels open the edit command
+    // and are rebuilt on propertiesChanged.
     PropertyCommands &propertyCommands() const { return *m_propertyCommands; }
     QString programFolder() const { return m_start.programFolder; }
     bool isModellerMode() const { return m_choice.modellerMode; }
@@ -139,13 +142,12 @@ private:
     std::unique_ptr<UserMessages> m_ownMessages;
     UserMessages *m_messages;
     std::unique_ptr<LinkMessageSender> m_linkSender = std::make_unique<DroppingLinkMessageSender>();
+    LinkMessageSender *m_otherLinkSender = nullptr;
     EditorControls m_controls;
     LanguageTexts m_texts;
     DiagnosticLog m_log;
     std::unique_ptr<TEntityManager> m_entityManager;
     std::unique_ptr<StatesViews> m_statesViews;
-    PropertyCommands *m_propertyCommands = nullptr;
-    PropertyStateCommands *m_propertyStateCommands = nullptr;
     std::unique_ptr<FileDialogs> m_platformFileDialogs;
     FileDialogs *m_fileDialogs;
     EntityPanel *m_entityPanel = nullptr;
@@ -153,6 +155,8 @@ private:
     EntityCommands *m_entityCommands = nullptr;
     EditCommands *m_editCommands = nullptr;
     RecoveryKeeper *m_recovery;
+    PropertyCommands *m_propertyCommands = nullptr;
+    PropertyStateCommands *m_propertyStateCommands = nullptr;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
     QString m_applicationTitle;

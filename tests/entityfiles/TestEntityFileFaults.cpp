@@ -24,15 +24,22 @@ namespace {
 const QString Damaged = QStringLiteral("Υπήρξαν σφάλματα κατά την ανάγνωση του αρχείου.");
 const QString Guid = QStringLiteral("0A1B2C3D-4E5F-60718293A4B5C6D7E8F9");
 
-// A whole simple entity of one property and one combination, then the end marker 7.
-void WriteEntityWithEndMarker7(MofRecordWriter &r)
+// A whole simple entity of one property (stored under that number) and one
+// combination with the picture, then the end marker.
+void WriteOneStateEntity(MofRecordWriter &r, int propertyNumber, const QString &picture,
+                         int endMarker)
 {
     WriteMofHeader(r, QStringLiteral("INTEGER"), Guid, QStringLiteral("car.gif"));
     r.writeInteger(1);
-    WriteOneStateProperty(r, 1);
+    WriteOneStateProperty(r, propertyNumber);
     r.writeInteger(1);
-    WriteFirstCombination(r, QStringLiteral("car.gif"));
-    r.writeInteger(7);
+    WriteFirstCombination(r, picture);
+    r.writeInteger(endMarker);
+}
+
+void WriteEntityWithEndMarker7(MofRecordWriter &r)
+{
+    WriteOneStateEntity(r, 1, QStringLiteral("car.gif"), 7);
 }
 
 } // namespace
@@ -480,12 +487,7 @@ void TestEntityFileFaults::wrongPropertyNumberIsReportedAndReadingGoesOn()
 {
     const QString file = m_folder.path(QStringLiteral("numbers.mof"));
     QVERIFY(WriteCraftedMof(file, [](MofRecordWriter &records) {
-        WriteMofHeader(records, QStringLiteral("INTEGER"), Guid, QStringLiteral("car.gif"));
-        records.writeInteger(1);
-        WriteOneStateProperty(records, 4);
-        records.writeInteger(1);
-        WriteFirstCombination(records, QStringLiteral("red.jpg"));
-        records.writeInteger(1);
+        WriteOneStateEntity(records, 4, QStringLiteral("red.jpg"), 1);
     }));
     auto reader = m_folder.newFixture(QStringLiteral("reader"));
     QVERIFY(reader->files.LoadEntityFile(file));

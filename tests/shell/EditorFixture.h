@@ -2,11 +2,14 @@
 
 #include "shell/FileDialogs.h"
 #include "shell/Tfrmeditor.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/RecordingLinkMessageSender.h"
 #include "tests/support/RecordingUserMessages.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -57,20 +60,31 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The file and folder choosers answered from the test's queues; an unexpected
-// question answers "cancelled".
+// The picture-open dialog answered from the test's queue; an unexpected question
+// answers "cancelled".
 class RecordingFileDialogs : public FileDialogs
 {
 public:
     QString openPicture(QWidget *) override { return next(pictures); }
-    QString chooseFolder(QWidget *) override { return next(folders); }
 
     QStringList pictures;
-    QStringList folders;
 
 private:
     static QString next(QStringList &queue) { return queue.isEmpty() ? QString() : queue.takeFirst(); }
 };
+
+// The next folder picker chooses the folder as a user does; an empty folder cancels it.
+inline void answerNextFolderPicker(const QString &folder)
+{
+    whenModalShown<QFileDialog>([folder](QFileDialog &picker) {
+        if (folder.isEmpty()) {
+            picker.reject();
+            return;
+        }
+        picker.setDirectory(folder);
+        QMetaObject::invokeMethod(&picker, "accept");
+    });
+}
 
 // A shown main window over the program folder, its messages and file choosers
 // recorded.
@@ -80,6 +94,7 @@ struct Editor
         : window(EditorStart{folder.path(), parameters}, &messages)
     {
         window.setFileDialogs(&dialogs);
+        window.setLinkSender(&link);
         window.show();
     }
 
@@ -87,5 +102,6 @@ struct Editor
 
     RecordingUserMessages messages;
     RecordingFileDialogs dialogs;
+    RecordingLinkMessageSender link;
     Tfrmeditor window;
 };

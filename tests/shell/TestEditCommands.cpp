@@ -1,7 +1,9 @@
+#include "libraries/TfrmEntityChangesWarning.h"
 #include "model/EntityManager.h"
 #include "shell/EditCommands.h"
 #include "shell/EntityCommands.h"
 #include "shell/EntityPanel.h"
+#include "shell/IconPanel.h"
 #include "views/IconListWidget.h"
 #include "views/StatesViews.h"
 #include "views/TfrmIdiotita.h"
@@ -67,8 +69,7 @@ struct History
         views().strgrKatastaseisOntotitas()->SyncWithEntity();
         views().strgrKatastaseisOntotitas()->RebuildCells();
         views().refreshOverview();
-        editor->dialogs.folders = {folder.path() + "pictures"};
-        c().btnSelectImageDirectory->click();
+        editor->window.iconPanel()->openFolder(folder.path() + "pictures");
         editor->window.btnDiaxeirisiOntotitasClick();
         history().reset();
     }
@@ -308,6 +309,10 @@ private slots:
         f.manager().FileName = file;
         f.make(Edit::NewProperty);
         QVERIFY(f.manager().Modified);
+        // The changes warning's No saves the changed entity over its own file.
+        whenModalShown<TfrmEntityChangesWarning>([](TfrmEntityChangesWarning &warning) {
+            QTest::mouseClick(warning.btnNo, Qt::LeftButton);
+        });
         QTest::mouseClick(f.c().btnSave, Qt::LeftButton);
         QVERIFY(!f.manager().Modified);
         f.make(Edit::Description);

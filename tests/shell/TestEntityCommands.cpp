@@ -2,6 +2,8 @@
 #include "shell/EntityCommands.h"
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"
+#include "libraries/TfrmEntityChangesWarning.h"
+#include "libraries/TfrmSaveEntity.h"
 #include "tests/shell/EditorFixture.h"
 
 #include <QAction>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QTabWidget>
@@ -18,6 +21,8 @@ namespace {
 
 const QString Question = QStringLiteral("Do you want to save the changes to the entity Car ?");
 const QString NoIcon = QStringLiteral("The entity has no icon. Please choose an icon first.");
+const QString Replace = QStringLiteral("A file with this name already exists. Do you want to replace it?");
+using Sent = QList<QPair<int, QString>>;
 
 // An editor with the shipped English texts and a library folder "lib1".
 struct Commands
@@ -147,6 +152,7 @@ private slots:
         f.refreshOverview();
         QVERIFY(f.commands().files().SaveEntityXml(f.library("Car.xml")));
         f.manager().FileName = f.library("Car.xml");
+        f.manager().Modified = false;
         f.c().btnSave->click();
         QVERIFY(!f.manager().Modified);
         f.editor->messages.answerNext(UserMessages::Answer::No);
@@ -165,6 +171,27 @@ private slots:
         QVERIFY(f.manager().Entity);
         QCOMPARE(f.manager().Entity->Name, QStringLiteral("Car"));
         QVERIFY(f.c().pgc1->isVisible());
+    }
+
+    void yesWithACancelledSaveAsKeepsTheEntity()
+    {
+        Commands f;
+        f.newCar();
+        f.editor->messages.answerNext(UserMessages::Answer::Yes);
+        whenModalShown<TfrmSaveEntity>([](TfrmSaveEntity &dialog) {
+            QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+        });
+        f.c().N15->trigger();
+        QVERIFY(f.manager().Entity);
+        QCOMPARE(f.manager().Entity->Name, QStringLiteral("Car"));
+
+        f.editor->messages.answerNext(UserMessages::Answer::Yes);
+        whenModalShown<TfrmSaveEntity>([](TfrmSaveEntity &dialog) {
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        });
+        f.c().N15->trigger();
+        QVERIFY(!f.manager().Entity);
+        QVERIFY(QFile::exists(f.library("Car.xml")));
     }
 
     void cancelKeepsTheEntityAndNoClosesIt()
@@ -270,6 +297,92 @@ private slots:
         f.commands().LoadEntity(f.library("Car.xml"));
         QVERIFY2(f.manager().Entity, qPrintable(f.editor->messages.texts.join(u'|')));
         QCOMPARE(f.manager().Entity->Properties.size(), size_t(3));
+    }
+
+    void saveOfAFileDeletedOutsideRunsSaveAs()
+    {
+        Commands f;
+        f.newCar();
+        f.refreshOverview();
+        QVERIFY(f.commands().files().SaveEntityXml(f.library("Car.xml")));
+        f.manager().FileName = f.library("Car.xml");
+        QFile::remove(f.library("Car.xml"));
+        bool asked = false;
+        whenModalShown<TfrmSaveEntity>([&asked](TfrmSaveEntity &dialog) {
+            asked = true;
+            QCOMPARE(dialog.edtEntityName->text(), QStringLiteral("Car"));
+            dialog.reject();
+        });
+        f.c().btnSave->click();
+        QVERIFY(asked);
+    }
+
+    void cancelledSaveAsGivesANewIdentifierAndWritesNothing()
+    {
+        Commands f;
+        f.newCar();
+        const QString guid = f.manager().Entity->Guid;
+        QVERIFY(f.manager().Modified);
+        whenModalShown<TfrmSaveEntity>([](TfrmSaveEntity &dialog) {
+            QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+        });
+        f.c().menuSaveAs->trigger();
+        QVERIFY(f.manager().Entity->Guid != guid);
+        QCOMPARE(f.manager().Entity->Guid.size(), 34);
+        QVERIFY(!f.manager().Modified);
+        QVERIFY(f.manager().FileName.isEmpty());
+        QVERIFY(QDir(f.library(QString())).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        QVERIFY(f.editor->link.sent.isEmpty());
+    }
+
+    void saveAsOverAnExistingFileAnsweredNoAsksAgain()
+    {
+        Commands f;
+        f.newCar();
+        f.folder.write("activelibraries/lib1/Car.xml", "older");
+        f.editor->messages.answerNext(UserMessages::Answer::No);
+        int rounds = 0;
+        const std::function<void(TfrmSaveEntity &)> confirm = [&rounds](TfrmSaveEntity &dialog) {
+            ++rounds;
+            QCOMPARE(dialog.edtEntityName->text(), QStringLiteral("Car"));
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        };
+        whenModalShown<TfrmSaveEntity>([&](TfrmSaveEntity &dialog) {
+            confirm(dialog);
+            whenModalShown<TfrmSaveEntity>(confirm);
+        });
+        f.editor->messages.answerNext(UserMessages::Answer::Yes);
+        f.c().menuSaveAs->trigger();
+        QCOMPARE(rounds, 2);
+        QCOMPARE(f.editor->messages.questions, (QStringList{Replace, Replace}));
+        QCOMPARE(f.manager().FileName, f.library("Car.xml"));
+        QVERIFY(digestOf(f.library("Car.xml")) != QCryptographicHash::hash("older", QCryptographicHash::Sha256));
+        QCOMPARE(f.editor->link.sent, (Sent{{4, "lib1"}}));
+    }
+
+    void everySaveTellsTheModellerWhichLibraryChanged()
+    {
+        Commands f;
+        f.newCar();
+        whenModalShown<TfrmSaveEntity>([](TfrmSaveEntity &dialog) {
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        });
+        f.c().btnSave->click();
+        QCOMPARE(f.manager().FileName, f.library("Car.xml"));
+        f.c().btnSave->click();
+        // Changed: the warning's Cancel does nothing, No writes over the file.
+        f.manager().Modified = true;
+        whenModalShown<TfrmEntityChangesWarning>([](TfrmEntityChangesWarning &warning) {
+            QTest::mouseClick(warning.btnCancel, Qt::LeftButton);
+        });
+        f.c().btnSave->click();
+        QVERIFY(f.manager().Modified);
+        whenModalShown<TfrmEntityChangesWarning>([](TfrmEntityChangesWarning &warning) {
+            QTest::mouseClick(warning.btnNo, Qt::LeftButton);
+        });
+        f.c().btnSave->click();
+        QVERIFY(!f.manager().Modified);
+        QCOMPARE(f.editor->link.sent, (Sent{{4, "lib1"}, {4, "lib1"}, {4, "lib1"}}));
     }
 
     void recentListFollowsLoadsAndStaysWhenAFileIsGone()

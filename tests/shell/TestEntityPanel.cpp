@@ -92,15 +92,17 @@ private slots:
         QSignalSpy dialog(editor.window.entityPanel(), &EntityPanel::editPropertyRequested);
         QTest::mouseRelease(labels[1], Qt::RightButton, {}, QPoint(10, 9));
         QCOMPARE(dialog.count(), 0);
-        // The property dialog that the request opens is for property 1; it is cancelled.
-        int selectedInDialog = -1;
-        whenModalShown<TfrmIdiotita>([&](TfrmIdiotita &shown) {
-            selectedInDialog = editor.window.SelectedProperty;
-            shown.reject();
+        // The property dialog opens for the label released over.
+        QString shownName;
+        whenModalShown<TfrmIdiotita>([&shownName](TfrmIdiotita &properties) {
+            shownName = properties.edtName()->text();
+            properties.reject();
         });
+        QTest::mouseMove(labels[1], QPoint(10, 9));
         QTest::mouseRelease(labels[1], Qt::LeftButton, {}, QPoint(10, 9));
         QCOMPARE(dialog.count(), 1);
-        QCOMPARE(selectedInDialog, 1);
+        QCOMPARE(editor.window.SelectedProperty, 1);
+        QCOMPARE(shownName, editor.window.entityManager()->Entity->Properties[1]->Name);
     }
 
     void typingTheNameRenamesTheEntity()
