@@ -1,5 +1,6 @@
 #include "shell/Tfrmeditor.h"
 
+#include "core/DataFolder.h"
 #include "core/EditorVersion.h"
 #include "core/IniFile.h"
 #include "model/EntityManager.h"
@@ -43,18 +44,24 @@ void centreOnScreen(QWidget &window)
 
 EditorStart EditorStart::fromApplication()
 {
-    return {QCoreApplication::applicationDirPath() + u'/', QCoreApplication::arguments().mid(1)};
+    const QString programFolder = QCoreApplication::applicationDirPath() + u'/';
+    return {programFolder, QCoreApplication::arguments().mid(1),
+            DataFolder::forRunningProgram(programFolder)};
 }
 
 Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
     : m_start(start)
+    , m_dataFolder(start.dataFolder.isEmpty() ? start.programFolder : start.dataFolder)
+    // The defaults are copied before "ostrel.cfg" is read from the data folder.
+    , m_dataFolderReady(DataFolder::prepare(m_dataFolder, start.programFolder))
     , m_choice(StartChoice::fromCommandLine(start.parameters, start.programFolder,
-                                            IniFile(start.programFolder + EditorConfig::FileName)))
+                                            IniFile(m_dataFolder + EditorConfig::FileName)))
     , m_ownMessages(messages ? nullptr
                              : std::make_unique<MessageBoxUserMessages>(
                                    this, [this] { return m_applicationTitle; }))
     , m_messages(messages ? messages : m_ownMessages.get())
     , m_controls(buildEditorControls(*this))
+    , m_dialogTranslations(start.programFolder)
     , m_applicationTitle(BuiltInCaption)
 {
     setObjectName(QStringLiteral("frmeditor"));
@@ -69,6 +76,8 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
     connectCommands();
     setStartCommandStates();
     m_controls.pnlNewEntity->installEventFilter(this);
+    if (!m_dataFolderReady)
+        m_messages->error(tr("The folder %1 cannot be created.").arg(m_dataFolder));
 }
 
 Tfrmeditor::~Tfrmeditor() = default;
@@ -158,6 +167,7 @@ void Tfrmeditor::applyLanguageFile()
 {
     if (!m_texts.apply(LanguageFile))
         return;
+    m_dialogTranslations.follow(LanguageFile);
     applyLanguageToControls(m_controls, m_texts);
     m_applicationTitle = m_texts.text(92);
     setWindowTitle(m_applicationTitle);

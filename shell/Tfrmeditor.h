@@ -4,6 +4,7 @@
 #include "core/LinkMessageSender.h"
 #include "shell/DiagnosticLog.h"
 #include "shell/EditorControls.h"
+#include "shell/StandardDialogTranslations.h"
 #include "shell/StartChoice.h"
 
 #include <QByteArray>
@@ -18,11 +19,15 @@ class StatesViews;
 class TEntityManager;
 class UserMessages;
 
-// Where the editor starts from: its program folder and its command line.
+// Where the editor starts from: its program folder, its command line and the folder
+// it writes to.
 struct EditorStart
 {
     QString programFolder;  // the running program's folder, ending with "/"
     QStringList parameters; // the command line without the program's own name
+    // Where `activelibraries`, "temp" and "ostrel.cfg" live (DataFolder), ending with
+    // "/"; the program folder when left empty.
+    QString dataFolder = {};
 
     static EditorStart fromApplication();
 };
@@ -60,7 +65,11 @@ public:
     // The property-states grid, the overview and their timers; null until first shown.
     StatesViews *statesViews() const { return m_statesViews.get(); }
     const DiagnosticLog &diagnosticLog() const { return m_log; }
+    // Language files and controls are read from the program folder; everything the
+    // editor writes (`activelibraries`, "temp", "ostrel.cfg") goes to the data folder,
+    // which is the program folder unless that one is read-only.
     QString programFolder() const { return m_start.programFolder; }
+    QString dataFolder() const { return m_dataFolder; }
     bool isModellerMode() const { return m_choice.modellerMode; }
     // The application's title: language text 92 once a language file is applied;
     // message boxes carry it.
@@ -69,7 +78,8 @@ public:
     // The prompt of the picture label, as the language file last gave it.
     QString iconPrompt() const { return m_iconPrompt; }
 
-    // Applies LanguageFile to captions and hints and reads the language texts anew.
+    // Applies LanguageFile to captions and hints and reads the language texts anew; the
+    // buttons and dialogs Qt draws follow it.
     void applyLanguageFile();
     // Sets the enabled state of the entity-dependent commands.
     void RefreshCommands();
@@ -108,12 +118,15 @@ private:
     bool hasEntityWithStates() const;
 
     EditorStart m_start;
+    QString m_dataFolder;
+    bool m_dataFolderReady;
     StartChoice m_choice;
     std::unique_ptr<UserMessages> m_ownMessages;
     UserMessages *m_messages;
     std::unique_ptr<LinkMessageSender> m_linkSender = std::make_unique<DroppingLinkMessageSender>();
     EditorControls m_controls;
     LanguageTexts m_texts;
+    StandardDialogTranslations m_dialogTranslations;
     DiagnosticLog m_log;
     std::unique_ptr<TEntityManager> m_entityManager;
     std::unique_ptr<StatesViews> m_statesViews;
