@@ -7,11 +7,16 @@
 #include "tests/support/RecordingUserMessages.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QSet>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -76,6 +81,27 @@ struct Editor
     RecordingUserMessages messages;
     Tfrmeditor window;
 };
+
+// Asks a yes/no question through the window's own message boxes and answers No;
+// returns the captions of the box's buttons as the user reads them.
+QSet<QString> questionButtons(Tfrmeditor &window)
+{
+    QSet<QString> captions;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answer.stop();
+        for (QAbstractButton *button : box->buttons())
+            captions.insert(button->text().remove(u'&'));
+        box->button(QMessageBox::No)->click();
+    });
+    answer.start();
+    window.messages().confirmYesNo(QStringLiteral("?"));
+    return captions;
+}
 
 } // namespace
 
@@ -175,6 +201,27 @@ private slots:
         QCOMPARE(editor.c().N1->title(), english.readString("frmeditor", "51"));
         QVERIFY(editor.c().N1->title() != QStringLiteral("Οντότητα"));
         QVERIFY(!editor.window.windowTitle().isEmpty());
+    }
+
+    void questionButtonsFollowTheLanguageFile()
+    {
+        ProgramFolder folder;
+        folder.copyFromBuild("english2.txt");
+        folder.copyFromBuild("greek2.txt");
+        QVERIFY(QDir(folder.path()).mkdir("translations"));
+        folder.copyFromBuild("translations/qtbase_el.qm");
+        Tfrmeditor window(EditorStart{folder.path(), {}});
+        window.show();
+        QCOMPARE(questionButtons(window), (QSet<QString>{"Yes", "No"}));
+
+        // A language change through the modeller applies another file the same way.
+        window.LanguageFile = folder.path() + "greek2.txt";
+        window.applyLanguageFile();
+        QCOMPARE(questionButtons(window), (QSet<QString>{"Ναι", "Όχι"}));
+
+        window.LanguageFile = folder.path() + "english2.txt";
+        window.applyLanguageFile();
+        QCOMPARE(questionButtons(window), (QSet<QString>{"Yes", "No"}));
     }
 
     void commandStatesAfterStart_data()
