@@ -46,9 +46,10 @@ public:
     QTimer &TimerTriggerRefreshKatastaseis() { return m_refreshTimer; }
     QTimer &TimerShowHint() { return m_hintTimer; }
 
-    // A 60 x 42 picture with the file's picture stretched over it; a null image when
-    // the file cannot be read as a picture.
-    static QImage MakeThumbnail(const QString &file);
+    // A 60 x 42 picture with the file's picture stretched over it, at the resolution of
+    // a screen with this device pixel ratio, so that it is sharp there; a null image
+    // when the file cannot be read as a picture.
+    static QImage MakeThumbnail(const QString &file, qreal devicePixelRatio = 1.0);
 
 public slots:
     // The refresh: rebuilds the overview from the entity (hourglass, status texts
