@@ -5,6 +5,7 @@
 #include "core/IniFile.h"
 #include "model/EntityManager.h"
 #include "shell/EditorConfig.h"
+#include "shell/EditorShortcuts.h"
 #include "shell/LanguageApplier.h"
 #include "shell/MessageBoxUserMessages.h"
 #include "shell/StartChoice.h"
@@ -74,6 +75,7 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
     connect(&m_timerSendHandle, &QTimer::timeout, this, &Tfrmeditor::windowHandleDue);
 
     connectCommands();
+    assignEditorShortcuts(m_controls);
     setStartCommandStates();
     m_controls.pnlNewEntity->installEventFilter(this);
     if (!m_dataFolderReady)

@@ -372,6 +372,41 @@ private slots:
         QVERIFY(!editor.window.windowHandleTimer().isActive());
     }
 
+    void menusShowTheShortcuts_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("keys"); // as the menu shows them
+        QTest::newRow("new simple entity") << "menuNewPosotiki" << "Ctrl+N";
+        QTest::newRow("load") << "LoadMenu" << "Ctrl+O";
+        QTest::newRow("save") << "Savemenu" << "Ctrl+S";
+        QTest::newRow("save as") << "menuSaveAs" << "Ctrl+Shift+S";
+        QTest::newRow("close") << "N15" << "Ctrl+W";
+        QTest::newRow("exit") << "menuitemExit" << "Ctrl+Q";
+        QTest::newRow("new property") << "menunewIdiotita" << "Ins";
+        QTest::newRow("edit property") << "N11" << "F2";
+        QTest::newRow("delete property") << "N14" << "Del";
+    }
+
+    void menusShowTheShortcuts()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, keys);
+        ProgramFolder folder;
+        Editor editor(folder, {});
+        const auto *item = editor.window.findChild<QAction *>(action);
+        QVERIFY(item);
+        QCOMPARE(item->shortcut().toString(QKeySequence::PortableText), keys);
+    }
+
+    void quitKeyClosesTheWindow()
+    {
+        ProgramFolder folder;
+        Editor editor(folder, {});
+        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
+        QTest::keyClick(&editor.window, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!editor.window.isVisible());
+    }
+
     void exitClosesTheWindow()
     {
         ProgramFolder folder;
