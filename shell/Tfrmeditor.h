@@ -15,6 +15,8 @@
 
 #include <memory>
 
+class PropertyCommands;
+class PropertyStateCommands;
 class StatesViews;
 class TEntityManager;
 class UserMessages;
@@ -65,6 +67,9 @@ public:
     // The property-states grid, the overview and their timers; null until first shown.
     StatesViews *statesViews() const { return m_statesViews.get(); }
     const DiagnosticLog &diagnosticLog() const { return m_log; }
+    // The property commands, for the entity panel's property labels, which open the
+    // edit command and follow propertiesChanged.
+    PropertyCommands &propertyCommands() const { return *m_propertyCommands; }
     // Language files and controls are read from the program folder; everything the
     // editor writes (`activelibraries`, "temp", "ostrel.cfg") goes to the data folder,
     // which is the program folder unless that one is read-only.
@@ -113,6 +118,7 @@ private:
     // Keeps the entity card centred on its page.
     void pnlNewEntityResize();
     void connectCommands();
+    void connectPropertyCommands();
     void setStartCommandStates();
     void disableEntityCommands();
     bool hasEntityWithStates() const;
@@ -130,6 +136,8 @@ private:
     DiagnosticLog m_log;
     std::unique_ptr<TEntityManager> m_entityManager;
     std::unique_ptr<StatesViews> m_statesViews;
+    PropertyCommands *m_propertyCommands = nullptr;
+    PropertyStateCommands *m_propertyStateCommands = nullptr;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
     QString m_applicationTitle;
