@@ -10,6 +10,7 @@
 #include "model/EntityManager.h"
 #include "tests/support/RecordingLinkMessageSender.h"
 #include "tests/support/RecordingUserMessages.h"
+#include "views/TfrmIdiotita.h"
 #include "views/TfrmKatastasiIdiotitasStartEnd.h"
 #include "views/TfrmOnomaKatastasisIdiotitas.h"
 
@@ -45,7 +46,7 @@ struct Fixture
     LibraryDialogContext context() { return {LibraryStore(folder.path() + u'/'), texts, QString(), messages, link}; }
 };
 
-enum class Dialog { CreateLib, Management, ChangesWarning, Open, Save, StateRange, StateName };
+enum class Dialog { CreateLib, Management, ChangesWarning, Open, Save, StateRange, StateName, Property };
 
 std::unique_ptr<QDialog> make(Dialog which, Fixture &f)
 {
@@ -57,6 +58,13 @@ std::unique_ptr<QDialog> make(Dialog which, Fixture &f)
     case Dialog::Save: return std::make_unique<TfrmSaveEntity>(f.context());
     case Dialog::StateRange: return std::make_unique<TfrmKatastasiIdiotitasStartEnd>(f.manager.context());
     case Dialog::StateName: return std::make_unique<TfrmOnomaKatastasisIdiotitas>();
+    case Dialog::Property: {
+        f.manager.NewSimpleEntity();
+        TModellerSimpleEntity &entity = *withStates(f.manager.Entity.get());
+        auto dialog = std::make_unique<TfrmIdiotita>(entity, [](const TModEntityKatastasi *) {});
+        dialog->LoadProperty(*entity.Properties[0]);
+        return dialog;
+    }
     }
     return nullptr;
 }
@@ -83,6 +91,10 @@ private slots:
             << QStringList{"cmbLibraries", "edtEntityName", "btnOK", "btnCancel", "Button1", "Button2", "cmbLibraries"};
         QTest::newRow("state range") << Dialog::StateRange << QStringList{"edtStart", "edtEnd", "btnOK", "Button1", "edtStart"};
         QTest::newRow("state name") << Dialog::StateName << QStringList{"edtOnoma", "btnOK", "Button1", "edtOnoma"};
+        QTest::newRow("property")
+            << Dialog::Property
+            << QStringList{"edtName", "cmbEntityType", "memoEntityDescription", "edtMinVal", "edtMaxVal",
+                           "edtDefaultVal", "edtMonadaMetrisis", "edtKatastaseis", "Button3", "Button2", "edtName"};
     }
 
     void tabWalksTheFieldsInOrder()
@@ -100,7 +112,7 @@ private slots:
     {
         QTest::addColumn<Dialog>("dialog");
         for (Dialog which : {Dialog::CreateLib, Dialog::Management, Dialog::ChangesWarning, Dialog::Open,
-                             Dialog::Save, Dialog::StateRange, Dialog::StateName})
+                             Dialog::Save, Dialog::StateRange, Dialog::StateName, Dialog::Property})
             QTest::addRow("%d", int(which)) << which;
     }
 
