@@ -116,7 +116,8 @@ private slots:
         QTest::addColumn<QString>("file");
         for (const char *file : {"ostrel", "ostrel-convert", "libcorvane.so", "ostrel.cfg",
                                  "greek2.txt", "english2.txt", "french2.txt", "Portuguese2.txt",
-                                 "spanish2.txt", "translations/qtbase_el.qm"})
+                                 "spanish2.txt", "translations/qtbase_el.qm",
+                                 "ctrls/vantroop.ocx", "ctrls/Greek_LNG.ini"})
             QTest::newRow(file) << ProgramDir + file;
         QTest::newRow("desktop entry") << "share/applications/ostrel.desktop";
         QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/ostrel.svg";
