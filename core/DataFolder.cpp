@@ -53,13 +53,14 @@ QString forRunningProgram(const QString &programFolder)
 
 bool prepare(const QString &dataFolder, const QString &programFolder)
 {
-    if (!QDir().mkpath(dataFolder + LibrariesFolder))
+    if (!QDir().mkpath(dataFolder))
         return false;
     if (QDir(dataFolder) != QDir(programFolder)) {
         copyMissing(programFolder + ConfigFile, dataFolder + ConfigFile);
         copyMissing(programFolder + LibrariesFolder, dataFolder + LibrariesFolder);
     }
-    return true;
+    // Last, so that a library folder present means the defaults are in place.
+    return QDir().mkpath(dataFolder + LibrariesFolder);
 }
 
 } // namespace DataFolder
