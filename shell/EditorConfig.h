@@ -4,7 +4,7 @@
 
 class IniFile;
 
-// The keys of "ostrel.cfg", the editor's configuration beside the program, with
+// The keys of "ostrel.cfg", the editor's configuration in its data folder, with
 // their defaults for a missing file or key.
 namespace EditorConfig {
 

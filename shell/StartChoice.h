@@ -19,7 +19,8 @@ struct StartChoice
     QString fileToOpen;   // standalone: the entity file that --open names, or empty
 
     // parameters: the command line without the program's own name.
-    // programFolder ends with "/"; config is "ostrel.cfg" of that folder.
+    // programFolder ends with "/" and holds the language files; config is "ostrel.cfg"
+    // of the data folder.
     static StartChoice fromCommandLine(const QStringList &parameters, const QString &programFolder,
                                        const IniFile &config);
 };
