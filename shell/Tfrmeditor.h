@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class PropertyCommands;
+class PropertyStateCommands;
 class StatesViews;
 class TEntityManager;
 class UserMessages;
@@ -60,6 +62,9 @@ public:
     // The property-states grid, the overview and their timers; null until first shown.
     StatesViews *statesViews() const { return m_statesViews.get(); }
     const DiagnosticLog &diagnosticLog() const { return m_log; }
+    // The property commands, for the entity panel's property labels, which open the
+    // edit command and follow propertiesChanged.
+    PropertyCommands &propertyCommands() const { return *m_propertyCommands; }
     QString programFolder() const { return m_start.programFolder; }
     bool isModellerMode() const { return m_choice.modellerMode; }
     // The application's title: language text 92 once a language file is applied;
@@ -103,6 +108,7 @@ private:
     // Keeps the entity card centred on its page.
     void pnlNewEntityResize();
     void connectCommands();
+    void connectPropertyCommands();
     void setStartCommandStates();
     void disableEntityCommands();
     bool hasEntityWithStates() const;
@@ -117,6 +123,8 @@ private:
     DiagnosticLog m_log;
     std::unique_ptr<TEntityManager> m_entityManager;
     std::unique_ptr<StatesViews> m_statesViews;
+    PropertyCommands *m_propertyCommands = nullptr;
+    PropertyStateCommands *m_propertyStateCommands = nullptr;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
     QString m_applicationTitle;

@@ -276,7 +276,7 @@ void Frmwiz::browseVideo()
     QString filter = VideoFilters.constLast();
     const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
                                                       VideoFilters.join(QStringLiteral(";;")),
-                                                      &filter);
+                                                      &filter, QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty())
         m_controls.videoBox->setText(path);
 }
@@ -287,7 +287,7 @@ void Frmwiz::browseOutputFolder()
     output->clear();
     const QString folder = QFileDialog::getExistingDirectory(
         this, QStringLiteral("Select the output folder for the frames"), QString(),
-        QFileDialog::ShowDirsOnly);
+        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     output->setText(folder);
     if (!folder.contains(u'/'))
         output->clear();
