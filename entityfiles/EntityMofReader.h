@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entityfiles/LoadOutcome.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -26,7 +28,9 @@ public:
 
     // The caller has closed the previous entity. Returns true when the whole file
     // was read.
-    bool LoadEntityMof(const QString &path);
+    bool LoadEntityMof(const QString &path) { return ReadEntityMof(path) == LoadOutcome::Complete; }
+    // The same, telling a wrong end marker (the entity is complete) from a refusal.
+    LoadOutcome ReadEntityMof(const QString &path);
 
 private:
     void readHeader(MofRecordReader &records);

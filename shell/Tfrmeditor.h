@@ -16,6 +16,10 @@
 
 class PropertyCommands;
 class PropertyStateCommands;
+class EntityCommands;
+class EntityPanel;
+class FileDialogs;
+class IconPanel;
 class StatesViews;
 class TEntityManager;
 class UserMessages;
@@ -73,6 +77,14 @@ public:
     const QTimer &windowHandleTimer() const { return m_timerSendHandle; }
     // The prompt of the picture label, as the language file last gave it.
     QString iconPrompt() const { return m_iconPrompt; }
+    // The command groups; null until the window is first shown.
+    EntityPanel *entityPanel() const { return m_entityPanel; }
+    IconPanel *iconPanel() const { return m_iconPanel; }
+    EntityCommands *entityCommands() const { return m_entityCommands; }
+    // The file and folder choosers; the platform's unless a test hands in its own,
+    // which must outlive the window.
+    FileDialogs &fileDialogs() const { return *m_fileDialogs; }
+    void setFileDialogs(FileDialogs *dialogs);
 
     // Applies LanguageFile to captions and hints and reads the language texts anew.
     void applyLanguageFile();
@@ -81,6 +93,8 @@ public:
     void rebuildWindowTitle();
     // Closes the open entity and empties the views.
     void ClearEditor();
+    // Shows the page without running the user's page-change handling.
+    void showPage(QWidget *page);
 
 public slots:
     void btnNewsingleEntityClick();
@@ -97,16 +111,13 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormShow();
     void createStatesViews();
+    void createCommandGroups();
     // The page switch of the user (tabs); the window's own switches go through showPage.
     void pgc1Change();
-    void showPage(QWidget *page);
-    // Keeps the entity card centred on its page.
-    void pnlNewEntityResize();
     void connectCommands();
     void connectPropertyCommands();
     void setStartCommandStates();
@@ -125,6 +136,11 @@ private:
     std::unique_ptr<StatesViews> m_statesViews;
     PropertyCommands *m_propertyCommands = nullptr;
     PropertyStateCommands *m_propertyStateCommands = nullptr;
+    std::unique_ptr<FileDialogs> m_platformFileDialogs;
+    FileDialogs *m_fileDialogs;
+    EntityPanel *m_entityPanel = nullptr;
+    IconPanel *m_iconPanel = nullptr;
+    EntityCommands *m_entityCommands = nullptr;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
     QString m_applicationTitle;
