@@ -1,5 +1,7 @@
 #include "shell/FileDialogs.h"
 
+#include "libraries/TBrowseForFolder.h"
+
 #include <QFileDialog>
 
 namespace {
@@ -18,8 +20,10 @@ QString PlatformFileDialogs::openPicture(QWidget *parent)
     return QFileDialog::getOpenFileName(parent, QString(), QString(), PictureFilter);
 }
 
-QString PlatformFileDialogs::chooseFolder(QWidget *parent)
+QString PlatformFileDialogs::chooseFolder(QWidget *parent, const QString &startFolder)
 {
-    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Select Folder"),
-                                             QStringLiteral("/"));
+    TBrowseForFolder BrowseForFolder1(parent);
+    if (!startFolder.isEmpty())
+        BrowseForFolder1.FolderName = startFolder;
+    return BrowseForFolder1.Execute() ? BrowseForFolder1.FolderName : QString();
 }

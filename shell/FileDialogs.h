@@ -13,8 +13,9 @@ public:
 
     // The picture-open dialog of the entity panel; the chosen file, or empty.
     virtual QString openPicture(QWidget *parent) = 0;
-    // The folder picker of the icon panel; the chosen folder, or empty.
-    virtual QString chooseFolder(QWidget *parent) = 0;
+    // The folder picker of the icon panel, opened at startFolder (the root when empty);
+    // the chosen folder, or empty.
+    virtual QString chooseFolder(QWidget *parent, const QString &startFolder) = 0;
 };
 
 // The platform's dialogs.
@@ -22,5 +23,5 @@ class PlatformFileDialogs : public FileDialogs
 {
 public:
     QString openPicture(QWidget *parent) override;
-    QString chooseFolder(QWidget *parent) override;
+    QString chooseFolder(QWidget *parent, const QString &startFolder) override;
 };

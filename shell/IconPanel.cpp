@@ -104,7 +104,7 @@ void IconPanel::keepSplitterSizes()
 
 void IconPanel::btnSelectImageDirectoryClick()
 {
-    const QString chosen = m_window.fileDialogs().chooseFolder(&m_window);
+    const QString chosen = m_window.fileDialogs().chooseFolder(&m_window, folder());
     if (!chosen.isEmpty())
         openFolder(chosen);
 }

@@ -3,6 +3,8 @@
 #include "core/EditorVersion.h"
 #include "core/IniFile.h"
 #include "model/EntityManager.h"
+#include "registration/ControlRegistration.h"
+#include "registration/ControlRegistry.h"
 #include "shell/EditorConfig.h"
 #include "shell/EntityCommands.h"
 #include "shell/EntityPanel.h"
@@ -14,6 +16,8 @@
 #include "shell/PropertyCommands.h"
 #include "shell/PropertyStateCommands.h"
 #include "shell/StartChoice.h"
+#include "shell/TUserControl1.h"
+#include "shell/VideoFrameImport.h"
 #include "shell/WindowTitle.h"
 #include "views/DialogLook.h"
 #include "views/StatesViews.h"
@@ -68,9 +72,20 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
 
     connectCommands();
     setStartCommandStates();
+    FormCreate();
 }
 
-Tfrmeditor::~Tfrmeditor() = default;
+Tfrmeditor::~Tfrmeditor()
+{
+    // The control's face is a child of the icon panel: released before the panel goes.
+    m_captureControl.reset();
+}
+
+void Tfrmeditor::FormCreate()
+{
+    RegisterShippedControls(m_start.programFolder, *m_messages);
+    m_captureControl = TUserControl1::create(m_controls.pnlImagesTouse, ControlRegistry());
+}
 
 void Tfrmeditor::connectCommands()
 {
@@ -116,7 +131,7 @@ void Tfrmeditor::setStartCommandStates()
                             c.menuDiorthosiIdiotitas, c.N18, c.menuDiagrafiIdiotitas})
         action->setEnabled(false);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             c.SpeedButton1, c.btnImportVideoFrames, c.btnCompleteIconAssign, c.btnStopDokimi})
+             c.SpeedButton1, c.btnCompleteIconAssign, c.btnStopDokimi})
         control->setEnabled(false);
     disableEntityCommands();
     showPage(c.TabSheetBlank);
@@ -179,6 +194,7 @@ void Tfrmeditor::createCommandGroups()
     m_entityPanel = new EntityPanel(*this);
     m_iconPanel = new IconPanel(*this);
     m_entityCommands = new EntityCommands(*this, *m_entityPanel);
+    new VideoFrameImport(*this, *m_iconPanel);
     // Queued: the dialog's changes rebuild the property labels, so it must not run
     // inside the mouse release of one of them.
     connect(m_entityPanel, &EntityPanel::editPropertyRequested, m_controls.menuDiorthosiIdiotitas,

@@ -63,10 +63,15 @@ class RecordingFileDialogs : public FileDialogs
 {
 public:
     QString openPicture(QWidget *) override { return next(pictures); }
-    QString chooseFolder(QWidget *) override { return next(folders); }
+    QString chooseFolder(QWidget *, const QString &startFolder) override
+    {
+        folderStarts.append(startFolder);
+        return next(folders);
+    }
 
     QStringList pictures;
     QStringList folders;
+    QStringList folderStarts; // where each folder choice opened
 
 private:
     static QString next(QStringList &queue) { return queue.isEmpty() ? QString() : queue.takeFirst(); }
