@@ -19,6 +19,10 @@ UserControl1::UserControl1(ControlState &state, QString controlFolder, QWidget *
     // The button's caption is the same in every language.
     m_button = new QPushButton(QStringLiteral("Capture Frames"), this);
     m_button->setObjectName(QStringLiteral("Command1"));
+    // The caption fits the design size of the control.
+    QFont small = m_button->font();
+    small.setPixelSize(10);
+    m_button->setFont(small);
     fitButton();
     connect(m_button, &QPushButton::clicked, this, &UserControl1::captureFramesClicked);
     ControlModule::instanceCreated();

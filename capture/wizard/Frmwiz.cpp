@@ -105,6 +105,7 @@ void Frmwiz::connectControls()
     connect(m_capture.get(), &WizardCapture::running, this, &Frmwiz::setBusy);
     c.videoBox->installEventFilter(this);
     c.outputBox->installEventFilter(this);
+    c.picStrip->installEventFilter(this);
 }
 
 void Frmwiz::next()
@@ -322,6 +323,8 @@ void Frmwiz::mouseReleaseEvent(QMouseEvent *event)
 
 bool Frmwiz::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_controls.picStrip && event->type() == QEvent::MouseMove)
+        m_controls.picWiz->restoreLinkColour();
     // A box's tooltip is its full text, which may be longer than the box.
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         if (auto *box = qobject_cast<QLineEdit *>(watched))

@@ -69,6 +69,7 @@ SidePanel::SidePanel(QWidget *parent)
     m_about = new QLabel(this);
     m_about->setObjectName(QStringLiteral("Label16"));
     m_about->setCursor(Qt::PointingHandCursor);
+    m_about->setMouseTracking(true);
     m_about->installEventFilter(this);
     m_about->move(0, AboutTop);
     setLinkColour(LinkColour);
@@ -116,7 +117,9 @@ void SidePanel::paintEvent(QPaintEvent *)
 
 void SidePanel::mouseMoveEvent(QMouseEvent *event)
 {
-    setLinkColour(LinkColour);
+    // Moves over the link come here too once the label has passed them on.
+    if (!m_about->geometry().contains(event->position().toPoint()))
+        restoreLinkColour();
     QWidget::mouseMoveEvent(event);
 }
 
@@ -128,7 +131,7 @@ bool SidePanel::eventFilter(QObject *watched, QEvent *event)
         else if (event->type() == QEvent::MouseButtonRelease)
             emit aboutClicked();
     } else if (watched == m_logo && event->type() == QEvent::MouseMove) {
-        setLinkColour(LinkColour);
+        restoreLinkColour();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -46,6 +46,8 @@ public:
     void ShowStepMarker(int previous, int current);
     // Centres "About..." once the language file has given its text.
     void centreAboutLink();
+    // The mouse left "About..." for the panel, the logo or the strip below the panel.
+    void restoreLinkColour() { setLinkColour(LinkColour); }
 
     StepMarker *marker(int page) const { return m_markers.at(page); }
     QLabel *stepLabel(int page) const { return m_labels.at(page); }

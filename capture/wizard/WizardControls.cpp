@@ -278,8 +278,9 @@ void buildBottomRow(QWidget &wizard, WizardControls &c)
 void buildWizardControls(QWidget &wizard, WizardControls &c)
 {
     c.picWiz = new SidePanel(&wizard);
-    auto *strip = new PlainFrame(QStringLiteral("picStrip"), QColor(52, 52, 52), &wizard);
-    strip->setGeometry(0, 265, 145, WizardHeight - 265);
+    c.picStrip = new PlainFrame(QStringLiteral("picStrip"), QColor(52, 52, 52), &wizard);
+    c.picStrip->setGeometry(0, 265, 145, WizardHeight - 265);
+    c.picStrip->setMouseTracking(true);
     buildStartPage(wizard, c);
     buildStep1Page(wizard, c);
     buildStep2Page(wizard, c);

@@ -23,6 +23,7 @@ struct WizardControls
 {
     std::array<QWidget *, 5> fraSteps{};
     SidePanel *picWiz = nullptr;
+    QWidget *picStrip = nullptr; // the strip below the side panel
 
     QPushButton *Command1 = nullptr; // "Options..."
     QPushButton *Cmdcancel = nullptr;

@@ -204,6 +204,16 @@ private slots:
         QCOMPARE(output->text(), proposal);
     }
 
+    void pathBoxesShowTheirFullTextAsTooltip()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get()));
+        QCOMPARE(next(*m_wizard), QString());
+        QLineEdit *video = box(*m_wizard, "txtFields(1)");
+        video->setText(m_video);
+        QTest::mouseMove(video);
+        QCOMPARE(video->toolTip(), m_video);
+    }
+
     void stepModeRunWritesTheFrames()
     {
         const QString folder = m_work->filePath(QStringLiteral("frames"));
@@ -343,6 +353,36 @@ private slots:
         button(*m_wizard, "chameleonButton2")->click();
         QCOMPARE(slider->value(), 0);
         QCOMPARE(label(*m_wizard, "Label13")->text(), QStringLiteral("0:00 / 0:05"));
+    }
+
+    void playPictureShowsItsPressedLookWhileHeld()
+    {
+        QCOMPARE(nextToStep3(*m_wizard, m_video, m_work->path()), QString());
+        auto *play = m_wizard->findChild<QWidget *>(QStringLiteral("play_up"));
+        auto *pressed = m_wizard->findChild<QWidget *>(QStringLiteral("play_down"));
+        auto *timer = m_wizard->findChild<QTimer *>(QStringLiteral("Timer1"));
+        QVERIFY(pressed->isHidden());
+
+        QTest::mousePress(play, Qt::LeftButton);
+        QVERIFY(!pressed->isHidden());
+        QVERIFY(!timer->isActive());
+        QTest::mouseRelease(play, Qt::LeftButton);
+
+        QVERIFY(pressed->isHidden());
+        QVERIFY(timer->isActive());
+        button(*m_wizard, "chameleonButton5")->click();
+    }
+
+    void aboutLinkTurnsRedUnderTheMouse()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get()));
+        auto *about = label(*m_wizard, "Label16");
+        const QColor design(0xCA, 0xD2, 0xD9);
+        QCOMPARE(about->palette().color(QPalette::WindowText), design);
+        QTest::mouseMove(about);
+        QCOMPARE(about->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QTest::mouseMove(m_wizard->findChild<QWidget *>(QStringLiteral("picStrip")));
+        QCOMPARE(about->palette().color(QPalette::WindowText), design);
     }
 
     void manualCaptureWritesTheFrameAtThePreviewPosition()

@@ -3,7 +3,9 @@
 
 #include "capture/engine/ControlState.h"
 #include "capture/wizard/OptionsDialog.h"
+#include "capture/wizard/WizardSettings.h"
 
+#include <QElapsedTimer>
 #include <QSlider>
 #include <QTest>
 
@@ -112,6 +114,28 @@ private slots:
             button(options, "Command1")->click();
         });
         QCOMPARE(m_state.FramePrefix, QStringLiteral(" my.frame "));
+    }
+
+    void creditNameShowsTheCreditsUntilTheyCloseThemselves()
+    {
+        bool creditsShown = false;
+        bool creditsBorderless = false;
+        qint64 shownMs = -1;
+        QElapsedTimer clock;
+        answerOptions([&](QWidget &options) {
+            ModalAnswers::onModal(QStringLiteral("Form2"), [&](QWidget &credits) {
+                creditsShown = true;
+                creditsBorderless = credits.windowFlags().testFlag(Qt::FramelessWindowHint);
+                clock.start();
+            });
+            box(options, "Text1")->setText(QString::fromLatin1(WizardSettings::CreditName));
+            shownMs = clock.elapsed();
+            button(options, "Command2")->click();
+        });
+        QVERIFY(creditsShown);
+        QVERIFY(creditsBorderless);
+        // 61 ticks of 100 ms.
+        QVERIFY2(shownMs >= 5800 && shownMs < 15000, qPrintable(QString::number(shownMs)));
     }
 
 private:
