@@ -34,13 +34,4 @@ QString SaveAsFileName(const QString &name)
     return name.contains(QStringLiteral(".xml")) ? name : name + QStringLiteral(".xml");
 }
 
-QString LoadDialogPath(const QString &programFolder, const QString &library,
-                       const QString &entry, const QString &browsedFile)
-{
-    if (!browsedFile.isEmpty())
-        return browsedFile;
-    const QString path = programFolder + QStringLiteral("activelibraries/") + library + u'/' + entry;
-    return entry.toLower().contains(QStringLiteral(".xml")) ? path : path + QStringLiteral(".mof");
-}
-
 } // namespace EntityCommandRules

@@ -20,10 +20,4 @@ QString SaveInPlacePath(const QString &fileName);
 // The file name of Save as: the name with ".xml" appended unless it holds ".xml".
 QString SaveAsFileName(const QString &name);
 
-// The file the load dialog names: the browsed file when there is one, otherwise the
-// entry of the library under "activelibraries/", with ".mof" appended unless the
-// entry, in lower case, holds ".xml".
-QString LoadDialogPath(const QString &programFolder, const QString &library,
-                       const QString &entry, const QString &browsedFile);
-
 } // namespace EntityCommandRules

@@ -5,9 +5,14 @@
 #include "entityfiles/EntityFileWords.h"
 #include "model/EntityManager.h"
 #include "model/GeneralProcedures.h"
+#include "libraries/LibraryStore.h"
+#include "libraries/TfrmEntityChangesWarning.h"
+#include "libraries/TfrmOpenEntity.h"
+#include "libraries/TfrmSaveEntity.h"
 #include "shell/EditorConfig.h"
 #include "shell/EntityCommandRules.h"
 #include "shell/EntityPanel.h"
+#include "shell/LibraryCommands.h"
 #include "shell/Tfrmeditor.h"
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"
@@ -16,6 +21,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -48,7 +54,10 @@ EntityCommands::EntityCommands(Tfrmeditor &window, EntityPanel &panel)
         connect(action, &QAction::triggered, this, &EntityCommands::menuNewStatikiClick);
     for (QAction *action : {c.menuNewLogical, c.N6})
         connect(action, &QAction::triggered, this, &EntityCommands::menuNewLogicalClick);
+    connect(c.LoadMenu, &QAction::triggered, this, &EntityCommands::LoadMenuClick);
+    connect(c.SpeedButton1, &QToolButton::clicked, this, &EntityCommands::LoadMenuClick);
     connect(c.Savemenu, &QAction::triggered, this, &EntityCommands::SavemenuClick);
+    connect(c.menuSaveAs, &QAction::triggered, this, &EntityCommands::menuSaveAsClick);
     connect(c.btnSave, &QToolButton::clicked, this, &EntityCommands::SavemenuClick);
     connect(c.N15, &QAction::triggered, this, &EntityCommands::N15Click);
 }
@@ -139,6 +148,19 @@ void EntityCommands::newEntity(EntityKind kind)
 
 // ---- load ----------------------------------------------------------------------------
 
+void EntityCommands::LoadMenuClick()
+{
+    TfrmOpenEntity dialog(LibraryStore(m_window.programFolder()), m_window.languageTexts(), &m_window);
+    dialog.fillLibraries(m_window.LastLibrary);
+    dialog.exec();
+    m_window.LastLibrary = dialog.libraryName();
+    if (!dialog.confirmed())
+        return;
+    const QString path = dialog.chosenPath();
+    LoadEntity(path);
+    AddRecent(path);
+}
+
 void EntityCommands::LoadEntity(const QString &path)
 {
     if (!askDiscard())
@@ -177,11 +199,82 @@ void EntityCommands::LoadEntity(const QString &path)
 
 void EntityCommands::SavemenuClick()
 {
-    if (!QFileInfo(m_window.entityManager()->FileName).isFile())
+    TEntityManager &manager = *m_window.entityManager();
+    if (!QFileInfo(manager.FileName).isFile()) {
+        menuSaveAsClick();
         return;
+    }
     if (!ValidateEntity())
         return;
-    saveInPlace();
+    if (!manager.Modified) {
+        saveInPlace();
+        return;
+    }
+    TfrmEntityChangesWarning warning(m_window.languageTexts(), &m_window);
+    warning.exec();
+    if (warning.yes()) {
+        manager.Modified = false;
+        menuSaveAsClick();
+    } else if (warning.no()) {
+        overwriteCurrentFile();
+    }
+}
+
+void EntityCommands::overwriteCurrentFile()
+{
+    TEntityManager &manager = *m_window.entityManager();
+    completePendingRefresh();
+    // The file must stay readable by the reader its name selects when it is loaded.
+    const bool xml = manager.FileName.toLower().contains(QStringLiteral(".xml"));
+    const bool saved = xml ? m_files.SaveEntityXml(manager.FileName)
+                           : m_files.SaveEntityMof(manager.FileName);
+    // A failed write keeps the changes marked, so that they are not lost unasked.
+    if (!saved)
+        return;
+    manager.Modified = false;
+    libraryChanged();
+}
+
+void EntityCommands::menuSaveAsClick()
+{
+    while (!saveAsRound()) {
+    }
+}
+
+bool EntityCommands::saveAsRound()
+{
+    if (!ValidateEntity())
+        return true;
+    TEntityManager &manager = *m_window.entityManager();
+    TModellerEntity &entity = *manager.Entity;
+    TfrmSaveEntity dialog(libraryDialogContext(m_window), &m_window);
+    dialog.edtEntityName->setText(entity.Name);
+    dialog.fillLibraries(m_window.LastLibrary);
+    dialog.exec();
+    m_window.LastLibrary = dialog.libraryName();
+    // Every Save as stores a different entity for the modeller, confirmed or not.
+    entity.Guid = NewEntityGuid();
+    if (dialog.confirmed()) {
+        const EditorControls &c = m_window.controls();
+        const QString name = dialog.entityName();
+        if (c.btnStopDokimi->isEnabled())
+            c.btnStopDokimi->click();
+        const QString path = dialog.targetFolder() + EntityCommandRules::SaveAsFileName(name);
+        if (QFileInfo::exists(path) && !m_window.messages().confirmYesNo(m_window.languageTexts().text(183)))
+            return false;
+        manager.FileName = path;
+        c.edtentityname->setText(name);
+        entity.Name = name;
+        manager.LibraryName = dialog.libraryName();
+        m_window.rebuildWindowTitle();
+        completePendingRefresh();
+        if (m_files.SaveEntityXml(path)) {
+            AddRecent(path);
+            libraryChanged();
+        }
+    }
+    manager.Modified = false;
+    return true;
 }
 
 void EntityCommands::saveInPlace()

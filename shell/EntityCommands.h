@@ -27,8 +27,10 @@ public:
     void menuNewPosotikiClick();
     void menuNewStatikiClick();
     void menuNewLogicalClick();
+    void LoadMenuClick();
     void LoadEntity(const QString &path);
     void SavemenuClick();
+    void menuSaveAsClick();
     void N15Click();
 
     // Asked before the open entity is given up; true when it may be dropped.
@@ -46,6 +48,12 @@ private:
     void newEntity(EntityKind kind);
     // Writes the XML file beside the current file and sends the library-changed notice.
     void saveInPlace();
+    // The No answer of the changes warning: the changed entity over its own file, in
+    // the form its extension names, keeping its identifier.
+    void overwriteCurrentFile();
+    // One round of Save as; false when the user refused to replace an existing file
+    // and the save dialog is to come back.
+    bool saveAsRound();
     // Rebuilds the overview now when a refresh is due, before a writer reads it.
     void completePendingRefresh();
     void libraryChanged();

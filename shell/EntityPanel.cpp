@@ -173,7 +173,12 @@ void EntityPanel::RebuildPropertyLabels()
     c.pnlIdiotites->setFixedHeight(EntityCardLayout::PropertyLabelsHeight(count));
     c.pnlEntity->setFixedHeight(EntityCardLayout::CardHeight(count));
 
-    qDeleteAll(m_labels);
+    // A label's release can end here through the property dialog: the old labels go
+    // once their events are done.
+    for (QLabel *old : std::as_const(m_labels)) {
+        old->hide();
+        old->deleteLater();
+    }
     m_labels.clear();
     for (int i = 0; i < count; ++i) {
         auto *label = new QLabel(manager.Entity->Properties[size_t(i)]->Name, c.pnlIdiotites);

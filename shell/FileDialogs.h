@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// The platform's file and folder choosers as the main window's commands use them;
-// tests hand the window their own answers.
+// The picture-open dialog of the entity panel, which tests answer through their own
+// implementation.
 class FileDialogs
 {
 public:
@@ -13,9 +13,6 @@ public:
 
     // The picture-open dialog of the entity panel; the chosen file, or empty.
     virtual QString openPicture(QWidget *parent) = 0;
-    // The folder picker of the icon panel, opened at startFolder (the root when empty);
-    // the chosen folder, or empty.
-    virtual QString chooseFolder(QWidget *parent, const QString &startFolder) = 0;
 };
 
 // The platform's dialogs.
@@ -23,5 +20,4 @@ class PlatformFileDialogs : public FileDialogs
 {
 public:
     QString openPicture(QWidget *parent) override;
-    QString chooseFolder(QWidget *parent, const QString &startFolder) override;
 };

@@ -2,7 +2,7 @@
 
 #include "core/UserMessages.h"
 #include "model/EntityManager.h"
-#include "shell/FileDialogs.h"
+#include "libraries/TBrowseForFolder.h"
 #include "shell/Tfrmeditor.h"
 #include "views/IconFolder.h"
 #include "views/IconListWidget.h"
@@ -41,6 +41,7 @@ IconPanel::IconPanel(Tfrmeditor &window)
     , m_window(window)
     
     , m_preview(new TfrmPreviewImage(window.controls().lvIcons))
+    , m_browseForFolder(new TBrowseForFolder(&window))
 {
     const EditorControls &c = window.controls();
     connect(c.btnSelectImageDirectory, &QPushButton::clicked, this,
@@ -104,9 +105,8 @@ void IconPanel::keepSplitterSizes()
 
 void IconPanel::btnSelectImageDirectoryClick()
 {
-    const QString chosen = m_window.fileDialogs().chooseFolder(&m_window, folder());
-    if (!chosen.isEmpty())
-        openFolder(chosen);
+    if (m_browseForFolder->Execute())
+        openFolder(m_browseForFolder->FolderName);
 }
 
 void IconPanel::openFolder(const QString &chosen)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QListWidgetItem;
+class TBrowseForFolder;
 class TfrmPreviewImage;
 class Tfrmeditor;
 
@@ -26,8 +27,11 @@ public:
     QListWidgetItem *SelectedIcon() const { return m_selectedIcon; }
     void clearSelectedIcon() { m_selectedIcon = nullptr; }
     TfrmPreviewImage *preview() const { return m_preview; }
+    // The folder picker; the video import hands it the folder of the frames.
+    TBrowseForFolder &BrowseForFolder1() const { return *m_browseForFolder; }
 
-    // The folder picker, then openFolder with the chosen folder.
+    // The folder picker BrowseForFolder1 (it opens where the last choice was), then
+    // openFolder with the chosen folder.
     void btnSelectImageDirectoryClick();
     // Shows the folder in the status strip and lists its pictures (report style).
     void openFolder(const QString &folder);
@@ -54,6 +58,7 @@ private:
 
     Tfrmeditor &m_window;
     TfrmPreviewImage *m_preview; // owned by the icon list
+    TBrowseForFolder *m_browseForFolder; // owned by the window
     QListWidgetItem *m_selectedIcon = nullptr;
     bool m_splittersPlaced = false;
 };

@@ -125,13 +125,13 @@ void Tfrmeditor::connectPropertyCommands()
 void Tfrmeditor::setStartCommandStates()
 {
     const EditorControls &c = m_controls;
-    // The new logical entity is never offered; loading and the property pop-up wait
-    // for their commands; "Ανάθεση" waits for a picture.
-    for (QAction *action : {c.menuNewLogical, c.N6, c.LoadMenu, c.Savemenu, c.menuSaveAs,
+    // The new logical entity is never offered; the property pop-up waits for its
+    // command; "Ανάθεση" waits for a picture.
+    for (QAction *action : {c.menuNewLogical, c.N6, c.Savemenu, c.menuSaveAs,
                             c.menuDiorthosiIdiotitas, c.N18, c.menuDiagrafiIdiotitas})
         action->setEnabled(false);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             c.SpeedButton1, c.btnCompleteIconAssign, c.btnStopDokimi})
+             c.btnCompleteIconAssign, c.btnStopDokimi})
         control->setEnabled(false);
     disableEntityCommands();
     showPage(c.TabSheetBlank);
@@ -195,10 +195,8 @@ void Tfrmeditor::createCommandGroups()
     m_iconPanel = new IconPanel(*this);
     m_entityCommands = new EntityCommands(*this, *m_entityPanel);
     new VideoFrameImport(*this, *m_iconPanel);
-    // Queued: the dialog's changes rebuild the property labels, so it must not run
-    // inside the mouse release of one of them.
-    connect(m_entityPanel, &EntityPanel::editPropertyRequested, m_controls.menuDiorthosiIdiotitas,
-            &QAction::trigger, Qt::QueuedConnection);
+    connect(m_entityPanel, &EntityPanel::editPropertyRequested, m_propertyCommands,
+            &PropertyCommands::menuDiorthosiIdiotitasClick);
     connect(m_propertyCommands, &PropertyCommands::propertiesChanged, m_entityPanel,
             &EntityPanel::RebuildPropertyLabels);
     m_entityCommands->BuildRecentMenu();

@@ -14,12 +14,12 @@
 
 #include <memory>
 
-class PropertyCommands;
-class PropertyStateCommands;
 class EntityCommands;
 class EntityPanel;
 class FileDialogs;
 class IconPanel;
+class PropertyCommands;
+class PropertyStateCommands;
 class StatesViews;
 class TUserControl1;
 class TEntityManager;
@@ -67,8 +67,8 @@ public:
     // The property-states grid, the overview and their timers; null until first shown.
     StatesViews *statesViews() const { return m_statesViews.get(); }
     const DiagnosticLog &diagnosticLog() const { return m_log; }
-    // The property commands, for the entity panel's property labels, which open the
-    // edit command and follow propertiesChanged.
+    // The property commands; the entity panel's property labels open the edit command
+    // and are rebuilt on propertiesChanged.
     PropertyCommands &propertyCommands() const { return *m_propertyCommands; }
     QString programFolder() const { return m_start.programFolder; }
     bool isModellerMode() const { return m_choice.modellerMode; }
@@ -139,14 +139,14 @@ private:
     DiagnosticLog m_log;
     std::unique_ptr<TEntityManager> m_entityManager;
     std::unique_ptr<StatesViews> m_statesViews;
-    PropertyCommands *m_propertyCommands = nullptr;
-    PropertyStateCommands *m_propertyStateCommands = nullptr;
     std::unique_ptr<TUserControl1> m_captureControl;
     std::unique_ptr<FileDialogs> m_platformFileDialogs;
     FileDialogs *m_fileDialogs;
     EntityPanel *m_entityPanel = nullptr;
     IconPanel *m_iconPanel = nullptr;
     EntityCommands *m_entityCommands = nullptr;
+    PropertyCommands *m_propertyCommands = nullptr;
+    PropertyStateCommands *m_propertyStateCommands = nullptr;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
     QString m_applicationTitle;

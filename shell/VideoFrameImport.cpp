@@ -1,6 +1,7 @@
 #include "shell/VideoFrameImport.h"
 
 #include "core/UserMessages.h"
+#include "libraries/TBrowseForFolder.h"
 #include "shell/IconPanel.h"
 #include "shell/TUserControl1.h"
 #include "shell/Tfrmeditor.h"
@@ -35,6 +36,7 @@ void VideoFrameImport::btnImportVideoFramesClick()
     control->set_output_folder_video(QString());
     control->fortose();
     const QString folder = control->output_folder_video();
+    m_icons.BrowseForFolder1().FolderName = folder;
     if (folder.isEmpty())
         showNoFolder();
     else

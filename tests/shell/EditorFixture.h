@@ -2,11 +2,13 @@
 
 #include "shell/FileDialogs.h"
 #include "shell/Tfrmeditor.h"
+#include "tests/libraries/DialogDriver.h"
 #include "tests/support/RecordingUserMessages.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -57,25 +59,31 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The file and folder choosers answered from the test's queues; an unexpected
-// question answers "cancelled".
+// The picture-open dialog answered from the test's queue; an unexpected question
+// answers "cancelled".
 class RecordingFileDialogs : public FileDialogs
 {
 public:
     QString openPicture(QWidget *) override { return next(pictures); }
-    QString chooseFolder(QWidget *, const QString &startFolder) override
-    {
-        folderStarts.append(startFolder);
-        return next(folders);
-    }
 
     QStringList pictures;
-    QStringList folders;
-    QStringList folderStarts; // where each folder choice opened
 
 private:
     static QString next(QStringList &queue) { return queue.isEmpty() ? QString() : queue.takeFirst(); }
 };
+
+// The next folder picker chooses the folder as a user does; an empty folder cancels it.
+inline void answerNextFolderPicker(const QString &folder)
+{
+    DialogDriver::onNextModal<QFileDialog>([folder](QFileDialog &picker) {
+        if (folder.isEmpty()) {
+            picker.reject();
+            return;
+        }
+        picker.setDirectory(folder);
+        QMetaObject::invokeMethod(&picker, "accept");
+    });
+}
 
 // A shown main window over the program folder, its messages and file choosers
 // recorded.

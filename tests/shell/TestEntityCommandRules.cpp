@@ -78,24 +78,6 @@ private slots:
         QFETCH(QString, fileName);
         QCOMPARE(SaveAsFileName(name), fileName);
     }
-
-    void loadDialogPath_data()
-    {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("browsed");
-        QTest::addColumn<QString>("path");
-        QTest::newRow("mof entry") << "Car" << "" << "/p/activelibraries/lib1/Car.mof";
-        QTest::newRow("xml entry") << "Car.xml" << "" << "/p/activelibraries/lib1/Car.xml";
-        QTest::newRow("upper xml") << "Car.XML" << "" << "/p/activelibraries/lib1/Car.XML";
-        QTest::newRow("browsed") << "Car" << "/home/a/Tree.xml" << "/home/a/Tree.xml";
-    }
-    void loadDialogPath()
-    {
-        QFETCH(QString, entry);
-        QFETCH(QString, browsed);
-        QFETCH(QString, path);
-        QCOMPARE(LoadDialogPath(QStringLiteral("/p/"), QStringLiteral("lib1"), entry, browsed), path);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestEntityCommandRules)

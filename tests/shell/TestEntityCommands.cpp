@@ -147,6 +147,7 @@ private slots:
         f.refreshOverview();
         QVERIFY(f.commands().files().SaveEntityXml(f.library("Car.xml")));
         f.manager().FileName = f.library("Car.xml");
+        f.manager().Modified = false;
         f.c().btnSave->click();
         QVERIFY(!f.manager().Modified);
         f.editor->messages.answerNext(UserMessages::Answer::No);

@@ -4,7 +4,6 @@
 #include "views/StatesViews.h"
 #include "views/TfrmIdiotita.h"
 #include "tests/shell/EditorFixture.h"
-#include "tests/support/ModalDialogs.h"
 
 #include <QAction>
 #include <QLabel>
@@ -92,16 +91,17 @@ private slots:
         QSignalSpy dialog(editor.window.entityPanel(), &EntityPanel::editPropertyRequested);
         QTest::mouseRelease(labels[1], Qt::RightButton, {}, QPoint(10, 9));
         QCOMPARE(dialog.count(), 0);
-        // The property dialog opens and is cancelled.
-        bool shown = false;
-        whenModalShown<TfrmIdiotita>([&shown](TfrmIdiotita &idiotita) {
-            shown = true;
-            idiotita.reject();
+        // The property dialog opens for the label released over.
+        QString shownName;
+        DialogDriver::onNextModal<TfrmIdiotita>([&shownName](TfrmIdiotita &properties) {
+            shownName = properties.edtName()->text();
+            properties.reject();
         });
+        QTest::mouseMove(labels[1], QPoint(10, 9));
         QTest::mouseRelease(labels[1], Qt::LeftButton, {}, QPoint(10, 9));
         QCOMPARE(dialog.count(), 1);
         QCOMPARE(editor.window.SelectedProperty, 1);
-        QTRY_VERIFY(shown);
+        QCOMPARE(shownName, editor.window.entityManager()->Entity->Properties[1]->Name);
     }
 
     void typingTheNameRenamesTheEntity()

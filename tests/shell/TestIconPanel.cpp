@@ -40,7 +40,7 @@ struct StatesPage
         editor->window.btnKatastaseisOntotitasClick();
         grid()->SyncWithEntity();
         editor->window.statesViews()->refreshOverview();
-        editor->dialogs.folders = {folder.path() + "pictures"};
+        answerNextFolderPicker(folder.path() + "pictures");
         c.btnSelectImageDirectory->click();
     }
 
@@ -94,7 +94,7 @@ private slots:
         folder.picture("pictures/D.JPG");
         folder.write("pictures/notes.txt", "-");
         Editor editor(folder);
-        editor.dialogs.folders = {folder.path() + "pictures"};
+        answerNextFolderPicker(folder.path() + "pictures");
         editor.c().btnSelectImageDirectory->click();
         IconListWidget *list = editor.c().lvIcons;
         QStringList captions;
@@ -109,6 +109,7 @@ private slots:
     {
         ProgramFolder folder;
         Editor editor(folder);
+        answerNextFolderPicker(QString());
         editor.c().btnSelectImageDirectory->click();
         QCOMPARE(editor.c().pnlIconPath->text(), QStringLiteral("-"));
     }
@@ -122,7 +123,7 @@ private slots:
             deep += "/sub";
         QVERIFY(QDir().mkpath(deep));
         Editor editor(folder);
-        editor.dialogs.folders = {deep};
+        answerNextFolderPicker(deep);
         editor.c().btnSelectImageDirectory->click();
         QCOMPARE(editor.c().pnlIconPath->text(),
                  QStringLiteral("Icon folder (") + deep.left(60) + QStringLiteral("...)"));
@@ -135,7 +136,7 @@ private slots:
         folder.gif("pictures/b.gif");
         folder.write("pictures/broken.jpg", "not a picture");
         Editor editor(folder);
-        editor.dialogs.folders = {folder.path() + "pictures"};
+        answerNextFolderPicker(folder.path() + "pictures");
         editor.c().btnSelectImageDirectory->click();
         IconListWidget *list = editor.c().lvIcons;
         QVERIFY(list->item(0)->icon().isNull());

@@ -8,6 +8,7 @@
 #include "views/IconListWidget.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,8 +124,13 @@ private slots:
         QCOMPARE(c.lvIcons->viewMode(), QListView::ListMode);
 
         // The next folder choice starts in the imported folder.
+        QString pickerStart;
+        DialogDriver::onNextModal<QFileDialog>([&pickerStart](QFileDialog &picker) {
+            pickerStart = picker.directory().absolutePath();
+            picker.reject();
+        });
         c.btnSelectImageDirectory->click();
-        QCOMPARE(editor.dialogs.folderStarts, QStringList{second});
+        QCOMPARE(pickerStart, second);
         QCOMPARE(editor.messages.texts, QStringList());
     }
 
@@ -166,7 +172,7 @@ private slots:
         folder.picture(QStringLiteral("pictures/a.jpg"));
         Editor editor(folder);
         const EditorControls &c = editor.c();
-        editor.dialogs.folders.append(pictures);
+        answerNextFolderPicker(pictures);
         c.btnSelectImageDirectory->click();
         QCOMPARE(c.lvIcons->count(), 1);
 
