@@ -35,3 +35,15 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// A configuration folder of the test's own for as long as the object lives: the per-user
+// control registry then starts empty.
+class OwnConfigFolder
+{
+public:
+    OwnConfigFolder() { qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit()); }
+    bool isValid() const { return m_dir.isValid(); }
+
+private:
+    QTemporaryDir m_dir;
+};

@@ -1,5 +1,6 @@
 #include "tests/registration/StagedProgramFolder.h"
 
+#include "capture/control/VantroopControl.h"
 #include "registration/ControlRegistry.h"
 
 #include <QProcess>
@@ -7,7 +8,7 @@
 
 namespace {
 
-const QString UserControl1Class = QStringLiteral("{7648941C-9F6F-4FA8-A6BB-02875A7572BA}");
+const QString UserControl1Class = QLatin1String(Vantroop::ClassId);
 // Generous: brannock needs a moment; a message box or a window waiting for the user
 // would keep it running until then.
 constexpr int EndWithinMs = 30000;
@@ -23,9 +24,8 @@ class TestBrannock : public QObject
 private slots:
     void init()
     {
-        m_config = std::make_unique<QTemporaryDir>();
+        m_config = std::make_unique<OwnConfigFolder>();
         QVERIFY(m_config->isValid());
-        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
         m_folder = std::make_unique<StagedProgramFolder>();
         QVERIFY(m_folder->stage(QStringLiteral("brannock")));
     }
@@ -60,7 +60,7 @@ private:
         return brannock.exitStatus() == QProcess::NormalExit ? brannock.exitCode() : -2;
     }
 
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<OwnConfigFolder> m_config;
     std::unique_ptr<StagedProgramFolder> m_folder;
 };
 

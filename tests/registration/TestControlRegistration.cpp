@@ -2,6 +2,7 @@
 #include "tests/support/RecordingUserMessages.h"
 
 #include "registration/ControlRegistration.h"
+#include "capture/control/VantroopControl.h"
 #include "registration/ControlRegistry.h"
 
 #include <QElapsedTimer>
@@ -10,7 +11,7 @@
 
 namespace {
 
-const QString UserControl1Class = QStringLiteral("{7648941C-9F6F-4FA8-A6BB-02875A7572BA}");
+const QString UserControl1Class = QLatin1String(Vantroop::ClassId);
 
 // A registrar that only writes down its arguments, one a line.
 bool stageRecordingRegistrar(const StagedProgramFolder &folder)
@@ -41,9 +42,8 @@ class TestControlRegistration : public QObject
 private slots:
     void init()
     {
-        m_config = std::make_unique<QTemporaryDir>();
+        m_config = std::make_unique<OwnConfigFolder>();
         QVERIFY(m_config->isValid());
-        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
     }
 
     void registrarParameters_data()
@@ -137,7 +137,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<OwnConfigFolder> m_config;
 };
 
 QTEST_GUILESS_MAIN(TestControlRegistration)

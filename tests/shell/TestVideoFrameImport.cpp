@@ -1,7 +1,9 @@
 #include "tests/capture/ModalAnswers.h"
 #include "tests/capture/media/TestVideos.h"
+#include "tests/registration/StagedProgramFolder.h"
 #include "tests/shell/EditorFixture.h"
 
+#include "capture/control/VantroopControl.h"
 #include "registration/ControlRegistry.h"
 #include "shell/IconPanel.h"
 #include "shell/TUserControl1.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-const QString UserControl1Class = QStringLiteral("{7648941C-9F6F-4FA8-A6BB-02875A7572BA}");
+const QString UserControl1Class = QLatin1String(Vantroop::ClassId);
 const QString IconFolderText = QStringLiteral("Icon folder "); // text 96 of english2.txt
 
 // The registrar and the control with its language files, as the program folder holds them.
@@ -65,9 +67,8 @@ private slots:
 
     void init()
     {
-        m_config = std::make_unique<QTemporaryDir>();
+        m_config = std::make_unique<OwnConfigFolder>();
         QVERIFY(m_config->isValid());
-        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
     }
 
     void withoutCtrlsTheEditorStartsSilentlyAndImportSays188()
@@ -197,11 +198,7 @@ private slots:
         QCOMPARE(long75.size(), 75);
         // Cancelled after step 2: the wizard has its folder, but no frames.
         ModalAnswers::onModal(QStringLiteral("frmwiz"), [&](QWidget &wizard) {
-            click(wizard, "cmdnext");
-            type(wizard, "txtFields(1)", m_video);
-            click(wizard, "cmdnext");
-            type(wizard, "txtFields(6)", long75);
-            click(wizard, "cmdnext");
+            toStep3(wizard, long75);
             click(wizard, "Cmdcancel");
         });
         editor.c().btnImportVideoFrames->click();
@@ -211,16 +208,22 @@ private slots:
     }
 
 private:
+    // From the start page with the test video and the output folder to the capture page.
+    void toStep3(QWidget &wizard, const QString &frames)
+    {
+        click(wizard, "cmdnext");
+        type(wizard, "txtFields(1)", m_video);
+        click(wizard, "cmdnext");
+        type(wizard, "txtFields(6)", frames);
+        click(wizard, "cmdnext");
+    }
+
     // Through the wizard with the test video into the folder, frames at the step in
     // seconds, then Finish.
     void importFrames(Editor &editor, const QString &frames, const QString &step)
     {
         ModalAnswers::onModal(QStringLiteral("frmwiz"), [&](QWidget &wizard) {
-            click(wizard, "cmdnext");
-            type(wizard, "txtFields(1)", m_video);
-            click(wizard, "cmdnext");
-            type(wizard, "txtFields(6)", frames);
-            click(wizard, "cmdnext");
+            toStep3(wizard, frames);
             type(wizard, "Text2", step);
             click(wizard, "chameleonButton4");
             click(wizard, "cmdnext");
@@ -232,7 +235,7 @@ private:
 
     QTemporaryDir m_videos;
     QString m_video;
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<OwnConfigFolder> m_config;
 };
 
 QTEST_MAIN(TestVideoFrameImport)
