@@ -226,7 +226,11 @@ void mofItems(QStringList &lines, const TModellerEntity &e, const TModProperty &
 
 QStringList ExpectedJavaLines(const EntityFixture &fixture)
 {
-    const TModellerEntity &e = *fixture.manager.Entity;
+    return ExpectedJavaLines(*fixture.manager.Entity, fixture.overview);
+}
+
+QStringList ExpectedJavaLines(const TModellerEntity &e, const OverviewCombinations &overview)
+{
     QStringList lines{QStringLiteral("class=") + ObjectClasses.value(int(kindOf(e))),
                       QStringLiteral("Type=") + KindWords.value(int(kindOf(e))),
                       QStringLiteral("Version=1.0.1.17"),
@@ -239,8 +243,8 @@ QStringList ExpectedJavaLines(const EntityFixture &fixture)
     lines << QStringLiteral("numOfAttributes=%1").arg(e.Properties.size());
     for (size_t i = 0; i < e.Properties.size(); ++i)
         javaProperty(lines, e, *e.Properties[i], int(i) + 1);
-    lines << QStringLiteral("numOfEntityStates=%1").arg(fixture.overview.TotalCombinations());
-    for (const TCombinedIdiotites &group : fixture.overview.Groups()) {
+    lines << QStringLiteral("numOfEntityStates=%1").arg(overview.TotalCombinations());
+    for (const TCombinedIdiotites &group : overview.Groups()) {
         for (int j = 0; j < group.CombinationCount(); ++j) {
             const TCombinedIdiotita combination = group.Combination(j);
             QList<int> ids, states;
@@ -263,7 +267,11 @@ QStringList ExpectedJavaLines(const EntityFixture &fixture)
 
 QStringList ExpectedMofWalk(const EntityFixture &fixture)
 {
-    const TModellerEntity &e = *fixture.manager.Entity;
+    return ExpectedMofWalk(*fixture.manager.Entity, fixture.overview);
+}
+
+QStringList ExpectedMofWalk(const TModellerEntity &e, const OverviewCombinations &overview)
+{
     QStringList lines{QStringLiteral("kind=") + KindWords.value(int(kindOf(e))),
                       QStringLiteral("version=1.0.1.17"),
                       QStringLiteral("guid=") + e.Guid,
@@ -284,8 +292,8 @@ QStringList ExpectedMofWalk(const EntityFixture &fixture)
             }
             mofItems(lines, e, p);
         }
-        lines << QStringLiteral("combinations=%1").arg(fixture.overview.TotalCombinations());
-        for (const TCombinedIdiotites &group : fixture.overview.Groups()) {
+        lines << QStringLiteral("combinations=%1").arg(overview.TotalCombinations());
+        for (const TCombinedIdiotites &group : overview.Groups()) {
             for (int j = 0; j < group.CombinationCount(); ++j) {
                 const TCombinedIdiotita combination = group.Combination(j);
                 QStringList pairs;

@@ -129,9 +129,8 @@ void EntityFixture::assignPictures(const QString &picturesFolder)
     }
 }
 
-QStringList EntityFixture::describeEntity() const
+QStringList DescribeEntity(const TModellerEntity &e)
 {
-    const TModellerEntity &e = *manager.Entity;
     const bool logical = kindOf(e) == EntityKind::Logical;
     QStringList lines{QString::number(int(kindOf(e))), e.Guid, e.Name, e.Description,
                       QFileInfo(e.IconFile).fileName()};
@@ -155,12 +154,12 @@ QStringList EntityFixture::describeEntity() const
     return lines;
 }
 
-QStringList EntityFixture::describeCoverage() const
+QStringList DescribeCoverage(const TModellerEntity &entity, const OverviewCombinations &overview)
 {
     QStringList lines;
     for (const TCombinedIdiotites &group : overview.Groups()) {
         for (int j = 0; j < group.CombinationCount(); ++j) {
-            const QString picture = CombinationPicture(group.Combination(j), *manager.Entity);
+            const QString picture = CombinationPicture(group.Combination(j), entity);
             lines << QFileInfo(picture).fileName();
         }
     }
