@@ -138,11 +138,14 @@ QStringList DescribeEntity(const TModellerEntity &e)
         lines << QStringLiteral("property %1 %2 %3 %4 %5 %6 %7")
                      .arg(p->Name, p->DataType->TypeName, p->Description, p->MinValue, p->MaxValue,
                           p->InitValue, p->Unit);
-        // A logical property keeps its states' names, a simple one their ranges.
+        // A DISCRETE property keeps its states' names, a simple one their ranges; the
+        // files hold only the number of an EVENTUAL property's states.
+        const bool eventual = p->DataType->TypeName == QStringLiteral("EVENTUAL");
         for (const auto &s : p->States) {
-            lines << (logical ? QStringLiteral(" state ") + s->Name
-                              : QStringLiteral(" state %1 %2")
-                                    .arg(number(s->StartValue), number(s->EndValue)));
+            lines << (eventual  ? QStringLiteral(" state")
+                      : logical ? QStringLiteral(" state ") + s->Name
+                                : QStringLiteral(" state %1 %2")
+                                      .arg(number(s->StartValue), number(s->EndValue)));
         }
         if (logical) {
             for (const auto &row : *p->EventualRows)
