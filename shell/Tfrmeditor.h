@@ -21,6 +21,7 @@ class IconPanel;
 class PropertyCommands;
 class PropertyStateCommands;
 class StatesViews;
+class TUserControl1;
 class TEntityManager;
 class UserMessages;
 
@@ -80,6 +81,8 @@ public:
     const QTimer &windowHandleTimer() const { return m_timerSendHandle; }
     // The prompt of the picture label, as the language file last gave it.
     QString iconPrompt() const { return m_iconPrompt; }
+    // The hidden frame-capture control (CaptureControl); null when it could not be created.
+    TUserControl1 *captureControl() const { return m_captureControl.get(); }
     // The command groups; null until the window is first shown.
     EntityPanel *entityPanel() const { return m_entityPanel; }
     IconPanel *iconPanel() const { return m_iconPanel; }
@@ -116,6 +119,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Registers the shipped controls and creates the capture control.
+    void FormCreate();
     void FormShow();
     void createStatesViews();
     void createCommandGroups();
@@ -138,6 +143,7 @@ private:
     DiagnosticLog m_log;
     std::unique_ptr<TEntityManager> m_entityManager;
     std::unique_ptr<StatesViews> m_statesViews;
+    std::unique_ptr<TUserControl1> m_captureControl;
     std::unique_ptr<FileDialogs> m_platformFileDialogs;
     FileDialogs *m_fileDialogs;
     EntityPanel *m_entityPanel = nullptr;
