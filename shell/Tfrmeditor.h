@@ -15,9 +15,14 @@
 
 #include <memory>
 
+class EntityCommands;
+class EntityPanel;
+class FileDialogs;
+class IconPanel;
 class PropertyCommands;
 class PropertyStateCommands;
 class StatesViews;
+class TUserControl1;
 class TEntityManager;
 class UserMessages;
 
@@ -63,12 +68,15 @@ public:
     UserMessages &messages() const { return *m_messages; }
     // Where the library dialogs and the entity commands send their notices for the
     // modeller; the notices are dropped until the modeller link carries them.
-    LinkMessageSender &linkSender() const { return *m_linkSender; }
+    LinkMessageSender &linkSender() const { return m_otherLinkSender ? *m_otherLinkSender : *m_linkSender; }
+    // Hands the notices to another sender, which must outlive the window; null returns
+    // to the window's own.
+    void setLinkSender(LinkMessageSender *sender) { m_otherLinkSender = sender; }
     // The property-states grid, the overview and their timers; null until first shown.
     StatesViews *statesViews() const { return m_statesViews.get(); }
     const DiagnosticLog &diagnosticLog() const { return m_log; }
-    // The property commands, for the entity panel's property labels, which open the
-    // edit command and follow propertiesChanged.
+    // The property commands; the entity panel's property labels open the edit command
+    // and are rebuilt on propertiesChanged.
     PropertyCommands &propertyCommands() const { return *m_propertyCommands; }
     // Language files and controls are read from the program folder; everything the
     // editor writes (`activelibraries`, "temp", "ostrel.cfg") goes to the data folder,
@@ -82,6 +90,16 @@ public:
     const QTimer &windowHandleTimer() const { return m_timerSendHandle; }
     // The prompt of the picture label, as the language file last gave it.
     QString iconPrompt() const { return m_iconPrompt; }
+    // The hidden frame-capture control (CaptureControl); null when it could not be created.
+    TUserControl1 *captureControl() const { return m_captureControl.get(); }
+    // The command groups; null until the window is first shown.
+    EntityPanel *entityPanel() const { return m_entityPanel; }
+    IconPanel *iconPanel() const { return m_iconPanel; }
+    EntityCommands *entityCommands() const { return m_entityCommands; }
+    // The file and folder choosers; the platform's unless a test hands in its own,
+    // which must outlive the window.
+    FileDialogs &fileDialogs() const { return *m_fileDialogs; }
+    void setFileDialogs(FileDialogs *dialogs);
 
     // Applies LanguageFile to captions and hints and reads the language texts anew; the
     // buttons and dialogs Qt draws follow it.
@@ -91,6 +109,8 @@ public:
     void rebuildWindowTitle();
     // Closes the open entity and empties the views.
     void ClearEditor();
+    // Shows the page without running the user's page-change handling.
+    void showPage(QWidget *page);
 
 public slots:
     void btnNewsingleEntityClick();
@@ -107,16 +127,15 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Registers the shipped controls and creates the capture control.
+    void FormCreate();
     void FormShow();
     void createStatesViews();
+    void createCommandGroups();
     // The page switch of the user (tabs); the window's own switches go through showPage.
     void pgc1Change();
-    void showPage(QWidget *page);
-    // Keeps the entity card centred on its page.
-    void pnlNewEntityResize();
     void connectCommands();
     void connectPropertyCommands();
     void setStartCommandStates();
@@ -130,12 +149,19 @@ private:
     std::unique_ptr<UserMessages> m_ownMessages;
     UserMessages *m_messages;
     std::unique_ptr<LinkMessageSender> m_linkSender = std::make_unique<DroppingLinkMessageSender>();
+    LinkMessageSender *m_otherLinkSender = nullptr;
     EditorControls m_controls;
     LanguageTexts m_texts;
     StandardDialogTranslations m_dialogTranslations;
     DiagnosticLog m_log;
     std::unique_ptr<TEntityManager> m_entityManager;
     std::unique_ptr<StatesViews> m_statesViews;
+    std::unique_ptr<TUserControl1> m_captureControl;
+    std::unique_ptr<FileDialogs> m_platformFileDialogs;
+    FileDialogs *m_fileDialogs;
+    EntityPanel *m_entityPanel = nullptr;
+    IconPanel *m_iconPanel = nullptr;
+    EntityCommands *m_entityCommands = nullptr;
     PropertyCommands *m_propertyCommands = nullptr;
     PropertyStateCommands *m_propertyStateCommands = nullptr;
     QTimer m_timerSendHandle;

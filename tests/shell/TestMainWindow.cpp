@@ -4,7 +4,7 @@
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
-#include "tests/support/RecordingUserMessages.h"
+#include "tests/shell/EditorFixture.h"
 
 #include <QAction>
 #include <QAbstractButton>
@@ -27,29 +27,6 @@
 
 namespace {
 
-// A program folder of the test's own, with only the files a case puts there.
-class ProgramFolder
-{
-public:
-    QString path() const { return m_dir.path() + u'/'; }
-
-    void write(const QString &name, const QByteArray &content) const
-    {
-        QFile file(path() + name);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
-
-    void copyFromBuild(const QString &name) const
-    {
-        const QString staged = qEnvironmentVariable("OSTREL_PROGRAM_DIR") + u'/' + name;
-        QVERIFY2(QFile::copy(staged, path() + name), qPrintable(staged));
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
-
 const QByteArray SmallEnglishFile =
     "[frmeditor]\n"
     "1=Load entity\n"
@@ -67,20 +44,6 @@ const QByteArray SmallEnglishFile =
     "106=\"Entity Editor, version \"\n"
     "162=Integer\n"
     "187=Turn a video into pictures\n";
-
-struct Editor
-{
-    Editor(const ProgramFolder &folder, const QStringList &parameters)
-        : window(EditorStart{folder.path(), parameters}, &messages)
-    {
-        window.show();
-    }
-
-    const EditorControls &c() const { return window.controls(); }
-
-    RecordingUserMessages messages;
-    Tfrmeditor window;
-};
 
 // Asks a yes/no question through the window's own message boxes and answers No;
 // returns the captions of the box's buttons as the user reads them.
@@ -113,7 +76,7 @@ private slots:
     void withoutLanguageFileTheBuiltInCaptionsStay()
     {
         ProgramFolder folder;
-        Editor editor(folder, {});
+        Editor editor(folder);
         const EditorControls &c = editor.c();
         QCOMPARE(editor.window.windowTitle(), QStringLiteral("Διαχείριση Οντοτήτων"));
         QCOMPARE(c.N1->title(), QStringLiteral("Οντότητα"));
@@ -140,7 +103,7 @@ private slots:
     {
         ProgramFolder folder;
         folder.write("english2.txt", SmallEnglishFile);
-        Editor editor(folder, {});
+        Editor editor(folder);
         const EditorControls &c = editor.c();
         QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor"));
         QCOMPARE(editor.window.applicationTitle(), QStringLiteral("Entity Editor"));
@@ -164,7 +127,7 @@ private slots:
     {
         ProgramFolder folder;
         folder.write("english2.txt", "[frmeditor]\n51=\xCF\xed\xf4\xfc\xf4\xe7\xf4\xe1\n92=x\n");
-        Editor editor(folder, {});
+        Editor editor(folder);
         QCOMPARE(editor.c().N1->title(), QStringLiteral("Οντότητα"));
     }
 
@@ -196,11 +159,11 @@ private slots:
     {
         ProgramFolder folder;
         folder.copyFromBuild("english2.txt");
-        Editor editor(folder, {});
+        Editor editor(folder);
         const IniFile english(folder.path() + "english2.txt");
         QCOMPARE(editor.c().N1->title(), english.readString("frmeditor", "51"));
         QVERIFY(editor.c().N1->title() != QStringLiteral("Οντότητα"));
-        QVERIFY(!editor.window.windowTitle().isEmpty());
+        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor"));
     }
 
     void questionButtonsFollowTheLanguageFile()
@@ -254,7 +217,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(bool, enabled);
         ProgramFolder folder;
-        Editor editor(folder, {});
+        Editor editor(folder);
         QObject *object = editor.window.findChild<QObject *>(control);
         QVERIFY2(object, qPrintable(control));
         QCOMPARE(object->property("enabled").toBool(), enabled);
@@ -265,7 +228,7 @@ private slots:
     void refreshCommandsFollowsEntityAndPage()
     {
         ProgramFolder folder;
-        Editor editor(folder, {});
+        Editor editor(folder);
         const EditorControls &c = editor.c();
         TEntityManager &manager = *editor.window.entityManager();
 
@@ -300,7 +263,7 @@ private slots:
     {
         ProgramFolder folder;
         folder.write("english2.txt", SmallEnglishFile);
-        Editor editor(folder, {});
+        Editor editor(folder);
         const EditorControls &c = editor.c();
         StatesViews *views = editor.window.statesViews();
         QVERIFY(views);
@@ -338,7 +301,7 @@ private slots:
     {
         ProgramFolder folder;
         folder.write("english2.txt", SmallEnglishFile);
-        Editor editor(folder, {});
+        Editor editor(folder);
         TEntityManager &manager = *editor.window.entityManager();
         manager.NewSimpleEntity();
         manager.Entity->Name = QStringLiteral("Car");
@@ -353,7 +316,7 @@ private slots:
     {
         ProgramFolder folder;
         folder.write("english2.txt", SmallEnglishFile);
-        Editor editor(folder, {});
+        Editor editor(folder);
         editor.c().N7->trigger();
         QCOMPARE(editor.messages.texts, QStringList{"Entity Editor, version 1.0.1.17"});
     }
@@ -361,7 +324,7 @@ private slots:
     void windowHandleTimerFiresOnce()
     {
         ProgramFolder folder;
-        Editor editor(folder, {});
+        Editor editor(folder);
         QSignalSpy due(&editor.window, &Tfrmeditor::windowHandleDue);
         QVERIFY(editor.window.windowHandleTimer().isActive());
         QCOMPARE(editor.window.windowHandleTimer().interval(), 3000);
@@ -410,7 +373,7 @@ private slots:
     void exitClosesTheWindow()
     {
         ProgramFolder folder;
-        Editor editor(folder, {});
+        Editor editor(folder);
         editor.window.entityManager()->NewSimpleEntity();
         editor.c().menuitemExit->trigger();
         QVERIFY(!editor.window.isVisible());
