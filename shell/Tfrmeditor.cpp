@@ -187,6 +187,14 @@ void Tfrmeditor::FormShow()
     SendBuffer.clear();
     LinkStarted = false;
     m_timerSendHandle.start();
+    if (!m_choice.fileToOpen.isEmpty())
+        QMetaObject::invokeMethod(this, &Tfrmeditor::openFromCommandLine, Qt::QueuedConnection);
+}
+
+void Tfrmeditor::openFromCommandLine()
+{
+    m_entityCommands->LoadEntity(m_choice.fileToOpen);
+    m_entityCommands->AddRecent(m_choice.fileToOpen);
 }
 
 void Tfrmeditor::createStatesViews()

@@ -132,6 +132,8 @@ private:
     // Registers the shipped controls and creates the capture control.
     void FormCreate();
     void FormShow();
+    // `ostrel --open FILE`, once the window is up: the load command's work on FILE.
+    void openFromCommandLine();
     void createStatesViews();
     void createCommandGroups();
     // The page switch of the user (tabs); the window's own switches go through showPage.

@@ -335,6 +335,40 @@ private slots:
         QVERIFY(!editor.window.windowHandleTimer().isActive());
     }
 
+    void openOptionLoadsTheFileStandalone_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("XML") << "simple.xml";
+        QTest::newRow("MOF") << "simple.mof";
+    }
+
+    void openOptionLoadsTheFileStandalone()
+    {
+        QFETCH(QString, file);
+        ProgramFolder folder;
+        const QString path = folder.path() + "files/" + file;
+        QVERIFY(QDir().mkpath(folder.path() + "files"));
+        QVERIFY(QFile::copy(QStringLiteral(OSTREL_SAVED_ENTITIES "/") + file, path));
+        Editor editor(folder, {"--open", path});
+        QTRY_COMPARE(editor.window.entityManager()->FileName, path);
+        QCOMPARE(editor.window.entityManager()->Entity->Name, QStringLiteral("Αυτοκίνητο"));
+        QVERIFY(editor.c().pgc1->isVisible());
+        QVERIFY(!editor.window.isModellerMode());
+        QVERIFY(!editor.window.LinkStarted);
+        QVERIFY(editor.window.diagnosticLog().lines().isEmpty());
+        QCOMPARE(IniFile(folder.path() + "ostrel.cfg").readString("recused", "1", ""), path);
+    }
+
+    void openOptionWithoutAFileStartsEmpty()
+    {
+        ProgramFolder folder;
+        Editor editor(folder, {"--open"});
+        QTest::qWait(50);
+        QVERIFY(!editor.window.entityManager()->Entity);
+        QVERIFY(!editor.window.isModellerMode());
+        QVERIFY(editor.messages.texts.isEmpty());
+    }
+
     void menusShowTheShortcuts_data()
     {
         QTest::addColumn<QString>("action");
