@@ -6,6 +6,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/NumberedLanguageFile.h"
 #include "tests/support/RecordingUserMessages.h"
+#include "libraries/TfrmOpenEntity.h"
 #include "views/TfrmIdiotita.h"
 
 #include <QFile>
@@ -52,6 +53,8 @@ private:
     QTemporaryDir m_folder;
 };
 
+enum class Outcome { EntityKept, NewEntity, EntityClosed, WindowClosed };
+
 } // namespace
 
 class TestEditorShortcuts : public QObject
@@ -90,6 +93,63 @@ private slots:
         QCOMPARE(int(editor.propertyCount()), properties);
         QCOMPARE(*shown, dialogShown);
         QCOMPARE(editor.messages.texts, asked);
+    }
+
+    // Ctrl+N ... Ctrl+Q as on the Linux desktops, whatever the platform theme adds.
+    void keysTriggerTheEntityCommands_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<bool>("openDialogShown");
+        QTest::addColumn<QStringList>("asked");
+
+        QTest::newRow("Ctrl+N new simple entity")
+            << QKeySequence(Qt::CTRL | Qt::Key_N) << Outcome::NewEntity << false << QStringList();
+        QTest::newRow("Ctrl+O load")
+            << QKeySequence(Qt::CTRL | Qt::Key_O) << Outcome::EntityKept << true << QStringList();
+        // The entity has no picture yet: both saves stop at the entity's check.
+        QTest::newRow("Ctrl+S save")
+            << QKeySequence(Qt::CTRL | Qt::Key_S) << Outcome::EntityKept << false << QStringList{"t100"};
+        QTest::newRow("Ctrl+Shift+S save as")
+            << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << Outcome::EntityKept << false
+            << QStringList{"t100"};
+        QTest::newRow("Ctrl+W close")
+            << QKeySequence(Qt::CTRL | Qt::Key_W) << Outcome::EntityClosed << false << QStringList();
+        QTest::newRow("Ctrl+Q exit")
+            << QKeySequence(Qt::CTRL | Qt::Key_Q) << Outcome::WindowClosed << false << QStringList();
+    }
+
+    void keysTriggerTheEntityCommands()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(Outcome, outcome);
+        QFETCH(bool, openDialogShown);
+        QFETCH(QStringList, asked);
+
+        Editor editor;
+        QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+        auto shown = std::make_shared<bool>(false);
+        if (openDialogShown)
+            whenModalShown<TfrmOpenEntity>([shown](TfrmOpenEntity &) { *shown = true; });
+        editor.press(keys);
+        QCOMPARE(*shown, openDialogShown);
+        QCOMPARE(editor.messages.texts, asked);
+        const TModellerEntity *entity = editor.window->entityManager()->Entity.get();
+        switch (outcome) {
+        case Outcome::EntityKept:
+            QCOMPARE(withStates(entity)->Properties[0]->Name, QStringLiteral("p"));
+            break;
+        case Outcome::NewEntity:
+            QVERIFY(withStates(entity));
+            QVERIFY(withStates(entity)->Properties[0]->Name != QStringLiteral("p"));
+            break;
+        case Outcome::EntityClosed:
+            QVERIFY(!entity);
+            break;
+        case Outcome::WindowClosed:
+            QVERIFY(!editor.window->isVisible());
+            break;
+        }
     }
 
     void propertyKeysRestWhileTheCommandsAreDisabled()
