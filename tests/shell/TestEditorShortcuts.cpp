@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,6 +163,18 @@ private slots:
         editor.press(QKeySequence(Qt::Key_Delete));
         QCOMPARE(editor.propertyCount(), size_t(1));
         QVERIFY(editor.messages.texts.isEmpty());
+    }
+
+    void tabLeavesTheDescription()
+    {
+        Editor editor;
+        QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+        QPlainTextEdit *description = editor.c().Memdescription;
+        description->setFocus();
+        const QString before = description->toPlainText();
+        editor.press(QKeySequence(Qt::Key_Tab));
+        QVERIFY(!description->hasFocus());
+        QCOMPARE(description->toPlainText(), before);
     }
 
     // A key the name field uses for editing stays the field's.
