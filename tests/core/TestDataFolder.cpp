@@ -24,6 +24,14 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// A program folder's defaults: the configuration and a shipped library.
+void writeDefaults(const QString &programFolder)
+{
+    writeFile(programFolder + "ostrel.cfg", "[languages]\ndef=greek2.txt\n");
+    writeFile(programFolder + "activelibraries/samples/Car.xml", "<car/>");
+    writeFile(programFolder + "activelibraries/samples/images_Car/car.png", "png");
+}
+
 } // namespace
 
 class TestDataFolder : public QObject
@@ -57,9 +65,7 @@ private slots:
         QTemporaryDir user;
         const QString from = program.path() + u'/';
         const QString to = user.path() + QStringLiteral("/ostrel/");
-        writeFile(from + "ostrel.cfg", "[languages]\ndef=greek2.txt\n");
-        writeFile(from + "activelibraries/samples/Car.xml", "<car/>");
-        writeFile(from + "activelibraries/samples/images_Car/car.png", "png");
+        writeDefaults(from);
 
         QVERIFY(DataFolder::prepare(to, from));
         QCOMPARE(readFile(to + "ostrel.cfg"), QByteArray("[languages]\ndef=greek2.txt\n"));
@@ -74,8 +80,7 @@ private slots:
         QTemporaryDir user;
         const QString from = program.path() + u'/';
         const QString to = user.path() + u'/';
-        writeFile(from + "ostrel.cfg", "[languages]\ndef=greek2.txt\n");
-        writeFile(from + "activelibraries/samples/Car.xml", "<car/>");
+        writeDefaults(from);
         writeFile(to + "ostrel.cfg", "[recused]\n1=/home/me/Car.xml\n");
         writeFile(to + "activelibraries/samples/Car.xml", "<my car/>");
 
