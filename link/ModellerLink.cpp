@@ -12,7 +12,7 @@ ModellerLink::ModellerLink(QByteArray &sendBuffer, LinkDiagnostics &diagnostics,
 {
     connect(&m_client, &ModellerClient::connectionAttemptBegun, this,
             &ModellerLink::connectionAttemptBegun);
-    connect(&m_listener, &ModellerListener::commandReceived, this, &ModellerLink::commandReceived);
+    connect(&m_listener, &ModellerListener::commandReceived, this, &ModellerLink::dispatch);
 }
 
 bool ModellerLink::start()
@@ -52,4 +52,14 @@ void ModellerLink::SendLinkMessage()
         return;
     m_diagnostics.log(QStringLiteral("Send OK"));
     m_diagnostics.log(LinkMessages::logText(m_sendBuffer));
+}
+
+void ModellerLink::dispatch(const ModellerCommand &command)
+{
+    if (command.code == ModellerCommand::HighlightStates)
+        emit highlightRequested(command);
+    else if (command.code == ModellerCommand::ChangeLanguage && command.languageNumber)
+        emit languageChangeRequested(*command.languageNumber);
+    else
+        m_diagnostics.log(QStringLiteral("Ήρθε το:") + QString::number(command.code));
 }

@@ -39,9 +39,15 @@ public:
 signals:
     // The client's lookup succeeded and a connection attempt began.
     void connectionAttemptBegun();
-    void commandReceived(const ModellerCommand &command);
+    // Command 5: select the combination of the command's pairs.
+    void highlightRequested(const ModellerCommand &command);
+    // Command 69: apply the language with this number.
+    void languageChangeRequested(int number);
 
 private:
+    // Commands the editor does not know are only logged.
+    void dispatch(const ModellerCommand &command);
+
     QByteArray &m_sendBuffer;
     LinkDiagnostics &m_diagnostics;
     ModellerListener m_listener;

@@ -4,6 +4,7 @@
 #include "core/IniFile.h"
 #include "model/EntityManager.h"
 #include "shell/EditorConfig.h"
+#include "shell/EditorLink.h"
 #include "shell/LanguageApplier.h"
 #include "shell/MessageBoxUserMessages.h"
 #include "shell/StartChoice.h"
@@ -55,6 +56,7 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
                                    this, [this] { return m_applicationTitle; }))
     , m_messages(messages ? messages : m_ownMessages.get())
     , m_controls(buildEditorControls(*this))
+    , m_link(std::make_unique<EditorLink>(*this, start, m_log))
     , m_applicationTitle(BuiltInCaption)
 {
     setObjectName(QStringLiteral("frmeditor"));
@@ -65,6 +67,7 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
     m_timerSendHandle.setInterval(WindowHandleDelayMs);
     m_timerSendHandle.setSingleShot(true);
     connect(&m_timerSendHandle, &QTimer::timeout, this, &Tfrmeditor::windowHandleDue);
+    connect(m_link.get(), &EditorLink::listenerUnavailable, this, &Tfrmeditor::listenerUnavailable);
 
     connectCommands();
     setStartCommandStates();
@@ -72,6 +75,11 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
 }
 
 Tfrmeditor::~Tfrmeditor() = default;
+
+LinkMessageSender &Tfrmeditor::linkSender() const
+{
+    return m_link->sender();
+}
 
 void Tfrmeditor::connectCommands()
 {
@@ -128,6 +136,8 @@ void Tfrmeditor::showEvent(QShowEvent *event)
 
 void Tfrmeditor::FormShow()
 {
+    if (m_choice.modellerMode)
+        m_link->start();
     if (m_choice.firstParameterIsModeller)
         m_log.append(ModellerParameterLogLine);
     LanguageFile = m_choice.languageFile;
@@ -281,5 +291,6 @@ void Tfrmeditor::pnlNewEntityResize()
 void Tfrmeditor::closeEvent(QCloseEvent *event)
 {
     ClearEditor();
+    m_link->close();
     event->accept();
 }

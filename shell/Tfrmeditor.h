@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/LanguageTexts.h"
-#include "core/LinkMessageSender.h"
 #include "shell/DiagnosticLog.h"
 #include "shell/EditorControls.h"
 #include "shell/StartChoice.h"
@@ -14,6 +13,8 @@
 
 #include <memory>
 
+class EditorLink;
+class LinkMessageSender;
 class StatesViews;
 class TEntityManager;
 class UserMessages;
@@ -55,8 +56,8 @@ public:
     TEntityManager *entityManager() const { return m_entityManager.get(); }
     UserMessages &messages() const { return *m_messages; }
     // Where the library dialogs and the entity commands send their notices for the
-    // modeller; the notices are dropped until the modeller link carries them.
-    LinkMessageSender &linkSender() const { return *m_linkSender; }
+    // modeller: the modeller link, which drops them while it is not connected.
+    LinkMessageSender &linkSender() const;
     // The property-states grid, the overview and their timers; null until first shown.
     StatesViews *statesViews() const { return m_statesViews.get(); }
     const DiagnosticLog &diagnosticLog() const { return m_log; }
@@ -88,6 +89,8 @@ signals:
     // The window-handle timer's one tick, 3000 ms after the window was first shown;
     // the modeller link sends the window handle then, when it is connected.
     void windowHandleDue();
+    // In modeller mode the listener's port could not be had: the program must end.
+    void listenerUnavailable();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -111,10 +114,10 @@ private:
     StartChoice m_choice;
     std::unique_ptr<UserMessages> m_ownMessages;
     UserMessages *m_messages;
-    std::unique_ptr<LinkMessageSender> m_linkSender = std::make_unique<DroppingLinkMessageSender>();
     EditorControls m_controls;
     LanguageTexts m_texts;
     DiagnosticLog m_log;
+    std::unique_ptr<EditorLink> m_link; // goes before the log it writes to
     std::unique_ptr<TEntityManager> m_entityManager;
     std::unique_ptr<StatesViews> m_statesViews;
     QTimer m_timerSendHandle;

@@ -4,6 +4,7 @@
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
+#include "tests/support/ModellerPortsLock.h"
 #include "tests/support/RecordingUserMessages.h"
 
 #include <QAction>
@@ -144,6 +145,7 @@ private slots:
 
     void modellerWithUnknownLanguageKeepsBuiltInCaptions()
     {
+        const ModellerPortsLock ports;
         ProgramFolder folder;
         folder.write("english2.txt", SmallEnglishFile);
         Editor editor(folder, {"modeller", "9"});
@@ -151,11 +153,14 @@ private slots:
         QVERIFY(editor.window.LanguageFile.isEmpty());
         QVERIFY(editor.window.LanguageName.isEmpty());
         QCOMPARE(editor.c().N1->title(), QStringLiteral("Οντότητα"));
-        QCOMPARE(editor.window.diagnosticLog().lines(), QStringList{"Η παράμετρος ήρθε σωστά!"});
+        // The link starts before the parameters are looked at.
+        QCOMPARE(editor.window.diagnosticLog().lines().mid(0, 2),
+                 (QStringList{"Listening....", "Η παράμετρος ήρθε σωστά!"}));
     }
 
     void modellerAloneTakesTheConfiguredDefault()
     {
+        const ModellerPortsLock ports;
         ProgramFolder folder;
         folder.write("ostrel.cfg", "[languages]\ndef=french2.txt\n");
         folder.write("french2.txt", "[frmeditor]\n51=Entité\n92=Éditeur\n");
@@ -163,7 +168,7 @@ private slots:
         QCOMPARE(editor.window.LanguageFile, folder.path() + "french2.txt");
         QCOMPARE(editor.window.LanguageName, QStringLiteral("English"));
         QCOMPARE(editor.c().N1->title(), QStringLiteral("Entité"));
-        QCOMPARE(editor.window.diagnosticLog().lines().size(), 1);
+        QCOMPARE(editor.window.diagnosticLog().lines().value(1), QStringLiteral("Η παράμετρος ήρθε σωστά!"));
     }
 
     void shippedEnglishFileGivesEnglishCaptions()
