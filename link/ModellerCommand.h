@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QPair>
 #include <QString>
 
@@ -26,3 +27,5 @@ struct ModellerCommand
     // ", καταστ:" with the last pair's numbers; only the count when there is no pair.
     QString highlightStatusText() const;
 };
+
+Q_DECLARE_METATYPE(ModellerCommand)
