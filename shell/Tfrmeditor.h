@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LanguageTexts.h"
+#include "core/LinkMessageSender.h"
 #include "shell/DiagnosticLog.h"
 #include "shell/EditorControls.h"
 #include "shell/StartChoice.h"
@@ -14,7 +15,6 @@
 #include <memory>
 
 class EditorLink;
-class LinkMessageSender;
 class StatesViews;
 class TEntityManager;
 class UserMessages;

@@ -5,6 +5,7 @@
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
 #include "tests/support/ModellerPortsLock.h"
+#include "tests/support/ProgramFolder.h"
 #include "tests/support/RecordingUserMessages.h"
 
 #include <QAction>
@@ -22,29 +23,6 @@
 #include <QToolButton>
 
 namespace {
-
-// A program folder of the test's own, with only the files a case puts there.
-class ProgramFolder
-{
-public:
-    QString path() const { return m_dir.path() + u'/'; }
-
-    void write(const QString &name, const QByteArray &content) const
-    {
-        QFile file(path() + name);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
-
-    void copyFromBuild(const QString &name) const
-    {
-        const QString staged = qEnvironmentVariable("OSTREL_PROGRAM_DIR") + u'/' + name;
-        QVERIFY2(QFile::copy(staged, path() + name), qPrintable(staged));
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 const QByteArray SmallEnglishFile =
     "[frmeditor]\n"
