@@ -6,6 +6,7 @@
 #include "shell/EditorConfig.h"
 #include "shell/EditorLink.h"
 #include "shell/LanguageApplier.h"
+#include "shell/LibraryCommands.h"
 #include "shell/MessageBoxUserMessages.h"
 #include "shell/StartChoice.h"
 #include "shell/WindowTitle.h"
@@ -90,17 +91,18 @@ void Tfrmeditor::connectCommands()
     connect(c.N7, &QAction::triggered, this, &Tfrmeditor::N7Click);
     connect(c.menuitemExit, &QAction::triggered, this, &Tfrmeditor::menuitemExitClick);
     connect(c.pgc1, &QTabWidget::currentChanged, this, &Tfrmeditor::pgc1Change);
+    new LibraryManagementCommand(*this);
 }
 
 void Tfrmeditor::setStartCommandStates()
 {
     const EditorControls &c = m_controls;
     // Only the commands this window carries out itself start enabled: the choice of a
-    // new entity, About and Exit. The entity, library and picture commands, the property
-    // and state commands and the test commands stay disabled until an entity exists.
+    // new entity, library management, About and Exit. The entity and picture commands,
+    // the property and state commands and the test commands stay disabled until an entity exists.
     for (QAction *action : {c.menuNewPosotiki, c.menuNewStatiki, c.menuNewLogical, c.N3, c.N8,
                             c.N6, c.LoadMenu, c.Savemenu, c.menuSaveAs, c.N15,
-                            c.menudiaxBibiolhikis, c.menuDiorthosiIdiotitas, c.N18,
+                            c.menuDiorthosiIdiotitas, c.N18,
                             c.menuDiagrafiIdiotitas, c.N17, c.menuEpiskopisiEikonidiwn})
         action->setEnabled(false);
     for (QWidget *control : std::initializer_list<QWidget *>{

@@ -1,0 +1,61 @@
+#include "libraries/DialogSupport.h"
+
+#include "core/LanguageTexts.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QSignalBlocker>
+
+FixedDialog::FixedDialog(QWidget *parent, const char *name, const QString &caption,
+                         QSize designSize)
+    : QDialog(parent), m_designSize(designSize)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+}
+
+void FixedDialog::fixSize()
+{
+    QSize size = m_designSize.expandedTo(minimumSizeHint());
+    // Word-wrapping texts grow downwards.
+    if (layout() && layout()->hasHeightForWidth())
+        size.setHeight(std::max(size.height(), layout()->totalHeightForWidth(size.width())));
+    setFixedSize(size);
+}
+
+void FixedDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void applyCaptions(const LanguageTexts &texts, const QList<CaptionBinding> &bindings)
+{
+    if (!texts.isApplied())
+        return;
+    for (const CaptionBinding &binding : bindings) {
+        const QString text = texts.text(binding.key);
+        if (auto *label = qobject_cast<QLabel *>(binding.control))
+            label->setText(text);
+        else if (auto *button = qobject_cast<QAbstractButton *>(binding.control))
+            button->setText(text);
+        else
+            binding.control->setWindowTitle(text);
+    }
+}
+
+void fillLibraryChooser(QComboBox &chooser, const QStringList &names, const QString &preferred)
+{
+    const QSignalBlocker quiet(chooser);
+    chooser.clear();
+    chooser.addItems(names);
+    const qsizetype at = names.indexOf(preferred);
+    chooser.setCurrentIndex(names.isEmpty() ? -1 : int(std::max<qsizetype>(at, 0)));
+}

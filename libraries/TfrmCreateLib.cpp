@@ -1,0 +1,94 @@
+#include "libraries/TfrmCreateLib.h"
+
+#include "core/LanguageTexts.h"
+#include "core/LinkMessageSender.h"
+#include "core/UserMessages.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// No language text tells of a folder that cannot be made; the message names it.
+const QString CannotCreateFolder = QStringLiteral("Unable to create the folder %1");
+
+} // namespace
+
+TfrmCreateLib::TfrmCreateLib(const LibraryDialogContext &context, QWidget *parent)
+    : FixedDialog(parent, "frmCreateLib", QStringLiteral("Δημιουργία βιβλιοθήκης"), {305, 119})
+    , Label1(new QLabel(QStringLiteral("Βιβλιοθήκη:"), this))
+    , edtname(new QLineEdit(this))
+    , btnOK(new QPushButton(QStringLiteral("OK"), this))
+    , btnCancel(new QPushButton(QStringLiteral("Ακύρωση"), this))
+    , m_context(context)
+{
+    Label1->setObjectName(QStringLiteral("Label1"));
+    edtname->setObjectName(QStringLiteral("edtname"));
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    Label1->setBuddy(edtname);
+    btnOK->setDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(edtname);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    connect(btnOK, &QPushButton::clicked, this, &TfrmCreateLib::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    readCaptionsFromLanguageFile();
+    fixSize();
+    edtname->setFocus();
+}
+
+void TfrmCreateLib::readCaptionsFromLanguageFile()
+{
+    LanguageTexts file;
+    if (!file.apply(m_context.languageFile))
+        return;
+    setWindowTitle(file.text(168));
+    Label1->setText(file.text(168) + u':');
+    btnOK->setText(file.text(112));
+    btnCancel->setText(file.text(113));
+}
+
+QString TfrmCreateLib::libraryName() const
+{
+    return edtname->text();
+}
+
+void TfrmCreateLib::btnOKClick()
+{
+    switch (m_context.store.createLibrary(libraryName())) {
+    case LibraryStore::Creation::InvalidName:
+        m_context.messages.info(m_context.texts.text(130));
+        return;
+    case LibraryStore::Creation::Exists:
+        m_context.messages.info(m_context.texts.text(184));
+        return;
+    case LibraryStore::Creation::Failed:
+        m_context.messages.error(CannotCreateFolder.arg(m_context.store.libraryFolder(libraryName())));
+        return;
+    case LibraryStore::Creation::Created:
+        m_created = true;
+        accept();
+        return;
+    }
+}
+
+bool openLibraryCreation(const LibraryDialogContext &context, QWidget *parent)
+{
+    TfrmCreateLib dialog(context, parent);
+    dialog.exec();
+    if (dialog.created())
+        context.link.SendTextMessage(LinkMessageSender::LibraryCreated, dialog.libraryName());
+    return dialog.created();
+}
