@@ -1,12 +1,17 @@
+#include "libraries/TfrmDiaxeirisiBibiothikis.h"
 #include "model/EntityManager.h"
 #include "shell/Tfrmeditor.h"
 #include "views/StatesViews.h"
+#include "tests/libraries/DialogDriver.h"
 #include "tests/link/TestModeller.h"
 #include "tests/support/ModellerPortsLock.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/RecordingUserMessages.h"
 
+#include <QAction>
+#include <QDir>
 #include <QMenu>
+#include <QPushButton>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTest>
@@ -88,8 +93,33 @@ private slots:
         editor.window.linkSender().SendTextMessage(7, QStringLiteral("Φυσική"));
         const QByteArray expected = QByteArray("\x01\x04\x2C") + name300.left(44)
                                   + QByteArray("\x01\x07\x06\xD6\xF5\xF3\xe9\xea\xde");
-        QVERIFY(modeller.waitForReceived(expected.size()));
-        QCOMPARE(modeller.received().left(expected.size()), expected);
+        // The window handle may come first, three seconds after the start.
+        QVERIFY(QTest::qWaitFor([&] { return modeller.received().contains(expected); }, 5000));
+    }
+
+    void libraryDialogNoticesLeaveThroughTheLink()
+    {
+        TestModeller modeller;
+        QVERIFY(modeller.listen());
+        ProgramFolder folder;
+        QVERIFY(QDir().mkpath(folder.path() + "activelibraries/Animals"));
+        Editor editor(folder, {"modeller"});
+        QVERIFY(QTest::qWaitFor([&] { return modeller.editorConnected(); }, 5000));
+        QTest::qWait(200);
+        editor.messages.answerNext(UserMessages::Answer::Yes);
+        // The modeller's commands are served while the dialog is open.
+        const auto commands = TestModeller::connectToEditor();
+        QVERIFY(commands);
+        DialogDriver::onNextModal<TfrmDiaxeirisiBibiothikis>([&](TfrmDiaxeirisiBibiothikis &dialog) {
+            QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+            TestModeller::sendLine(*commands, "\x05\x00");
+            QTRY_COMPARE(editor.c().StatusBar1->currentMessage(), QStringLiteral("Ήρθαν:0"));
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        });
+        editor.c().menudiaxBibiolhikis->trigger();
+        const QByteArray expected("\x01\x07\x07" "Animals");
+        // The window handle may come first, three seconds after the start.
+        QVERIFY(QTest::qWaitFor([&] { return modeller.received().contains(expected); }, 5000));
     }
 
     void closingSendsTheClosingMessageLast()
