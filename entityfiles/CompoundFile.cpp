@@ -10,7 +10,14 @@
 
 #include "entityfiles/CompoundFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <random>
 
 namespace {
 
@@ -37,16 +44,133 @@ std::string takeError(GError *error, const char *fallback)
     return message;
 }
 
+// Compound-file names compare without case where these files are made, so
+// "OBJECTS" or "objects" name the stream "Objects" too.
+bool sameEntryName(const char *stored, const char *wanted)
+{
+    if (!stored)
+        return false;
+    const std::unique_ptr<gchar, decltype(&g_free)> a(g_utf8_casefold(stored, -1), g_free);
+    const std::unique_ptr<gchar, decltype(&g_free)> b(g_utf8_casefold(wanted, -1), g_free);
+    return std::strcmp(a.get(), b.get()) == 0;
+}
+
+GsfInput *childByNameWithoutCase(GsfInfile *infile, const char *name)
+{
+    if (GsfInput *exact = gsf_infile_child_by_name(infile, name))
+        return exact;
+    const int count = gsf_infile_num_children(infile);
+    for (int i = 0; i < count; ++i) {
+        if (sameEntryName(gsf_infile_name_by_index(infile, i), name))
+            return gsf_infile_child_by_index(infile, i);
+    }
+    return nullptr;
+}
+
 std::string outputError(GsfOutput *output, const char *fallback)
 {
     const GError *error = gsf_output_error(output);
     return error && error->message ? error->message : fallback;
 }
 
+std::string folderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string systemError(const char *action, const std::string &path)
+{
+    return std::string("Cannot ") + action + " \"" + path + "\": " + std::strerror(errno);
+}
+
+// A name beside the target for the moment between linking and renaming.
+std::string sideName(const std::string &path)
+{
+    static std::mt19937 random{std::random_device{}()};
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08x", unsigned(random()));
+    return path + suffix;
+}
+
 } // namespace
+
+// The file being written: opened without a name (O_TMPFILE) in the target's folder,
+// where a file system offers it, else under a hidden name there that is removed when
+// the write is dropped.
+struct CompoundFile::Unnamed
+{
+    std::string target;
+    std::string named; // empty for a file without a name
+    std::FILE *file = nullptr;
+
+    ~Unnamed() { drop(); }
+
+    bool open(const std::string &path, std::string &error)
+    {
+        target = path;
+        const std::string folder = folderOf(path);
+        int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+            named = folderOf(path) + "/." + path.substr(folder.size() + 1) + ".XXXXXX";
+            fd = ::mkostemp(named.data(), O_CLOEXEC);
+        }
+        if (fd < 0) {
+            error = systemError("create the file", path);
+            named.clear();
+            return false;
+        }
+        file = ::fdopen(fd, "w+b");
+        if (!file) {
+            error = systemError("create the file", path);
+            ::close(fd);
+            return false;
+        }
+        return true;
+    }
+
+    // Writes the data through to the disk, then gives the file the target's name.
+    bool putInPlace(std::string &error)
+    {
+        if (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0) {
+            error = systemError("write the file", target);
+            return false;
+        }
+        if (named.empty()) {
+            const std::string side = sideName(target);
+            const std::string self = "/proc/self/fd/" + std::to_string(::fileno(file));
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, side.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+                error = systemError("create the file", target);
+                return false;
+            }
+            named = side;
+        }
+        if (std::rename(named.c_str(), target.c_str()) != 0) {
+            error = systemError("replace the file", target);
+            return false;
+        }
+        named.clear();
+        std::fclose(file);
+        file = nullptr;
+        return true;
+    }
+
+    void drop()
+    {
+        if (file)
+            std::fclose(file);
+        file = nullptr;
+        if (!named.empty())
+            std::remove(named.c_str());
+        named.clear();
+    }
+};
 
 struct CompoundFile::Handles
 {
+    std::unique_ptr<Unnamed> unnamed;
     GsfPtr<GsfOutfile> outfile;
     GsfPtr<GsfOutput> outStream;
     GsfPtr<GsfInfile> infile;
@@ -61,18 +185,21 @@ CompoundFile::CompoundFile()
 
 CompoundFile::~CompoundFile()
 {
-    close();
+    discard();
 }
 
 bool CompoundFile::create(const std::string &path, const std::string &streamName)
 {
-    close();
-    GError *error = nullptr;
-    GsfPtr<GsfOutput> sink(gsf_output_stdio_new(path.c_str(), &error));
+    discard();
+    auto unnamed = std::make_unique<Unnamed>();
+    if (!unnamed->open(path, m_error))
+        return false;
+    GsfPtr<GsfOutput> sink(gsf_output_stdio_new_FILE(path.c_str(), unnamed->file, TRUE));
     if (!sink) {
-        m_error = takeError(error, "cannot create the file");
+        m_error = "cannot create the file";
         return false;
     }
+    m_handles->unnamed = std::move(unnamed);
     m_handles->outfile.reset(gsf_outfile_msole_new(sink.get()));
     if (!m_handles->outfile) {
         m_error = "cannot create the compound file";
@@ -105,7 +232,7 @@ bool CompoundFile::write(const void *data, std::size_t size)
 
 bool CompoundFile::open(const std::string &path)
 {
-    close();
+    discard();
     GError *error = nullptr;
     GsfPtr<GsfInput> source(gsf_input_stdio_new(path.c_str(), &error));
     if (!source) {
@@ -126,7 +253,7 @@ bool CompoundFile::openStream(const std::string &name)
         m_error = "no compound file open for reading";
         return false;
     }
-    m_handles->inStream.reset(gsf_infile_child_by_name(m_handles->infile.get(), name.c_str()));
+    m_handles->inStream.reset(childByNameWithoutCase(m_handles->infile.get(), name.c_str()));
     if (!m_handles->inStream) {
         m_error = "no stream of that name";
         return false;
@@ -168,6 +295,26 @@ std::uint64_t CompoundFile::sizeLeft() const
 
 bool CompoundFile::close()
 {
+    if (!m_handles->outfile) {
+        m_handles->inStream.reset();
+        m_handles->infile.reset();
+        return true;
+    }
+    const bool complete = finishWriting() && m_handles->unnamed->putInPlace(m_error);
+    m_handles->unnamed.reset();
+    return complete;
+}
+
+void CompoundFile::discard()
+{
+    finishWriting();
+    m_handles->unnamed.reset();
+    m_handles->inStream.reset();
+    m_handles->infile.reset();
+}
+
+bool CompoundFile::finishWriting()
+{
     bool complete = true;
     if (GsfOutput *stream = m_handles->outStream.get()) {
         if (!gsf_output_close(stream)) {
@@ -184,8 +331,6 @@ bool CompoundFile::close()
     // The stream refers to its file, so it is released first.
     m_handles->outStream.reset();
     m_handles->outfile.reset();
-    m_handles->inStream.reset();
-    m_handles->infile.reset();
     return complete;
 }
 

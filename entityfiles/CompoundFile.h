@@ -13,12 +13,13 @@ class CompoundFile
 {
 public:
     CompoundFile();
-    ~CompoundFile(); // closes whatever is still open
+    ~CompoundFile(); // releases a read file, drops an unfinished written one
     CompoundFile(const CompoundFile &) = delete;
     CompoundFile &operator=(const CompoundFile &) = delete;
 
-    // Writing: creates the file (replacing an existing one) with one stream of that
-    // name in its root storage.
+    // Writing: makes a file with one stream of that name in its root storage. It is
+    // written unnamed in the target's folder and replaces the target only when
+    // close() completes it, so a save that is killed midway leaves nothing behind.
     bool create(const std::string &path, const std::string &streamName);
     bool write(const void *data, std::size_t size);
 
@@ -31,9 +32,11 @@ public:
     std::uint64_t position() const;
     std::uint64_t sizeLeft() const;
 
-    // Finishes a written file (false when it could not be completed) or releases a
-    // read one.
+    // Finishes a written file and puts it in place of the target (false when it
+    // could not be completed), or releases a read one.
     bool close();
+    // Drops a file being written, leaving the target as it was.
+    void discard();
 
     bool isWriting() const;
     bool hasStream() const;
@@ -41,6 +44,9 @@ public:
 
 private:
     struct Handles;
+    struct Unnamed;
+
+    bool finishWriting();
 
     std::unique_ptr<Handles> m_handles;
     std::string m_error;

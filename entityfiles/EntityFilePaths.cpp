@@ -34,3 +34,11 @@ QString JoinPath(const QString &folder, const QString &name)
         return folder + name;
     return folder + u'/' + name;
 }
+
+QString NumberedFileName(const QString &path, int n)
+{
+    const qsizetype folderEnd = path.lastIndexOf(u'/') + 1;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const qsizetype at = dot > folderEnd ? dot : path.size();
+    return path.left(at) + u'_' + QString::number(n) + path.mid(at);
+}

@@ -21,3 +21,8 @@ QString ImagesFolderOf(const QString &xmlPath);
 
 // folder + "/" + name, with no doubled separator when the folder already ends in one.
 QString JoinPath(const QString &folder, const QString &name);
+
+// The n-th name for a second, different picture under a name already taken:
+// "red.jpg" gives "red_2.jpg", "red_3.jpg" ...; a name without "." gets "_n" at its end.
+// The path's folder is kept.
+QString NumberedFileName(const QString &path, int n);

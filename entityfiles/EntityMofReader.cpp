@@ -1,5 +1,6 @@
 #include "entityfiles/EntityMofReader.h"
 
+#include "core/Cp1253.h"
 #include "core/UserMessages.h"
 #include "entityfiles/CompoundFile.h"
 #include "entityfiles/EntityFileError.h"
@@ -35,12 +36,6 @@ void requireRoom(const MofRecordReader &records, qint64 count, int bytesEach, co
     }
 }
 
-void skipIntegers(MofRecordReader &records, int count)
-{
-    for (int i = 0; i < count; ++i)
-        records.readInteger();
-}
-
 void skipTexts(MofRecordReader &records, int count)
 {
     for (int i = 0; i < count; ++i)
@@ -60,7 +55,8 @@ EntityMofReader::EntityMofReader(TEntityManager &manager, OverviewCombinations &
 
 bool EntityMofReader::LoadEntityMof(const QString &path)
 {
-    m_locale = UserNumberLocale();
+    m_numbers = UserNumberTexts();
+    m_targets.clear();
     CompoundFile file;
     if (!file.open(QFile::encodeName(path).toStdString())) {
         m_messages.error(QStringLiteral("Failed to OPEN the RootStorage!"));
@@ -158,10 +154,10 @@ void EntityMofReader::readSimpleItems(MofRecordReader &records, TModProperty &pr
         property.MinValue = QString::number(records.readInteger());
         property.MaxValue = QString::number(records.readInteger());
     } else {
-        property.MinValue = records.readText();
-        property.MaxValue = records.readText();
+        property.MinValue = m_numbers.localeText(records.readText());
+        property.MaxValue = m_numbers.localeText(records.readText());
     }
-    property.InitValue = records.readText();
+    property.InitValue = m_numbers.localeText(records.readText());
     property.Unit = records.readText();
     const qint32 count = records.readInteger();
     appendStates(records, property, count, MinSimpleItemBytes);
@@ -172,8 +168,8 @@ void EntityMofReader::readSimpleItems(MofRecordReader &records, TModProperty &pr
             state.StartValue = records.readInteger();
             state.EndValue = records.readInteger();
         } else {
-            state.StartValue = NumberFromText(records.readText(), m_locale);
-            state.EndValue = NumberFromText(records.readText(), m_locale);
+            state.StartValue = m_numbers.number(records.readText());
+            state.EndValue = m_numbers.number(records.readText());
         }
     }
 }
@@ -187,10 +183,10 @@ void EntityMofReader::readEventualRows(MofRecordReader &records, TModProperty &p
         if (k > 0)
             rows.push_back(std::make_unique<TModEventualProperty>());
         records.readInteger();
-        rows[k]->Color = quint32(IntegerFromText(records.readText()));
+        rows[k]->Color = ColorFromText(records.readText());
         rows[k]->Name = records.readText();
         rows[k]->InitValue = records.readText();
-        skipIntegers(records, 2);
+        records.skipIntegers(2);
         skipTexts(records, 2);
     }
 }
@@ -204,7 +200,7 @@ void EntityMofReader::readLogicalStates(MofRecordReader &records, TModProperty &
         records.readText();
         property.States[k]->Name = records.readText();
         records.readText();
-        skipIntegers(records, 2);
+        records.skipIntegers(2);
         skipTexts(records, 2);
     }
 }
@@ -233,8 +229,9 @@ bool EntityMofReader::readCombinations(MofRecordReader &records)
         const TCombinedIdiotites group = m_overview.Group(row);
         for (int column = 1; column <= group.CombinationCount(); ++column) {
             records.readInteger();
-            skipIntegers(records, 2 * group.PropertyCount());
-            const QString picture = extractPicture(records, records.readText());
+            records.skipIntegers(2 * qint64(group.PropertyCount()));
+            records.readTextBytes(m_storedName);
+            const QString picture = records.extractPicture(cachedTarget(m_storedName));
             m_overview.AssignIconToCombination(column, row, picture);
         }
     }
@@ -243,12 +240,33 @@ bool EntityMofReader::readCombinations(MofRecordReader &records)
 
 QString EntityMofReader::extractPicture(MofRecordReader &records, const QString &storedName)
 {
+    return records.extractPicture(targetFor(storedName));
+}
+
+QString EntityMofReader::targetFor(const QString &storedName)
+{
     const QString name = PlainFileName(storedName);
-    const QString probe = name.contains(u'.') ? name : QStringLiteral("####aaa.aaa");
-    const bool generated = name.isEmpty() || probe.section(u'.', 0, 0).isEmpty();
-    const QString target = generated
-        ? JoinPath(m_cacheFolder, QStringLiteral("_temp%1").arg(m_generatedNames++))
-        : JoinPath(m_cacheFolder, name);
-    records.extractPicture(target);
+    if (isGeneratedName(name))
+        return JoinPath(m_cacheFolder, QStringLiteral("_temp%1").arg(m_generatedNames++));
+    return JoinPath(m_cacheFolder, name);
+}
+
+// Combinations repeat a few names many times; each is made a path once. Generated
+// names are numbered per picture, so they are never kept.
+QString EntityMofReader::cachedTarget(const QByteArray &storedName)
+{
+    const auto known = m_targets.constFind(storedName);
+    if (known != m_targets.cend())
+        return *known;
+    const QString decoded = Cp1253::decode(storedName);
+    const QString target = targetFor(decoded);
+    if (!isGeneratedName(PlainFileName(decoded)))
+        m_targets.insert(storedName, target);
     return target;
+}
+
+bool EntityMofReader::isGeneratedName(const QString &plainName)
+{
+    const QString probe = plainName.contains(u'.') ? plainName : QStringLiteral("####aaa.aaa");
+    return plainName.isEmpty() || probe.section(u'.', 0, 0).isEmpty();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-#include <QLocale>
+#include "entityfiles/NumberTexts.h"
+
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 class MofRecordReader;
@@ -39,8 +42,12 @@ private:
     bool readCombinations(MofRecordReader &records);
     // Writes the next picture record into the cache folder under the stored name
     // (made plain), or under a generated one when that name has nothing before its
-    // first "."; returns the path written.
+    // first "."; returns the path written, which is numbered (name_2.ext ...) when a
+    // different picture of this file took the name first.
     QString extractPicture(MofRecordReader &records, const QString &storedName);
+    QString targetFor(const QString &storedName);
+    QString cachedTarget(const QByteArray &storedName);
+    static bool isGeneratedName(const QString &plainName);
     // Appends states so that the property holds count, after making sure that the
     // stream can hold count items of itemBytes each.
     void appendStates(MofRecordReader &records, TModProperty &property, qint32 count,
@@ -51,7 +58,9 @@ private:
     UserMessages &m_messages;
     QString m_programFolder;
     QString m_cacheFolder;
-    QLocale m_locale;
+    UserNumberTexts m_numbers;
     // Generated picture names are numbered from 0 for as long as the program runs.
     int m_generatedNames = 0;
+    QHash<QByteArray, QString> m_targets; // picture path by stored name, for one load
+    QByteArray m_storedName;
 };

@@ -13,29 +13,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-
-#include <filesystem>
 
 namespace {
 
 const QString StreamName = QStringLiteral("Objects");
-
-// A name beside the target, so that the final rename stays within one file system.
-QString temporaryPathFor(const QString &path)
-{
-    return path
-        + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
-}
-
-// Replaces the target in one step; std::filesystem::rename overwrites, QFile's does not.
-bool replaceFile(const QString &from, const QString &to)
-{
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(),
-                            QFile::encodeName(to).toStdString(), error);
-    return !error;
-}
 
 void writeLogicalItem(MofRecordWriter &records, int k, const QString &first, const QString &name,
                       const QString &second)
@@ -63,11 +44,12 @@ EntityMofWriter::EntityMofWriter(TEntityManager &manager, const OverviewCombinat
 bool EntityMofWriter::SaveEntityMof(const QString &path)
 {
     m_decimalSeparator = LocaleDecimalSeparator();
-    const QString temporary = temporaryPathFor(path);
+    // The file replaces the target only once it is complete.
     CompoundFile file;
-    if (!file.create(QFile::encodeName(temporary).toStdString(), StreamName.toStdString())) {
+    if (!file.create(QFile::encodeName(path).toStdString(), StreamName.toStdString())) {
         m_messages.error(
-            QStringLiteral("Failed to create the RootStorage! - Σφάλμα δημιουργίας αρχείου!"));
+            QStringLiteral("Failed to create the RootStorage! - Σφάλμα δημιουργίας αρχείου!\n")
+            + QString::fromStdString(file.errorString()));
         return false;
     }
     try {
@@ -76,11 +58,8 @@ bool EntityMofWriter::SaveEntityMof(const QString &path)
         records.flush();
         if (!file.close())
             throw EntityFileError(QString::fromStdString(file.errorString()));
-        if (!replaceFile(temporary, path))
-            throw EntityFileError(QStringLiteral("Cannot create file \"%1\".").arg(path));
     } catch (const EntityFileError &failure) {
-        file.close();
-        QFile::remove(temporary);
+        file.discard();
         m_messages.error(failure.message());
         return false;
     }
@@ -161,7 +140,7 @@ void EntityMofWriter::writeLogicalItems(MofRecordWriter &records, const TModelle
         records.writeInteger(qint32(property.EventualRows->size()));
         int k = 0;
         for (const auto &row : *property.EventualRows)
-            writeLogicalItem(records, ++k, QString::number(row->Color), row->Name, row->InitValue);
+            writeLogicalItem(records, ++k, ColorText(row->Color), row->Name, row->InitValue);
         return;
     }
     records.writeInteger(qint32(property.States.size()));

@@ -6,9 +6,9 @@
 #include "entityfiles/EntityFileWords.h"
 #include "entityfiles/EntityOverview.h"
 #include "entityfiles/NumberTexts.h"
+#include "entityfiles/StreamedEntityDocument.h"
 #include "entityfiles/XmlBinding.h"
 #include "model/EntityManager.h"
-#include "model/GeneralProcedures.h"
 #include "views/OverviewCombinations.h"
 
 #include <QFile>
@@ -43,15 +43,6 @@ TXMLObjectType itemObject(const TXMLVoidType &element, const char *list)
     return object;
 }
 
-QString parseError(const pugi::xml_parse_result &result, const QString &path)
-{
-    if (result.status == pugi::status_file_not_found || result.status == pugi::status_io_error)
-        return QStringLiteral("Cannot open file \"%1\".").arg(path);
-    return QStringLiteral("\"%1\": %2 at byte %3.")
-        .arg(path, QString::fromUtf8(result.description()))
-        .arg(result.offset);
-}
-
 } // namespace
 
 EntityXmlReader::EntityXmlReader(TEntityManager &manager, OverviewCombinations &overview)
@@ -64,22 +55,17 @@ EntityXmlReader::EntityXmlReader(TEntityManager &manager, OverviewCombinations &
 bool EntityXmlReader::LoadEntityXml(const QString &path)
 {
     m_imagesFolder = ImagesFolderOf(path);
-    m_decimalSeparator = LocaleDecimalSeparator();
-    m_locale = UserNumberLocale();
+    m_numbers = UserNumberTexts();
 
-    // The document is parsed in place in one buffer of the file's size; white space
-    // that is a value's only content is kept, as the modeller's decoder keeps it.
-    // Values live in their elements rather than in nodes of their own, which saves
-    // a node for every value of every combination.
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(
-        QFile::encodeName(path).constData(),
-        pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata);
-    if (!parsed) {
-        m_messages.error(parseError(parsed, path));
+    // The combination list is read as the file streams by; only the rest of the
+    // document is held, and of each combination its picture name.
+    StreamedEntityDocument document;
+    QString failure;
+    if (!document.load(path, failure)) {
+        m_messages.error(failure);
         return false;
     }
-    const TXMLJavaType java = TXMLJavaType::Bind(document);
+    const TXMLJavaType java = TXMLJavaType::Bind(document.skeleton());
     if (java.IsNull())
         return false;
     const TXMLObjectType object = java.Object();
@@ -93,10 +79,9 @@ bool EntityXmlReader::LoadEntityXml(const QString &path)
         m_messages.error(QStringLiteral("Η οντότητα είναι από προηγούμενη έκδοση"));
         return false;
     }
+    m_document = &document;
     const bool read = readEntity(object);
-    // The items point into the document, which ends here.
-    m_combinationItems = {};
-    m_picturePaths.clear();
+    m_document = nullptr;
     return read;
 }
 
@@ -104,7 +89,6 @@ bool EntityXmlReader::readEntity(const TXMLObjectType &object)
 {
     try {
         readHeader(object);
-        m_combinationItems = object.Property("EntityStateList").Elements();
         readProperties(object);
         if (!rebuildOverview())
             return false;
@@ -151,10 +135,11 @@ bool EntityXmlReader::rebuildOverview()
 
 void EntityXmlReader::requireCombinationItems(qint64 count) const
 {
-    if (count > qint64(m_combinationItems.size())) {
+    const std::vector<qint32> &items = m_document->itemPictures();
+    if (count > qint64(items.size())) {
         throw EntityFileError::damaged(
             QStringLiteral("\"EntityStateList\" holds %1 items where %2 are needed.")
-                .arg(m_combinationItems.size())
+                .arg(items.size())
                 .arg(count));
     }
 }
@@ -225,29 +210,31 @@ void EntityXmlReader::readLogicalStates(const TXMLObjectType &attribute, TModPro
 // they were written: the j-th item of "EntityStateList" holds the j-th one's picture.
 void EntityXmlReader::readPictures()
 {
+    const std::vector<qint32> &items = m_document->itemPictures();
+    const std::vector<QString> paths = picturePaths();
     qint64 j = 0;
     for (int row = 1; row <= m_overview.GroupCount(); ++row) {
         const TCombinedIdiotites group = m_overview.Group(row);
         for (int column = 1; column <= group.CombinationCount(); ++column) {
-            TXMLVoidType &item = m_combinationItems[j++];
-            const TXMLObjectType state = itemObject(item, "EntityStateList");
-            const QString path = picturePath(state.Property("IconName").StringUtf8());
-            // What is read no longer needs its part of the document.
-            item.Release();
-            m_overview.AssignIconToCombination(column, row, path);
+            const qint32 picture = items[size_t(j++)];
+            if (picture == StreamedEntityDocument::NoObject) {
+                throw EntityFileError::damaged(
+                    QStringLiteral("An item of \"EntityStateList\" holds no object."));
+            }
+            m_overview.AssignIconToCombination(column, row, paths[size_t(picture)]);
         }
     }
 }
 
-QString EntityXmlReader::picturePath(const char *storedName)
+// Names repeat across the combinations, so each is made a path once and its entity
+// states share it.
+std::vector<QString> EntityXmlReader::picturePaths() const
 {
-    const QByteArray name = QByteArray::fromRawData(storedName, qstrlen(storedName));
-    auto known = m_picturePaths.constFind(name);
-    if (known == m_picturePaths.cend()) {
-        const QString plain = PlainFileName(QString::fromUtf8(name));
-        known = m_picturePaths.insert(QByteArray(storedName), JoinPath(m_imagesFolder, plain));
-    }
-    return *known;
+    std::vector<QString> paths;
+    paths.reserve(m_document->pictureNames().size());
+    for (const QByteArray &name : m_document->pictureNames())
+        paths.push_back(JoinPath(m_imagesFolder, PlainFileName(QString::fromUtf8(name))));
+    return paths;
 }
 
 int EntityXmlReader::intValue(const TXMLVoidType &element) const
@@ -259,10 +246,10 @@ int EntityXmlReader::intValue(const TXMLVoidType &element) const
 
 double EntityXmlReader::floatValue(const TXMLVoidType &element) const
 {
-    return NumberFromText(localeNumberText(element), m_locale);
+    return m_numbers.number(element.Float());
 }
 
 QString EntityXmlReader::localeNumberText(const TXMLVoidType &element) const
 {
-    return ToLocaleDecimal(element.Float(), m_decimalSeparator);
+    return m_numbers.localeText(element.Float());
 }

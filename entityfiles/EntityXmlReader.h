@@ -1,15 +1,14 @@
 #pragma once
 
+#include "entityfiles/NumberTexts.h"
 #include "entityfiles/XmlBinding.h"
 
-#include <QByteArray>
-#include <QHash>
-#include <QLocale>
 #include <QString>
 
 #include <vector>
 
 class OverviewCombinations;
+class StreamedEntityDocument;
 class TEntityManager;
 class TModellerEntity;
 class TModProperty;
@@ -42,9 +41,8 @@ private:
     bool rebuildOverview();
     void requireCombinationItems(qint64 count) const;
     void readPictures();
-    // The path for a picture name stored in the file; names repeat across the
-    // combinations, so each is made a path once and its entity states share it.
-    QString picturePath(const char *storedName);
+    // The path of every picture name the items use, by the name's index.
+    std::vector<QString> picturePaths() const;
 
     int intValue(const TXMLVoidType &element) const;
     double floatValue(const TXMLVoidType &element) const;
@@ -54,8 +52,6 @@ private:
     OverviewCombinations &m_overview;
     UserMessages &m_messages;
     QString m_imagesFolder;
-    QString m_decimalSeparator;
-    QLocale m_locale;
-    std::vector<TXMLVoidType> m_combinationItems;
-    QHash<QByteArray, QString> m_picturePaths; // by stored name
+    UserNumberTexts m_numbers;
+    const StreamedEntityDocument *m_document = nullptr; // while a file is read
 };

@@ -11,11 +11,29 @@
 #include "views/OverviewCombinations.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace {
+
+bool isXmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
+        || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// XML 1.0 cannot hold most control characters, which MOF texts may; they are written
+// as "?", as the characters the code page cannot hold are.
+QString xmlCharacters(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const char32_t c : text.toUcs4())
+        result += isXmlCharacter(c) ? QString::fromUcs4(&c, 1) : QStringLiteral("?");
+    return result;
+}
 
 // <void property="name"><kind>text</kind></void>; the value stays on one line, since
 // the decoder keeps every character of a "string".
@@ -24,7 +42,7 @@ void writeValue(QXmlStreamWriter &xml, const QString &property, const QString &k
 {
     xml.writeStartElement(QStringLiteral("void"));
     xml.writeAttribute(QStringLiteral("property"), property);
-    xml.writeTextElement(kind, text);
+    xml.writeTextElement(kind, xmlCharacters(text));
     xml.writeEndElement();
 }
 
@@ -70,6 +88,17 @@ bool isSameFile(const QString &a, const QString &b)
     return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool haveSameBytes(const QString &a, const QString &b)
+{
+    return QFileInfo(a).size() == QFileInfo(b).size() && contentOf(a) == contentOf(b);
+}
+
 } // namespace
 
 EntityXmlWriter::EntityXmlWriter(TEntityManager &manager, const OverviewCombinations &overview)
@@ -85,6 +114,8 @@ bool EntityXmlWriter::SaveEntityXml(const QString &path)
     m_imagesFolder = ImagesFolderOf(path);
     m_storedNames.clear();
     m_escapedNames.clear();
+    m_claimedNames.clear();
+    m_copies.clear();
     m_decimalSeparator = LocaleDecimalSeparator();
     QDir().mkpath(m_imagesFolder);
 
@@ -106,12 +137,26 @@ bool EntityXmlWriter::SaveEntityXml(const QString &path)
     xml.writeEndElement();
     xml.writeEndDocument();
 
-    if (!output.finish() || xml.hasError() || !file.commit()) {
-        m_messages.error(
-            QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+    const QString failure = writeFailure(output, xml, file);
+    if (!failure.isEmpty()) {
+        m_messages.error(QStringLiteral("Cannot write file \"%1\". %2").arg(path, failure));
         return false;
     }
+    copyPictures();
     return true;
+}
+
+// The real reason a written document could not be kept, or the empty text.
+QString EntityXmlWriter::writeFailure(BlockOutput &output, const QXmlStreamWriter &xml,
+                                      QSaveFile &file)
+{
+    if (!output.finish())
+        return file.errorString();
+    if (xml.hasError())
+        return QStringLiteral("A text holds characters that an XML file cannot hold.");
+    if (!file.commit())
+        return file.errorString();
+    return {};
 }
 
 void EntityXmlWriter::writeEntity(QXmlStreamWriter &xml, TModellerEntity &entity)
@@ -294,7 +339,7 @@ QByteArray EntityXmlWriter::escapedPictureName(const QString &picture)
         return *known;
     QString escaped;
     QXmlStreamWriter escaper(&escaped);
-    escaper.writeCharacters(storedPictureName(picture));
+    escaper.writeCharacters(xmlCharacters(storedPictureName(picture)));
     return *m_escapedNames.insert(picture, escaped.toUtf8());
 }
 
@@ -305,10 +350,39 @@ QString EntityXmlWriter::storedPictureName(const QString &picture)
     const auto stored = m_storedNames.constFind(picture);
     if (stored != m_storedNames.cend())
         return *stored;
-    const QString name = QFileInfo(picture).fileName();
+    const QString plain = QFileInfo(picture).fileName();
+    QString name = plain;
+    for (int n = 2; !canStoreUnder(name, picture, name == plain); ++n)
+        name = NumberedFileName(plain, n);
     m_storedNames.insert(picture, name);
-    copyPicture(picture, name);
+    if (!m_claimedNames.contains(name)) {
+        m_claimedNames.insert(name, picture);
+        m_copies.push_back({picture, name});
+    }
     return name;
+}
+
+// A name is the picture's when no other picture of this save has it, or one with the
+// same bytes. Its own file name may replace a file of the images folder, as saves
+// always have; a numbered one must be free there, or hold the same bytes.
+bool EntityXmlWriter::canStoreUnder(const QString &name, const QString &picture,
+                                    bool ownName) const
+{
+    const auto claimed = m_claimedNames.constFind(name);
+    if (claimed != m_claimedNames.cend())
+        return *claimed == picture || haveSameBytes(*claimed, picture);
+    const QString target = JoinPath(m_imagesFolder, name);
+    return ownName || !QFileInfo::exists(target) || isSameFile(picture, target)
+        || haveSameBytes(picture, target);
+}
+
+// Only a document that was kept has its pictures copied, so a failed save leaves the
+// images folder as it was.
+void EntityXmlWriter::copyPictures()
+{
+    for (const auto &[source, name] : m_copies)
+        copyPicture(source, name);
+    m_copies.clear();
 }
 
 void EntityXmlWriter::copyPicture(const QString &source, const QString &name)

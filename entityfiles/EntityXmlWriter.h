@@ -4,9 +4,12 @@
 #include <QHash>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
+class BlockOutput;
 class OverviewCombinations;
+class QSaveFile;
 class QXmlStreamWriter;
 class TCombinedIdiotita;
 class TEntityManager;
@@ -43,11 +46,17 @@ private:
                               const std::vector<int> &values);
     // The stored name as escaped UTF-8 text, worked out once per picture and save.
     QByteArray escapedPictureName(const QString &picture);
-    // The file name that names the picture in the document. The first time in a
-    // save the picture is also copied into the images folder under that name; a
+    // The file name that names the picture in the document: its own, or, when a
+    // different picture of this save already has that name, the first free numbered
+    // one (name_2.ext ...). The first time in a save the picture is also listed for
+    // copying into the images folder under that name, once the document is kept; a
     // picture that cannot be copied is still named, without a message.
     QString storedPictureName(const QString &picture);
+    bool canStoreUnder(const QString &name, const QString &picture, bool ownName) const;
+    void copyPictures();
     void copyPicture(const QString &source, const QString &name);
+    static QString writeFailure(BlockOutput &output, const QXmlStreamWriter &xml,
+                                QSaveFile &file);
 
     TEntityManager &m_manager;
     const OverviewCombinations &m_overview;
@@ -56,6 +65,8 @@ private:
     static constexpr qsizetype TextBlockSize = 1 << 16;
 
     QHash<QString, QString> m_storedNames; // by picture path, for the pictures copied
+    QHash<QString, QString> m_claimedNames; // picture path by stored name
     QHash<QString, QByteArray> m_escapedNames; // by picture path
+    std::vector<std::pair<QString, QString>> m_copies; // picture path, stored name
     QString m_decimalSeparator;
 };

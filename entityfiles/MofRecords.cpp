@@ -3,8 +3,11 @@
 #include "core/Cp1253.h"
 #include "entityfiles/CompoundFile.h"
 #include "entityfiles/EntityFileError.h"
+#include "entityfiles/EntityFilePaths.h"
 
 #include <QFile>
+#include <QHashFunctions>
+#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -91,18 +94,46 @@ void MofRecordWriter::writeToFile(const char *data, qsizetype size)
 
 qint32 MofRecordReader::readInteger()
 {
+    // Most integers lie whole in the buffer.
+    if (m_buffer.size() - m_next >= 4) {
+        const qint32 value = qFromLittleEndian<qint32>(m_buffer.constData() + m_next);
+        m_next += 4;
+        return value;
+    }
     char bytes[4];
     take(bytes, sizeof bytes);
     return qFromLittleEndian<qint32>(bytes);
 }
 
+void MofRecordReader::skipIntegers(qint64 count)
+{
+    qint64 size = 4 * count;
+    if (count < 0 || std::uint64_t(size) > bytesLeft())
+        throw EntityFileError::damaged(QStringLiteral("The stream ends early."));
+    while (size > 0) {
+        if (m_next == m_buffer.size())
+            fill();
+        const qint64 part = std::min<qint64>(size, m_buffer.size() - m_next);
+        m_next += part;
+        size -= part;
+    }
+}
+
 QString MofRecordReader::readText()
 {
+    QByteArray bytes;
+    readTextBytes(bytes);
+    return Cp1253::decode(bytes);
+}
+
+void MofRecordReader::readTextBytes(QByteArray &bytes)
+{
     const qint64 length = readLength("text");
-    QByteArray bytes(length, Qt::Uninitialized);
+    bytes.resize(length);
     take(bytes.data(), length);
     const qsizetype zero = bytes.indexOf('\0');
-    return Cp1253::decode(bytes.constData(), zero < 0 ? bytes.size() : zero);
+    if (zero >= 0)
+        bytes.resize(zero);
 }
 
 // Like the writer's cache, emptied rather than let grow past its limit.
@@ -126,33 +157,63 @@ void MofRecordReader::forgetWritten(const QString &path)
     m_written.erase(written);
 }
 
-void MofRecordReader::extractPicture(const QString &path)
+QString MofRecordReader::extractPicture(const QString &path)
 {
     const qint64 size = readLength("picture");
-    if (size <= CachedPictureLimit) {
-        QByteArray content(size, Qt::Uninitialized);
-        take(content.data(), size);
-        // Combinations repeat a few pictures many times: a file that this reader
-        // has already written with the same bytes is not written again.
-        const auto written = m_written.constFind(path);
-        if (written != m_written.constEnd() && *written == content)
-            return;
-        writePictureFile(path, content);
-        rememberWritten(path, std::move(content));
-        return;
+    if (size > CachedPictureLimit)
+        return extractLargePicture(path, size);
+    m_picture.resize(size);
+    take(m_picture.data(), size);
+    const QString target = pathFor(path, {size, qHashBits(m_picture.constData(), size_t(size))});
+    // Combinations repeat a few pictures many times: a file that this reader has
+    // already written with the same bytes is not written again.
+    const auto written = m_written.constFind(target);
+    if (written != m_written.constEnd() && *written == m_picture)
+        return target;
+    writePictureFile(target, m_picture);
+    rememberWritten(target, QByteArray(m_picture.constData(), m_picture.size()));
+    return target;
+}
+
+QString MofRecordReader::pathFor(const QString &path, const Fingerprint &fingerprint)
+{
+    QString target = path;
+    for (int n = 2;; ++n) {
+        const auto known = m_fingerprints.constFind(target);
+        if (known == m_fingerprints.cend()) {
+            m_fingerprints.insert(target, fingerprint);
+            return target;
+        }
+        if (*known == fingerprint)
+            return target;
+        target = NumberedFileName(path, n);
     }
-    forgetWritten(path);
-    QFile target(path);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw fileError("create", target);
+}
+
+// A large picture is copied in pieces into a file of its own beside the target, and
+// takes its name once its bytes, and so the name it needs, are known.
+QString MofRecordReader::extractLargePicture(const QString &path, qint64 size)
+{
+    QTemporaryFile part(path + QStringLiteral(".XXXXXX"));
+    if (!part.open())
+        throw fileError("create", part);
     QByteArray chunk(BufferSize, Qt::Uninitialized);
+    size_t hash = 0;
     for (qint64 left = size; left > 0;) {
-        const qint64 part = std::min<qint64>(left, chunk.size());
-        take(chunk.data(), part);
-        if (target.write(chunk.constData(), part) != part)
-            throw fileError("write", target);
-        left -= part;
+        const qint64 piece = std::min<qint64>(left, chunk.size());
+        take(chunk.data(), piece);
+        hash = qHashBits(chunk.constData(), size_t(piece), hash);
+        if (part.write(chunk.constData(), piece) != piece)
+            throw fileError("write", part);
+        left -= piece;
     }
+    const QString target = pathFor(path, {size, hash});
+    forgetWritten(target);
+    QFile::remove(target);
+    if (!part.rename(target))
+        throw fileError("create", part);
+    part.setAutoRemove(false);
+    return target;
 }
 
 void MofRecordReader::writePictureFile(const QString &path, const QByteArray &content)

@@ -53,16 +53,34 @@ public:
     }
 
     qint32 readInteger();
+    // Passes over count integers.
+    void skipIntegers(qint64 count);
     // Texts are read whole, whatever their length; the text ends at its first zero.
     QString readText();
-    // Copies the next picture record into the file at path, created or replaced.
-    void extractPicture(const QString &path);
+    // The text's Windows-1253 bytes before its first zero, into bytes (whose memory is
+    // reused from call to call).
+    void readTextBytes(QByteArray &bytes);
+    // Copies the next picture record into the file at path, created or replaced, and
+    // returns path. When this reader has already written different bytes there, the
+    // picture goes to the first numbered name beside it instead (name_2.ext,
+    // name_3.ext ...), whose path is returned, so two pictures never end as one.
+    QString extractPicture(const QString &path);
     std::uint64_t bytesLeft() const;
 
 private:
     qint64 readLength(const char *what);
     void take(char *data, qint64 size);
     void fill();
+    // The bytes of a picture, told apart by their size and hash.
+    struct Fingerprint
+    {
+        qint64 size = 0;
+        size_t hash = 0;
+        bool operator==(const Fingerprint &) const = default;
+    };
+    // The path for a picture of that fingerprint: path, or a numbered one.
+    QString pathFor(const QString &path, const Fingerprint &fingerprint);
+    QString extractLargePicture(const QString &path, qint64 size);
     static void writePictureFile(const QString &path, const QByteArray &content);
     void rememberWritten(const QString &path, QByteArray content);
     void forgetWritten(const QString &path);
@@ -70,6 +88,9 @@ private:
     CompoundFile &m_file;
     QByteArray m_buffer;
     qsizetype m_next = 0; // first unread byte of m_buffer
+    QByteArray m_picture; // the small picture being extracted
+    // What this reader has written, by path.
+    QHash<QString, Fingerprint> m_fingerprints;
     // The small pictures this reader has written, by path, up to a total size.
     QHash<QString, QByteArray> m_written;
     qsizetype m_writtenBytes = 0;

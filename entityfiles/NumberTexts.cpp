@@ -2,6 +2,7 @@
 
 #include "entityfiles/EntityFileError.h"
 #include "core/Rounding.h"
+#include "model/GeneralProcedures.h"
 #include "views/GeneralNumberText.h"
 
 #include <limits>
@@ -39,18 +40,39 @@ qint32 IntegerFromText(const QString &text)
     return value;
 }
 
-QLocale UserNumberLocale()
+QString ColorText(quint32 color)
 {
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    return locale;
+    return QString::number(qint32(color));
 }
 
-double NumberFromText(const QString &text, const QLocale &locale)
+quint32 ColorFromText(const QString &text)
 {
     bool ok = false;
-    const double value = locale.toDouble(text, &ok);
+    const qint64 value = text.toLongLong(&ok, 10);
+    if (!ok || value < std::numeric_limits<qint32>::min()
+        || value > std::numeric_limits<quint32>::max())
+        throw EntityFileError::notAnInteger(text);
+    return quint32(value);
+}
+
+UserNumberTexts::UserNumberTexts()
+    : m_separator(LocaleDecimalSeparator())
+    , m_locale(QLocale::system())
+{
+    m_locale.setNumberOptions(QLocale::RejectGroupSeparator);
+}
+
+QString UserNumberTexts::localeText(const QString &stored) const
+{
+    return ToLocaleDecimal(stored, m_separator);
+}
+
+double UserNumberTexts::number(const QString &stored) const
+{
+    const QString text = localeText(stored);
+    bool ok = false;
+    const double value = m_locale.toDouble(text, &ok);
     if (!ok)
-        throw EntityFileError::notANumber(text);
+        throw EntityFileError::notANumber(stored);
     return value;
 }

@@ -41,12 +41,6 @@ TXMLArrayType TXMLNodeType::Array() const
     return TXMLArrayType(m_node.child("array"));
 }
 
-void TXMLNodeType::Release()
-{
-    m_node.parent().remove_child(m_node);
-    m_node = {};
-}
-
 std::vector<TXMLVoidType> TXMLVoidType::Elements() const
 {
     std::vector<TXMLVoidType> elements;

@@ -27,6 +27,7 @@ public:
     }
 
     bool IsNull() const { return !m_node; }
+    pugi::xml_node Node() const { return m_node; }
     QString NodeName() const;
 
     QString String() const { return valueText("string"); }
@@ -39,9 +40,6 @@ public:
     TXMLObjectType Object() const;
     TXMLVoidType Void() const;
     TXMLArrayType Array() const;
-    // Removes the element from the document, whose parser gives a memory page back
-    // once nothing on it is left; the node is null afterwards.
-    void Release();
 
 protected:
     QString attributeText(const char *name) const;

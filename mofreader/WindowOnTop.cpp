@@ -1,15 +1,18 @@
 #include "mofreader/WindowOnTop.h"
 
-#include <X11/Xatom.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
 
 // EWMH: the action "add" of a _NET_WM_STATE request, sent by a normal application.
-constexpr long NetWmStateAdd = 1;
-constexpr long SourceApplication = 1;
+constexpr std::uint32_t NetWmStateAdd = 1;
+constexpr std::uint32_t SourceApplication = 1;
 
 struct DisplayCloser
 {
@@ -17,57 +20,72 @@ struct DisplayCloser
 };
 using DisplayHandle = std::unique_ptr<Display, DisplayCloser>;
 
-// Catches the X errors of one connection while it lives. Xlib's default handler
-// ends the process, which here is the modeller's Java VM; errors of other
-// connections (the VM's own toolkit) still go to the handler that was there before.
-class ErrorTrap
+// Replies and errors of libxcb are malloc'd.
+struct FreeDeleter
+{
+    void operator()(void *memory) const { std::free(memory); }
+};
+template<typename T> using XcbPtr = std::unique_ptr<T, FreeDeleter>;
+
+// The requests of one connection, each answered with its own reply or error. Xlib's
+// error handler is process-wide and the modeller's Java toolkit may set its own at
+// any time, so this code never touches it: every request is checked, and one that
+// failed marks the whole call as failed.
+class CheckedRequests
 {
 public:
-    explicit ErrorTrap(Display *display)
+    explicit CheckedRequests(xcb_connection_t *connection)
+        : m_connection(connection)
     {
-        s_display = display;
-        s_failed = false;
-        s_previous = XSetErrorHandler(&ErrorTrap::handle);
     }
-    ~ErrorTrap()
-    {
-        XSetErrorHandler(s_previous);
-        s_display = nullptr;
-    }
-    ErrorTrap(const ErrorTrap &) = delete;
-    ErrorTrap &operator=(const ErrorTrap &) = delete;
 
-    bool failed() const { return s_failed; }
+    xcb_connection_t *connection() const { return m_connection; }
+    bool failed() const { return m_failed; }
+
+    void check(xcb_void_cookie_t cookie)
+    {
+        const XcbPtr<xcb_generic_error_t> error(xcb_request_check(m_connection, cookie));
+        if (error)
+            m_failed = true;
+    }
+
+    // A reply, or null after marking the call as failed.
+    template<typename Reply, typename Cookie>
+    XcbPtr<Reply> reply(Reply *(*fetch)(xcb_connection_t *, Cookie, xcb_generic_error_t **),
+                        Cookie cookie)
+    {
+        xcb_generic_error_t *error = nullptr;
+        XcbPtr<Reply> answer(fetch(m_connection, cookie, &error));
+        if (error || !answer)
+            m_failed = true;
+        std::free(error);
+        return error ? nullptr : std::move(answer);
+    }
+
+    xcb_atom_t atom(const char *name)
+    {
+        const auto answer = reply(xcb_intern_atom_reply,
+                                  xcb_intern_atom(m_connection, 0, std::uint16_t(std::strlen(name)),
+                                                  name));
+        return answer ? answer->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
 
 private:
-    static int handle(Display *display, XErrorEvent *event)
-    {
-        if (display != s_display)
-            return s_previous ? s_previous(display, event) : 0;
-        s_failed = true;
-        return 0;
-    }
-
-    static inline Display *s_display = nullptr;
-    static inline bool s_failed = false;
-    static inline XErrorHandler s_previous = nullptr;
+    xcb_connection_t *m_connection;
+    bool m_failed = false;
 };
 
-bool windowStateHolds(Display *display, Window window, Atom state, Atom wanted)
+bool windowStateHolds(CheckedRequests &requests, xcb_window_t window, xcb_atom_t state,
+                      xcb_atom_t wanted)
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long bytesAfter = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, window, state, 0, 1024, False, XA_ATOM, &type, &format,
-                           &count, &bytesAfter, &data) != Success)
+    const auto property = requests.reply(
+        xcb_get_property_reply,
+        xcb_get_property(requests.connection(), 0, window, state, XCB_ATOM_ATOM, 0, 1024));
+    if (!property || property->type != XCB_ATOM_ATOM || property->format != 32)
         return false;
-    const std::unique_ptr<unsigned char, int (*)(void *)> owned(data, XFree);
-    if (type != XA_ATOM || format != 32)
-        return false;
-    const auto *atoms = reinterpret_cast<const Atom *>(data);
-    for (unsigned long i = 0; i < count; ++i) {
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(property.get()));
+    const int count = xcb_get_property_value_length(property.get()) / int(sizeof(xcb_atom_t));
+    for (int i = 0; i < count; ++i) {
         if (atoms[i] == wanted)
             return true;
     }
@@ -76,28 +94,39 @@ bool windowStateHolds(Display *display, Window window, Atom state, Atom wanted)
 
 // A window that is not mapped yet carries its wish in its own property, which the
 // window manager reads when it maps the window.
-void addStateToProperty(Display *display, Window window, Atom state, Atom above)
+void addStateToProperty(CheckedRequests &requests, xcb_window_t window, xcb_atom_t state,
+                        xcb_atom_t above)
 {
-    if (windowStateHolds(display, window, state, above))
+    if (windowStateHolds(requests, window, state, above))
         return;
-    XChangeProperty(display, window, state, XA_ATOM, 32, PropModeAppend,
-                    reinterpret_cast<const unsigned char *>(&above), 1);
+    requests.check(xcb_change_property_checked(requests.connection(), XCB_PROP_MODE_APPEND,
+                                               window, state, XCB_ATOM_ATOM, 32, 1, &above));
 }
 
 // A managed window changes state only by asking the window manager.
-void requestStateFromWindowManager(Display *display, Window window, Window root, Atom state,
-                                   Atom above)
+void requestStateFromWindowManager(CheckedRequests &requests, xcb_window_t window,
+                                   xcb_window_t root, xcb_atom_t state, xcb_atom_t above)
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = state;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = NetWmStateAdd;
-    event.xclient.data.l[1] = long(above);
-    event.xclient.data.l[2] = 0;
-    event.xclient.data.l[3] = SourceApplication;
-    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = state;
+    event.data.data32[0] = NetWmStateAdd;
+    event.data.data32[1] = above;
+    event.data.data32[3] = SourceApplication;
+    requests.check(xcb_send_event_checked(
+        requests.connection(), 0, root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char *>(&event)));
+}
+
+void raiseAndMap(CheckedRequests &requests, xcb_window_t window)
+{
+    const std::uint32_t stackMode = XCB_STACK_MODE_ABOVE;
+    requests.check(xcb_configure_window_checked(requests.connection(), window,
+                                                XCB_CONFIG_WINDOW_STACK_MODE, &stackMode));
+    requests.check(xcb_map_window_checked(requests.connection(), window));
 }
 
 } // namespace
@@ -107,17 +136,21 @@ int keepWindowOnTop(unsigned long windowId)
     const DisplayHandle display(XOpenDisplay(nullptr));
     if (!display)
         return 0;
-    const ErrorTrap trap(display.get());
-    const Window window = windowId;
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display.get(), window, &attributes))
+    CheckedRequests requests(XGetXCBConnection(display.get()));
+    const auto window = xcb_window_t(windowId);
+    const auto attributes = requests.reply(
+        xcb_get_window_attributes_reply, xcb_get_window_attributes(requests.connection(), window));
+    const auto geometry =
+        requests.reply(xcb_get_geometry_reply, xcb_get_geometry(requests.connection(), window));
+    if (!attributes || !geometry)
         return 0;
-    const Atom state = XInternAtom(display.get(), "_NET_WM_STATE", False);
-    const Atom above = XInternAtom(display.get(), "_NET_WM_STATE_ABOVE", False);
-    if (attributes.map_state == IsUnmapped)
-        addStateToProperty(display.get(), window, state, above);
-    requestStateFromWindowManager(display.get(), window, attributes.root, state, above);
-    XMapRaised(display.get(), window);
-    XSync(display.get(), False);
-    return trap.failed() ? 0 : 1;
+    const xcb_atom_t state = requests.atom("_NET_WM_STATE");
+    const xcb_atom_t above = requests.atom("_NET_WM_STATE_ABOVE");
+    if (requests.failed())
+        return 0;
+    if (attributes->map_state == XCB_MAP_STATE_UNMAPPED)
+        addStateToProperty(requests, window, state, above);
+    requestStateFromWindowManager(requests, window, geometry->root, state, above);
+    raiseAndMap(requests, window);
+    return requests.failed() ? 0 : 1;
 }

@@ -11,7 +11,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libjpeg62-turbo-dev
   openjdk-17-jdk-headless
-  libx11-dev
+  libx11-dev libx11-xcb-dev libxcb1-dev
   libbenchmark-dev
   clang libclang-rt-14-dev
   ffmpeg python3-olefile xvfb xauth

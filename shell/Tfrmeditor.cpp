@@ -8,8 +8,11 @@
 #include "shell/LanguageApplier.h"
 #include "shell/LibraryCommands.h"
 #include "shell/MessageBoxUserMessages.h"
+#include "shell/PropertyCommands.h"
+#include "shell/PropertyStateCommands.h"
 #include "shell/StartChoice.h"
 #include "shell/WindowTitle.h"
+#include "views/DialogLook.h"
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
@@ -21,7 +24,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -31,15 +33,6 @@ namespace {
 
 const QString BuiltInCaption = QStringLiteral("Διαχείριση Οντοτήτων");
 const QString ModellerParameterLogLine = QStringLiteral("Η παράμετρος ήρθε σωστά!");
-
-void centreOnScreen(QWidget &window)
-{
-    if (const QScreen *screen = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
-}
 
 } // namespace
 
@@ -92,6 +85,30 @@ void Tfrmeditor::connectCommands()
     connect(c.menuitemExit, &QAction::triggered, this, &Tfrmeditor::menuitemExitClick);
     connect(c.pgc1, &QTabWidget::currentChanged, this, &Tfrmeditor::pgc1Change);
     new LibraryManagementCommand(*this);
+    connectPropertyCommands();
+}
+
+void Tfrmeditor::connectPropertyCommands()
+{
+    const EditorControls &c = m_controls;
+    m_propertyCommands = new PropertyCommands(*this);
+    PropertyCommands *properties = m_propertyCommands;
+    connect(c.btnNeaIdiotita, &QToolButton::clicked, properties, &PropertyCommands::btnNeaIdiotitaClick);
+    connect(c.menunewIdiotita, &QAction::triggered, properties, &PropertyCommands::btnNeaIdiotitaClick);
+    connect(c.N18, &QAction::triggered, properties, &PropertyCommands::btnNeaIdiotitaClick);
+    connect(c.btnDiorthosiIdiotitas, &QToolButton::clicked, properties, &PropertyCommands::menuDiorthosiIdiotitasClick);
+    connect(c.N11, &QAction::triggered, properties, &PropertyCommands::menuDiorthosiIdiotitasClick);
+    connect(c.menuDiorthosiIdiotitas, &QAction::triggered, properties, &PropertyCommands::menuDiorthosiIdiotitasClick);
+    connect(c.btnDeleteIdiotita, &QToolButton::clicked, properties, &PropertyCommands::menuDiagrafiIdiotitasClick);
+    connect(c.N14, &QAction::triggered, properties, &PropertyCommands::menuDiagrafiIdiotitasClick);
+    connect(c.menuDiagrafiIdiotitas, &QAction::triggered, properties, &PropertyCommands::menuDiagrafiIdiotitasClick);
+    connect(properties, &PropertyCommands::propertiesChanged, this, &Tfrmeditor::pnlNewEntityResize);
+
+    m_propertyStateCommands = new PropertyStateCommands(*this);
+    PropertyStateCommands *states = m_propertyStateCommands;
+    connect(c.btnAddNewKatastasiIdiotitas, &QToolButton::clicked, states, &PropertyStateCommands::btnAddNewKatastasiIdiotitasClick);
+    connect(c.btnDeleteSelectedKatastasiIdiotitas, &QToolButton::clicked, states, &PropertyStateCommands::btnDeleteSelectedKatastasiIdiotitasClick);
+    connect(c.btnEditKatastasiIdiotitas, &QToolButton::clicked, states, &PropertyStateCommands::btnEditKatastasiIdiotitasClick);
 }
 
 void Tfrmeditor::setStartCommandStates()
@@ -206,6 +223,8 @@ void Tfrmeditor::RefreshCommands()
     for (QToolButton *button : {c.btnNeaIdiotita, c.btnDiorthosiIdiotitas, c.btnDeleteIdiotita})
         button->setEnabled(propertyCommands);
     c.menuIdiotita->setEnabled(propertyCommands);
+    for (QAction *popupItem : {c.N18, c.menuDiorthosiIdiotitas, c.menuDiagrafiIdiotitas})
+        popupItem->setEnabled(propertyCommands);
 
     const bool stateCommands = c.pgc1->currentWidget() == c.TabSheetPropertyEdit;
     for (QToolButton *button : {c.btnAddNewKatastasiIdiotitas,

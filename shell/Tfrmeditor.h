@@ -15,6 +15,8 @@
 #include <memory>
 
 class EditorLink;
+class PropertyCommands;
+class PropertyStateCommands;
 class StatesViews;
 class TEntityManager;
 class UserMessages;
@@ -61,6 +63,9 @@ public:
     // The property-states grid, the overview and their timers; null until first shown.
     StatesViews *statesViews() const { return m_statesViews.get(); }
     const DiagnosticLog &diagnosticLog() const { return m_log; }
+    // The property commands, for the entity panel's property labels, which open the
+    // edit command and follow propertiesChanged.
+    PropertyCommands &propertyCommands() const { return *m_propertyCommands; }
     QString programFolder() const { return m_start.programFolder; }
     bool isModellerMode() const { return m_choice.modellerMode; }
     // The application's title: language text 92 once a language file is applied;
@@ -106,6 +111,7 @@ private:
     // Keeps the entity card centred on its page.
     void pnlNewEntityResize();
     void connectCommands();
+    void connectPropertyCommands();
     void setStartCommandStates();
     void disableEntityCommands();
     bool hasEntityWithStates() const;
@@ -120,6 +126,8 @@ private:
     std::unique_ptr<EditorLink> m_link; // goes before the log it writes to
     std::unique_ptr<TEntityManager> m_entityManager;
     std::unique_ptr<StatesViews> m_statesViews;
+    PropertyCommands *m_propertyCommands = nullptr;
+    PropertyStateCommands *m_propertyStateCommands = nullptr;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
     QString m_applicationTitle;

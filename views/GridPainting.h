@@ -15,6 +15,7 @@ class QSize;
 // values keep red in the low byte, then green, then blue, as the entity stores them.
 
 QColor colorOf(quint32 value);
+quint32 colorValue(const QColor &color);
 QRect rectOf(const CellBox &box);
 
 namespace Colors {
@@ -35,7 +36,7 @@ void drawRectangle(QPainter &painter, const CellBox &box, const QColor &pen, con
 void drawOutline(QPainter &painter, const CellBox &box, const QColor &pen, int width);
 void fillBox(QPainter &painter, const CellBox &box, const QColor &color);
 
-// The font of both grids: Arial, 11 pixels.
+// The font of both grids and of the states views' windows: Arial, 11 pixels.
 QFont gridFont();
 
 // One line of text in the box, cut with "..." at its end when too long.

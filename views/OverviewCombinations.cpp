@@ -160,7 +160,8 @@ void OverviewCombinations::BuildCombinations()
         entity ? int(std::min<size_t>(m_stateCounts.size(), entity->Properties.size())) : 0;
     releaseRows();
     try {
-        if (fitsInMemory(propertyCount)) {
+        // Without properties (or without an entity) there is nothing to snapshot.
+        if (propertyCount > 0 && fitsInMemory(propertyCount)) {
             snapshotProperties(propertyCount);
             tabulateBinomials(propertyCount);
             for (int k = 1; k <= propertyCount; ++k)
@@ -192,10 +193,15 @@ void OverviewCombinations::releaseRows()
 
 bool OverviewCombinations::fitsInMemory(int propertyCount)
 {
-    // Rows: 2^N - 1; combinations: the product of (count + 1) over all properties, - 1.
+    // Rows: 2^N - 1; member lists: N * 2^(N - 1) positions, every property being in
+    // half of the rows; combinations: the product of (count + 1) over all
+    // properties, - 1. Each step stays far below overflow, since the loop ends as
+    // soon as a limit is passed.
     qint64 rows = 0;
+    qint64 members = 0;
     qint64 combinations = 1;
     for (int i = 0; i < propertyCount; ++i) {
+        members = 2 * members + rows + 1;
         rows = 2 * rows + 1;
         combinations *= qint64(std::max(0, m_stateCounts[i])) + 1;
         if (rows > MaxCombinations || combinations - 1 > MaxCombinations) {
@@ -204,9 +210,16 @@ bool OverviewCombinations::fitsInMemory(int propertyCount)
                                  .arg(MaxCombinations));
             return false;
         }
+        const qint64 bytes = members * qint64(sizeof(int)) + rows * qint64(sizeof(GroupRecord))
+            + (combinations - 1) * qint64(sizeof(qint32));
+        if (bytes > MaxBuildBytes) {
+            m_messages.error(tr("The overview of these properties would need more than "
+                                "%L1 MB of memory, which it may not take.")
+                                 .arg(MaxBuildBytes >> 20));
+            return false;
+        }
     }
-    // Every property belongs to half of the rows.
-    m_members.reserve(size_t(propertyCount) * size_t((rows + 1) / 2));
+    m_members.reserve(size_t(members));
     m_groups.reserve(size_t(rows));
     m_cover.reserve(size_t(combinations - 1));
     return true;

@@ -126,6 +126,9 @@ public:
     // Beyond this many combinations (or rows) the overview refuses to build and says
     // so, rather than exhausting memory.
     static constexpr qint64 MaxCombinations = 50'000'000;
+    // Nor does it build when its rows, their member lists and its cells would take
+    // more memory than this; the member lists alone grow as N * 2^(N - 1).
+    static constexpr qint64 MaxBuildBytes = qint64(1) << 30;
     static constexpr int MinimumColumnCount = 202;
 
     // The manager and messages must outlive this object.
@@ -222,8 +225,9 @@ private:
     static constexpr qint32 NotCovered = -1;
 
     void releaseRows();
-    // Says so and returns false when the rows would exceed MaxCombinations;
-    // otherwise reserves their memory.
+    // Says so and returns false when the rows would exceed MaxCombinations or take
+    // more than MaxBuildBytes; otherwise reserves their memory. Nothing is allocated
+    // before the whole size is known.
     bool fitsInMemory(int propertyCount);
     void snapshotProperties(int propertyCount);
     void tabulateBinomials(int propertyCount);

@@ -79,6 +79,13 @@ TmeOverviewKatastaseis *StatesViews::meOverviewKatastaseis1() const
     return m_overview;
 }
 
+EntityStateForgetter StatesViews::entityStateForgetter()
+{
+    return [this](const TModEntityKatastasi *entityState) {
+        m_combinations.ForgetEntityState(entityState);
+    };
+}
+
 StatesViews::~StatesViews()
 {
     delete m_grid.data();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PropertyRemoval.h"
 #include "views/OverviewCombinations.h"
 
 #include <QImage>
@@ -45,6 +46,8 @@ public:
     TfrmShowImageHint *frmShowImageHint() const { return m_hint.get(); }
     QTimer &TimerTriggerRefreshKatastaseis() { return m_refreshTimer; }
     QTimer &TimerShowHint() { return m_hintTimer; }
+    // For the commands that remove entity states: lets the overview drop their coverings.
+    EntityStateForgetter entityStateForgetter();
 
     // A 60 x 42 picture with the file's picture stretched over it; a null image when
     // the file cannot be read as a picture.

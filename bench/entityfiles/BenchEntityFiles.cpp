@@ -1,13 +1,15 @@
 // Saves and loads of simple entities with P INTEGER properties of S states each and
-// a picture on every combination, through the entity-file code that ostrel-convert
-// uses. For each size it prints the combinations, and per file and direction the
-// time, the time per combination, the throughput in MB/s and the peak memory
-// (resident set) of that step, with the memory held before it.
+// one of eight pictures on every combination, through the entity-file code that
+// ostrel-convert uses. For each size it prints the combinations, and per file and
+// direction the time, the time per combination, the throughput in MB/s and the peak
+// memory (resident set) of that step, with the memory held before it. Beside the
+// loads it measures, in the same run, pugixml's bare parse of the same XML file and
+// a python3-olefile walk of the same MOF file's records, and prints the ratios.
 //
 // Run by hand from the build folder, with sizes as PxS (default 4x4 6x4 7x4 8x4):
 //     bench/entityfiles/bench_entityfiles 4x4 6x4
 // Files go to a temporary folder (TMPDIR) that is removed at the end; 8x4 needs
-// about 0.8 GB of disk and, for loading the XML file, about 1.7 GB of memory.
+// about 0.8 GB of disk.
 
 #include "core/LanguageTexts.h"
 #include "entityfiles/EntityFiles.h"
@@ -17,6 +19,7 @@
 #include "views/OverviewCombinations.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <malloc.h>
+#include <pugixml.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -83,7 +87,7 @@ QStringList makePictures(const QString &folder)
 {
     QDir().mkpath(folder);
     QStringList pictures;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 8; ++i) {
         const QString path = QDir(folder).filePath(QStringLiteral("frame%1.jpg").arg(i));
         QFile file(path);
         file.open(QIODevice::WriteOnly);
@@ -132,8 +136,8 @@ void buildEntity(Editor &editor, Size size, const QStringList &pictures)
     }
 }
 
-void measure(const char *what, qint64 combinations, const QString &file,
-             const std::function<bool()> &step)
+double measure(const char *what, qint64 combinations, const QString &file,
+              const std::function<bool()> &step)
 {
     resetPeakMemory();
     const double before = statusMb("VmRSS:");
@@ -147,6 +151,17 @@ void measure(const char *what, qint64 combinations, const QString &file,
                 what, done ? "  " : "!!", seconds, seconds * 1e6 / double(combinations),
                 megabytes / seconds, megabytes, statusMb("VmHWM:"), before);
     std::fflush(stdout);
+    return seconds;
+}
+
+// The seconds the Python walk reports for its own work, or a negative number.
+double olefileWalkSeconds(const QString &mof)
+{
+    QProcess walk;
+    walk.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(OLEFILE_WALK), mof});
+    if (!walk.waitForFinished(-1) || walk.exitCode() != 0)
+        return -1;
+    return walk.readAllStandardOutput().trimmed().toDouble();
 }
 
 void bench(Size size, const QTemporaryDir &dir)
@@ -165,11 +180,26 @@ void bench(Size size, const QTemporaryDir &dir)
         measure("save xml", combinations, xml, [&] { return writer.files.SaveEntityXml(xml); });
         measure("save mof", combinations, mof, [&] { return writer.files.SaveEntityMof(mof); });
     }
-    for (const QString &file : {xml, mof}) {
+    const double parse = measure("parse xml", combinations, xml, [&] {
+        pugi::xml_document document;
+        return bool(document.load_file(QFile::encodeName(xml).constData()));
+    });
+    double xmlLoad = 0;
+    {
         Editor reader(program);
-        const char *what = file == xml ? "load xml" : "load mof";
-        measure(what, combinations, file, [&] { return reader.files.LoadEntityFile(file); });
+        xmlLoad = measure("load xml", combinations, xml, [&] { return reader.files.LoadEntityFile(xml); });
     }
+    double mofLoad = 0;
+    {
+        Editor reader(program);
+        mofLoad = measure("load mof", combinations, mof, [&] { return reader.files.LoadEntityFile(mof); });
+    }
+    const double walk = olefileWalkSeconds(mof);
+    std::printf("  walk mof (python3-olefile) %8.2f s %9.2f us/combination\n", walk,
+                walk * 1e6 / double(combinations));
+    std::printf("  ratios: load xml / pugixml parse %.2f; load mof / olefile walk %.2f\n",
+                xmlLoad / parse, mofLoad / walk);
+    std::fflush(stdout);
 }
 
 Size parseSize(const QString &text)

@@ -51,14 +51,25 @@ void CaptureEngine::automaticCapture(CaptureMode mode, const QString &text,
 void CaptureEngine::manualCapture(qint32 positionMs, const CaptureTarget &target)
 {
     run(CaptureManually(positionMs), target);
+    m_player.CloseCapture();
 }
 
 void CaptureEngine::run(const CapturePlan &plan, const CaptureTarget &target)
 {
+    m_running = true;
+    m_stopRequested = false;
     startRun(plan, target);
-    for (const PlannedFrame &frame : plan.frames)
+    for (const PlannedFrame &frame : plan.frames) {
         captureFrame(plan, frame, target);
+        if (plan.automatic()) {
+            // A stop button or Esc may ask to end the run here.
+            QCoreApplication::processEvents();
+            if (m_stopRequested)
+                break;
+        }
+    }
     endRun(plan);
+    m_running = false;
 }
 
 void CaptureEngine::startRun(const CapturePlan &plan, const CaptureTarget &target)
@@ -116,4 +127,5 @@ void CaptureEngine::endRun(const CapturePlan &plan)
     m_player.CloseCapture();
     m_box.move(parkedLeft, m_box.y());
     emit runFinished(plan.automatic());
+    m_player.CloseCapture();
 }

@@ -21,8 +21,9 @@ struct CaptureTarget
 // What the two capture buttons run. Each frame re-opens the video in the display box,
 // seeks, pauses with the frame drawn, copies the box and writes the copy as a JPEG
 // file; every attempt counts in total_captured_frames, written or not. A run happens
-// inside the caller's handler on the user-interface thread and cannot be stopped;
-// window messages pass only while duplicate seconds are removed.
+// inside the caller's handler on the user-interface thread. Window messages pass while
+// duplicate seconds are removed and after each frame of an automatic run, so that the
+// run can be stopped; the caller keeps its other controls from acting meanwhile.
 class CaptureEngine : public QObject
 {
     Q_OBJECT
@@ -33,8 +34,14 @@ public:
 
     // "Automatic Capture": a refused text shows its message and starts nothing.
     void automaticCapture(CaptureMode mode, const QString &text, const CaptureTarget &target);
-    // "Manually Capture": one frame at the preview's position.
+    // "Manually Capture": one frame at the preview's position; the capture device is
+    // closed once more afterwards.
     void manualCapture(qint32 positionMs, const CaptureTarget &target);
+
+    // Ends a running automatic run after the frame being captured. The frames written
+    // stay and count, and the run ends as every run ends.
+    void requestStop() { m_stopRequested = true; }
+    bool isRunning() const { return m_running; }
 
 signals:
     // An automatic run shows the progress bar with this maximum and the value 0.
@@ -44,7 +51,8 @@ signals:
     void captureSecondChanged(int second);
     // The capture device is closed and the box parked. The wizard brings its preview
     // to the front; after an automatic run it also hides the progress bar with the
-    // value 0 and puts the slider back at the preview's position.
+    // value 0 and puts the slider back at the preview's position. The device is
+    // closed once more after this signal.
     void runFinished(bool automatic);
 
 private:
@@ -59,4 +67,6 @@ private:
     QWidget &m_box;
     CaptureMessages &m_messages;
     ControlState &m_state;
+    bool m_running = false;
+    bool m_stopRequested = false;
 };

@@ -1,20 +1,94 @@
 #include "tests/entityfiles/ConsumerExpectations.h"
 
-#include "core/Rounding.h"
-#include "entityfiles/EntityFileWords.h"
-#include "entityfiles/EntityOverview.h"
-#include "entityfiles/NumberTexts.h"
-#include "model/GeneralProcedures.h"
+#include "model/EntityManager.h"
 #include "tests/entityfiles/EntityFixture.h"
+#include "views/OverviewCombinations.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QMap>
 
 namespace {
 
-const QStringList FloatNames{QStringLiteral("Min"), QStringLiteral("Max"), QStringLiteral("Init"),
-                             QStringLiteral("Start"), QStringLiteral("End")};
+// The literal encodings the entity files must use, written from the files' rules for
+// the values the fixtures hold; a value without an entry fails the comparison.
+
+// Kind words of both files and classes of the XML file's object, by entity kind.
+const QHash<int, QString> KindWords{{int(EntityKind::Plain), QStringLiteral("OBJECT")},
+                                    {int(EntityKind::Simple), QStringLiteral("INTEGER")},
+                                    {int(EntityKind::Logical), QStringLiteral("LOGIC")}};
+const QHash<int, QString> ObjectClasses{{int(EntityKind::Plain), QStringLiteral("Entity")},
+                                        {int(EntityKind::Simple), QStringLiteral("EntitySimple")},
+                                        {int(EntityKind::Logical), QStringLiteral("LogicalEntity")}};
+
+// State ends in general format with up to 15 significant digits, period form.
+const QMap<double, QString> GeneralTexts{
+    {0.0, "0"},     {50.0, "50"},     {51.0, "51"},   {120.0, "120"}, {3.125, "3.125"},
+    {3.225, "3.225"}, {6.25, "6.25"}, {6.35, "6.35"}, {12.5, "12.5"}, {2.0, "2"},
+    {8.0, "8"}};
+
+// INTEGER state ends as the MOF file stores them: rounded half to even.
+const QMap<double, int> StoredIntegers{{0.0, 0},   {50.0, 50}, {51.0, 51},
+                                       {120.0, 120}, {2.5, 2},  {7.5, 8}};
+
+// What the decoder prints for a "float" text: the exact decimal expansion of the
+// single-precision number it makes of it.
+const QHash<QString, QString> FloatExpansions{
+    {"0", "0"},       {"50", "50"},       {"51", "51"},
+    {"120", "120"},   {"3.125", "3.125"}, {"3.225", "3.224999904632568359375"},
+    {"6.25", "6.25"}, {"6.35", "6.349999904632568359375"},
+    {"12.5", "12.5"}, {"0.5", "0.5"},     {"2", "2"},   {"8", "8"}};
+
+// Eventual rows' colours: the signed 32-bit decimal of their bits.
+const QHash<quint32, QString> ColourTexts{{0xFF8080u, "16744576"},
+                                          {0x123456u, "1193046"},
+                                          {0xFF000000u, "-16777216"}};
+
+QString missing(const QString &what)
+{
+    return QStringLiteral("<no literal for %1>").arg(what);
+}
+
+QString generalText(double value)
+{
+    return GeneralTexts.value(value, missing(QString::number(value, 'g', 17)));
+}
+
+QString storedInteger(double value)
+{
+    return StoredIntegers.contains(value) ? QString::number(StoredIntegers.value(value))
+                                          : missing(QString::number(value, 'g', 17));
+}
+
+QString floatExpansion(const QString &periodText)
+{
+    return FloatExpansions.value(periodText, missing(periodText));
+}
+
+QString colourText(quint32 colour)
+{
+    return ColourTexts.value(colour, missing(QString::number(colour, 16)));
+}
+
+// The user's decimal separator, as the MOF file stores REAL numbers with it.
+QString userSeparator()
+{
+    return QLocale::system().decimalPoint();
+}
+
+// The text as the XML file holds it: the typed number with a period.
+QString periodText(const QString &typed)
+{
+    return QString(typed).replace(u',', u'.');
+}
+
+QString userText(const QString &periodForm)
+{
+    return QString(periodForm).replace(u'.', userSeparator());
+}
 
 QString fileName(const QString &path)
 {
@@ -32,20 +106,46 @@ QString pictureDigest(const QString &path)
             QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex()));
 }
 
+bool isLogical(const TModellerEntity &entity)
+{
+    return kindOf(entity) == EntityKind::Logical;
+}
+
 bool isEventual(const TModellerEntity &entity, const TModProperty &property)
 {
-    return kindOf(entity) == EntityKind::Logical
-        && property.DataType == entity.context().dataTypes.eventual();
+    return isLogical(entity) && property.DataType == entity.context().dataTypes.eventual();
+}
+
+bool isInteger(const TModellerEntity &entity, const TModProperty &property)
+{
+    return property.DataType == entity.context().dataTypes.integer();
+}
+
+// The type word: a simple entity's INTEGER and REAL properties, a logical entity's
+// EVENTUAL and other properties.
+QString typeWord(const TModellerEntity &entity, const TModProperty &property)
+{
+    if (isLogical(entity))
+        return isEventual(entity, property) ? QStringLiteral("EVENTUAL") : QStringLiteral("DISCRETE");
+    if (isInteger(entity, property))
+        return QStringLiteral("INTEGER");
+    return property.DataType == entity.context().dataTypes.real() ? QStringLiteral("DOUBLE")
+                                                                   : QString();
+}
+
+// A combination without an entity state shows the entity's picture.
+QString combinationPicture(const TCombinedIdiotita &combination, const TModellerEntity &entity)
+{
+    return combination.IconFile().isEmpty() ? entity.IconFile : combination.IconFile();
 }
 
 void javaStates(QStringList &lines, const TModellerEntity &entity, const TModProperty &p)
 {
-    const QString separator = LocaleDecimalSeparator();
     if (isEventual(entity, p)) {
         int k = 0;
         for (const auto &row : *p.EventualRows) {
             lines << QStringLiteral("  State id=%1").arg(++k)
-                  << QStringLiteral("  color=Integer %1").arg(row->Color)
+                  << QStringLiteral("  color=Integer ") + colourText(row->Color)
                   << QStringLiteral("  name=") + row->Name
                   << QStringLiteral("  init=") + row->InitValue;
         }
@@ -54,27 +154,25 @@ void javaStates(QStringList &lines, const TModellerEntity &entity, const TModPro
     int k = 0;
     for (const auto &s : p.States) {
         lines << QStringLiteral("  State id=%1").arg(++k);
-        if (kindOf(entity) == EntityKind::Logical) {
+        if (isLogical(entity)) {
             lines << QStringLiteral("  color=String NONE") << QStringLiteral("  name=") + s->Name;
         } else {
-            lines << QStringLiteral("  Start=")
-                    + FirstCommaToPeriod(StateEndText(s->StartValue, separator))
-                  << QStringLiteral("  End=")
-                    + FirstCommaToPeriod(StateEndText(s->EndValue, separator));
+            lines << QStringLiteral("  Start=") + floatExpansion(generalText(s->StartValue))
+                  << QStringLiteral("  End=") + floatExpansion(generalText(s->EndValue));
         }
     }
 }
 
 void javaProperty(QStringList &lines, const TModellerEntity &entity, const TModProperty &p, int n)
 {
-    const bool logical = kindOf(entity) == EntityKind::Logical;
-    lines << QStringLiteral("Attribute=") << QStringLiteral(" Type=") + TypeWord(entity, p)
+    const bool logical = isLogical(entity);
+    lines << QStringLiteral("Attribute=") << QStringLiteral(" Type=") + typeWord(entity, p)
           << QStringLiteral(" Name=") + p.Name << QStringLiteral(" Id=%1").arg(n)
           << QStringLiteral(" Desc=") + p.Description;
     if (!logical) {
-        lines << QStringLiteral(" Min=") + FirstCommaToPeriod(p.MinValue)
-              << QStringLiteral(" Max=") + FirstCommaToPeriod(p.MaxValue)
-              << QStringLiteral(" Init=") + FirstCommaToPeriod(p.InitValue)
+        lines << QStringLiteral(" Min=") + floatExpansion(periodText(p.MinValue))
+              << QStringLiteral(" Max=") + floatExpansion(periodText(p.MaxValue))
+              << QStringLiteral(" Init=") + floatExpansion(periodText(p.InitValue))
               << QStringLiteral(" Unit=") + p.Unit;
     }
     const qsizetype items
@@ -92,13 +190,45 @@ QString joined(const QList<int> &values)
     return u'[' + texts.join(QStringLiteral(", ")) + u']';
 }
 
+void mofItems(QStringList &lines, const TModellerEntity &e, const TModProperty &p)
+{
+    if (!isLogical(e)) {
+        lines << QStringLiteral("items=%1").arg(p.States.size());
+        int k = 0;
+        for (const auto &s : p.States) {
+            ++k;
+            lines << (isInteger(e, p) ? QStringLiteral(" item=%1 %2 %3")
+                                            .arg(k)
+                                            .arg(storedInteger(s->StartValue),
+                                                 storedInteger(s->EndValue))
+                                      : QStringLiteral(" item=%1 %2 %3")
+                                            .arg(k)
+                                            .arg(userText(generalText(s->StartValue)),
+                                                 userText(generalText(s->EndValue))));
+        }
+    } else if (isEventual(e, p)) {
+        lines << QStringLiteral("items=%1").arg(p.EventualRows->size());
+        int k = 0;
+        for (const auto &row : *p.EventualRows) {
+            lines << QStringLiteral(" item=%1 %2 %3 %4 (1, 1, '0', '1.0')")
+                         .arg(++k)
+                         .arg(colourText(row->Color), row->Name, row->InitValue);
+        }
+    } else {
+        lines << QStringLiteral("items=%1").arg(p.States.size());
+        int k = 0;
+        for (const auto &s : p.States)
+            lines << QStringLiteral(" item=%1 NONE %2 0.0 (1, 1, '0', '1.0')").arg(++k).arg(s->Name);
+    }
+}
+
 } // namespace
 
 QStringList ExpectedJavaLines(const EntityFixture &fixture)
 {
     const TModellerEntity &e = *fixture.manager.Entity;
-    QStringList lines{QStringLiteral("class=") + ObjectClassWord(e),
-                      QStringLiteral("Type=") + KindWord(e),
+    QStringList lines{QStringLiteral("class=") + ObjectClasses.value(int(kindOf(e))),
+                      QStringLiteral("Type=") + KindWords.value(int(kindOf(e))),
                       QStringLiteral("Version=1.0.1.17"),
                       QStringLiteral("Guid=") + e.Guid,
                       QStringLiteral("Name=") + e.Name,
@@ -125,7 +255,7 @@ QStringList ExpectedJavaLines(const EntityFixture &fixture)
                   << QStringLiteral(" attributeIds=") + joined(ids)
                   << QStringLiteral(" attributeStateIds=") + joined(states)
                   << QStringLiteral(" strID=") + strId
-                  << QStringLiteral(" IconName=") + fileName(CombinationPicture(combination, e));
+                  << QStringLiteral(" IconName=") + fileName(combinationPicture(combination, e));
         }
     }
     return lines;
@@ -134,8 +264,7 @@ QStringList ExpectedJavaLines(const EntityFixture &fixture)
 QStringList ExpectedMofWalk(const EntityFixture &fixture)
 {
     const TModellerEntity &e = *fixture.manager.Entity;
-    const QString separator = LocaleDecimalSeparator();
-    QStringList lines{QStringLiteral("kind=") + KindWord(e),
+    QStringList lines{QStringLiteral("kind=") + KindWords.value(int(kindOf(e))),
                       QStringLiteral("version=1.0.1.17"),
                       QStringLiteral("guid=") + e.Guid,
                       QStringLiteral("name=") + e.Name,
@@ -143,46 +272,17 @@ QStringList ExpectedMofWalk(const EntityFixture &fixture)
                       QStringLiteral("icon=") + fileName(e.IconFile),
                       QStringLiteral("picture=") + pictureDigest(e.IconFile)};
     if (withStates(&e)) {
-        const bool logical = kindOf(e) == EntityKind::Logical;
         lines << QStringLiteral("properties=%1").arg(e.Properties.size());
         for (size_t i = 0; i < e.Properties.size(); ++i) {
             const TModProperty &p = *e.Properties[i];
-            const bool integer = p.DataType == e.context().dataTypes.integer();
-            lines << QStringLiteral("property=") + TypeWord(e, p)
+            lines << QStringLiteral("property=") + typeWord(e, p)
                   << QStringLiteral(" name=") + p.Name << QStringLiteral(" number=%1").arg(i + 1)
                   << QStringLiteral(" desc=") + p.Description;
-            if (!logical) {
+            if (!isLogical(e)) {
                 lines << QStringLiteral(" range=%1 %2").arg(p.MinValue, p.MaxValue)
-                      << QStringLiteral(" init=") + p.InitValue << QStringLiteral(" unit=") + p.Unit
-                      << QStringLiteral("items=%1").arg(p.States.size());
-                int k = 0;
-                for (const auto &s : p.States) {
-                    lines << (integer ? QStringLiteral(" item=%1 %2 %3")
-                                            .arg(++k)
-                                            .arg(roundHalfToEven(s->StartValue))
-                                            .arg(roundHalfToEven(s->EndValue))
-                                      : QStringLiteral(" item=%1 %2 %3")
-                                            .arg(++k)
-                                            .arg(StateEndText(s->StartValue, separator),
-                                                 StateEndText(s->EndValue, separator)));
-                }
-            } else if (isEventual(e, p)) {
-                lines << QStringLiteral("items=%1").arg(p.EventualRows->size());
-                int k = 0;
-                for (const auto &row : *p.EventualRows) {
-                    lines << QStringLiteral(" item=%1 %2 %3 %4 (1, 1, '0', '1.0')")
-                                 .arg(++k)
-                                 .arg(row->Color)
-                                 .arg(row->Name, row->InitValue);
-                }
-            } else {
-                lines << QStringLiteral("items=%1").arg(p.States.size());
-                int k = 0;
-                for (const auto &s : p.States)
-                    lines << QStringLiteral(" item=%1 NONE %2 0.0 (1, 1, '0', '1.0')")
-                                 .arg(++k)
-                                 .arg(s->Name);
+                      << QStringLiteral(" init=") + p.InitValue << QStringLiteral(" unit=") + p.Unit;
             }
+            mofItems(lines, e, p);
         }
         lines << QStringLiteral("combinations=%1").arg(fixture.overview.TotalCombinations());
         for (const TCombinedIdiotites &group : fixture.overview.Groups()) {
@@ -193,7 +293,7 @@ QStringList ExpectedMofWalk(const EntityFixture &fixture)
                     pairs << QStringLiteral("%1,%2")
                                  .arg(e.IndexOfProperty(c.PropertyName) + 1)
                                  .arg(c.StateNumber);
-                const QString picture = CombinationPicture(combination, e);
+                const QString picture = combinationPicture(combination, e);
                 lines << QStringLiteral("combination=") + pairs.join(u' ')
                       << QStringLiteral(" icon=") + fileName(picture)
                       << QStringLiteral(" picture=") + pictureDigest(picture);
@@ -207,14 +307,10 @@ QStringList ExpectedMofWalk(const EntityFixture &fixture)
 QString CompareConsumerLines(const QStringList &actual, const QStringList &expected)
 {
     for (qsizetype i = 0; i < std::max(actual.size(), expected.size()); ++i) {
-        const QString a = actual.value(i), x = expected.value(i);
-        if (a == x)
-            continue;
-        const QString name = a.section(u'=', 0, 0).trimmed();
-        if (FloatNames.contains(name) && name == x.section(u'=', 0, 0).trimmed()
-            && float(a.section(u'=', 1).toDouble()) == float(x.section(u'=', 1).toDouble()))
-            continue;
-        return QStringLiteral("line %1: got \"%2\", expected \"%3\"").arg(i + 1).arg(a, x);
+        if (actual.value(i) != expected.value(i))
+            return QStringLiteral("line %1: got \"%2\", expected \"%3\"")
+                .arg(i + 1)
+                .arg(actual.value(i), expected.value(i));
     }
     return QString();
 }

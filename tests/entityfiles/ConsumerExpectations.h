@@ -10,7 +10,8 @@ class EntityFixture;
 QStringList ExpectedJavaLines(const EntityFixture &fixture);
 QStringList ExpectedMofWalk(const EntityFixture &fixture);
 
-// Compares consumer output with the expectation; "float" values compare as the
-// single-precision numbers the decoder made of them. Empty when equal, else the
-// first difference.
+// Compares consumer output with the expectation, text for text. Empty when equal,
+// else the first difference. The expectations' encodings (kind and type words,
+// number texts, colours, rounding) are literal tables written from the files' rules,
+// so that a fault in the writers' helpers cannot pass unseen.
 QString CompareConsumerLines(const QStringList &actual, const QStringList &expected);

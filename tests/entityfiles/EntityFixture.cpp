@@ -34,6 +34,12 @@ std::unique_ptr<EntityFixture> EntityFixture::inFolder(const QTemporaryDir &dir,
     return std::make_unique<EntityFixture>(program);
 }
 
+bool FixtureFolder::renew()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    return m_dir->isValid();
+}
+
 void EntityFixture::makePictures(const QString &folder)
 {
     QDir().mkpath(folder);

@@ -50,3 +50,21 @@ private:
     void makeSimple();
     void makeLogical();
 };
+
+// A fresh temporary folder for each test function, holding the fixtures' program
+// folders and the files they write.
+class FixtureFolder
+{
+public:
+    // Replaces the folder by a new, empty one; false when it cannot be made.
+    bool renew();
+    std::unique_ptr<EntityFixture> newFixture(const QString &name) const
+    {
+        return EntityFixture::inFolder(*m_dir, name);
+    }
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+    QString root() const { return m_dir->path(); }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};

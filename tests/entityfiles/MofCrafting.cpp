@@ -73,6 +73,19 @@ void WriteOneStateProperty(MofRecordWriter &records, int number)
     records.writeInteger(1);
 }
 
+void WriteLogicalItem(MofRecordWriter &records, int k, const QString &first, const QString &name,
+                      const QString &second)
+{
+    records.writeInteger(k);
+    records.writeText(first);
+    records.writeText(name);
+    records.writeText(second);
+    records.writeInteger(1);
+    records.writeInteger(1);
+    records.writeText(QStringLiteral("0"));
+    records.writeText(QStringLiteral("1.0"));
+}
+
 void WriteFirstCombination(MofRecordWriter &records, const QString &pictureName)
 {
     records.writeInteger(1);

@@ -21,5 +21,9 @@ void WritePropertyHead(MofRecordWriter &records, const QString &type, int number
 void WriteIntegerRange(MofRecordWriter &records);
 // One simple INTEGER property block with one state 0..1.
 void WriteOneStateProperty(MofRecordWriter &records, int number);
+// One item of a logical property with its number k: the texts first, name and
+// second, then the constant fields 1, 1, "0", "1.0".
+void WriteLogicalItem(MofRecordWriter &records, int k, const QString &first, const QString &name,
+                      const QString &second);
 // One entity-state block for the combination (property 1, state 1).
 void WriteFirstCombination(MofRecordWriter &records, const QString &pictureName);

@@ -1,8 +1,14 @@
 #include "entityfiles/CompoundFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 class TestCompoundFile : public QObject
 {
@@ -13,8 +19,12 @@ private slots:
     void writtenBytesReadBack();
     void readPastTheEndIsRefused();
     void missingStreamIsRefused();
+    void namesCompareWithoutCase_data();
+    void namesCompareWithoutCase();
     void fileThatIsNotCompoundIsRefused();
     void fileInMissingFolderCannotBeCreated();
+    void killedWriteLeavesNothing();
+    void droppedWriteLeavesTargetAsItWas();
 
 private:
     QString pathIn(const QString &name) const { return m_dir.filePath(name); }
@@ -92,6 +102,46 @@ void TestCompoundFile::missingStreamIsRefused()
     QVERIFY(!reader.errorString().empty());
 }
 
+void TestCompoundFile::namesCompareWithoutCase_data()
+{
+    QTest::addColumn<QByteArray>("streamName");
+    QTest::addColumn<QByteArray>("rootName"); // replaces "Root Entry", same length
+    QTest::newRow("upper-case stream") << QByteArray("OBJECTS") << QByteArray("Root Entry");
+    QTest::newRow("lower-case stream") << QByteArray("objects") << QByteArray("Root Entry");
+    QTest::newRow("upper-case root") << QByteArray("Objects") << QByteArray("ROOT ENTRY");
+    QTest::newRow("both lower-case") << QByteArray("objects") << QByteArray("root entry");
+}
+
+// The files come from systems whose compound-file names compare without case.
+void TestCompoundFile::namesCompareWithoutCase()
+{
+    QFETCH(QByteArray, streamName);
+    QFETCH(QByteArray, rootName);
+    const QString path = pathIn(QStringLiteral("case.mof"));
+    CompoundFile writer;
+    QVERIFY(writer.create(path.toStdString(), streamName.toStdString()));
+    QVERIFY(writer.write("abcd", 4));
+    QVERIFY(writer.close());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const QByteArray root = QByteArray("R\0o\0o\0t\0 \0E\0n\0t\0r\0y\0", 20);
+    const qsizetype at = bytes.indexOf(root);
+    QVERIFY(at > 0);
+    for (int i = 0; i < rootName.size(); ++i)
+        bytes[at + 2 * i] = rootName[i];
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    CompoundFile reader;
+    QVERIFY(reader.open(path.toStdString()));
+    QVERIFY2(reader.openStream("Objects"), reader.errorString().c_str());
+    char read[4] = {};
+    QVERIFY(reader.read(read, 4));
+    QCOMPARE(QByteArray(read, 4), QByteArray("abcd"));
+}
+
 void TestCompoundFile::fileThatIsNotCompoundIsRefused()
 {
     QFile file(pathIn(QStringLiteral("plain.xml")));
@@ -110,6 +160,57 @@ void TestCompoundFile::fileInMissingFolderCannotBeCreated()
     CompoundFile writer;
     QVERIFY(!writer.create(pathIn(QStringLiteral("no/such/f.mof")).toStdString(), "Objects"));
     QVERIFY(!writer.write("x", 1));
+}
+
+// A save ended by a crash, a power loss or the user leaves the previous file and
+// nothing else: the file being written has no name until it is complete.
+void TestCompoundFile::killedWriteLeavesNothing()
+{
+    const QString path = pathIn(QStringLiteral("killed/Car.mof"));
+    QVERIFY(QDir().mkpath(pathIn(QStringLiteral("killed"))));
+    {
+        CompoundFile previous;
+        QVERIFY(previous.create(path.toStdString(), "Objects"));
+        QVERIFY(previous.write("old", 3));
+        QVERIFY(previous.close());
+    }
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        CompoundFile writer;
+        const QByteArray block(1 << 20, 'n');
+        if (writer.create(path.toStdString(), "Objects")) {
+            for (int i = 0; i < 8; ++i)
+                writer.write(block.constData(), size_t(block.size()));
+        }
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QCOMPARE(QDir(pathIn(QStringLiteral("killed")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"Car.mof"});
+    CompoundFile reader;
+    QVERIFY(reader.open(path.toStdString()));
+    QVERIFY(reader.openStream("Objects"));
+    char bytes[3] = {};
+    QVERIFY(reader.read(bytes, 3));
+    QCOMPARE(QByteArray(bytes, 3), QByteArray("old"));
+}
+
+void TestCompoundFile::droppedWriteLeavesTargetAsItWas()
+{
+    const QString path = pathIn(QStringLiteral("dropped/Car.mof"));
+    QVERIFY(QDir().mkpath(pathIn(QStringLiteral("dropped"))));
+    CompoundFile writer;
+    QVERIFY(writer.create(path.toStdString(), "Objects"));
+    QVERIFY(writer.write("abc", 3));
+    writer.discard();
+    QVERIFY(QDir(pathIn(QStringLiteral("dropped")))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                .isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCompoundFile)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,32 +54,26 @@ private slots:
     void typeWordsOfTheOtherKindAreIgnored();
 
 private:
-    std::unique_ptr<EntityFixture> newFixture(const QString &name) const
-    {
-        return EntityFixture::inFolder(*m_dir, name);
-    }
-    QString path(const QString &relative) const { return m_dir->filePath(relative); }
     QStringList allFiles() const;
     // Loads the file into a fresh fixture "reader" and checks that every file it
     // wrote lies in its picture cache folder.
     std::unique_ptr<EntityFixture> loadConfined(const QString &file, bool &loaded);
     QString savedSimpleXml();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    FixtureFolder m_folder;
 };
 
 void TestEntityFileFaults::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    QVERIFY(m_folder.renew());
 }
 
 QStringList TestEntityFileFaults::allFiles() const
 {
     QStringList files;
-    QDirIterator it(m_dir->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(m_folder.root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
-        files << QDir(m_dir->path()).relativeFilePath(it.next());
+        files << QDir(m_folder.root()).relativeFilePath(it.next());
     files.sort();
     return files;
 }
@@ -86,7 +81,7 @@ QStringList TestEntityFileFaults::allFiles() const
 std::unique_ptr<EntityFixture> TestEntityFileFaults::loadConfined(const QString &file, bool &loaded)
 {
     const QStringList before = allFiles();
-    auto reader = newFixture(QStringLiteral("reader"));
+    auto reader = m_folder.newFixture(QStringLiteral("reader"));
     loaded = reader->files.LoadEntityFile(file);
     const QString cache = QStringLiteral("reader/temp/") + Guid + u'/';
     for (const QString &written : allFiles()) {
@@ -100,11 +95,11 @@ std::unique_ptr<EntityFixture> TestEntityFileFaults::loadConfined(const QString 
 
 QString TestEntityFileFaults::savedSimpleXml()
 {
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
-    writer->assignPictures(path(QStringLiteral("pictures")));
-    const QString file = path(QStringLiteral("lib/Car.xml"));
-    QDir().mkpath(path(QStringLiteral("lib")));
+    auto writer = m_folder.newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Simple, m_folder.path(QStringLiteral("pictures")));
+    writer->assignPictures(m_folder.path(QStringLiteral("pictures")));
+    const QString file = m_folder.path(QStringLiteral("lib/Car.xml"));
+    QDir().mkpath(m_folder.path(QStringLiteral("lib")));
     return writer->files.SaveEntityXml(file) ? file : QString();
 }
 
@@ -131,7 +126,7 @@ void TestEntityFileFaults::hostileXmlPictureNamesStayInImagesFolder()
         name.node().text().set(stored.toUtf8().constData());
     QVERIFY(document.save_file(QFile::encodeName(file).constData()));
 
-    auto reader = newFixture(QStringLiteral("reader"));
+    auto reader = m_folder.newFixture(QStringLiteral("reader"));
     QVERIFY(reader->files.LoadEntityFile(file));
     const QString images = ImagesFolderOf(file);
     QCOMPARE(reader->entity().IconFile, JoinPath(images, plain));
@@ -160,8 +155,8 @@ void TestEntityFileFaults::hostileMofPictureNamesStayInCache()
     QFETCH(QString, target);
     // An absolute name, too, must land in the cache: one inside the test's folder
     // shows it without risking a write anywhere else.
-    const QString absolute = path(QStringLiteral("outside-") + target);
-    const QString file = path(QStringLiteral("hostile.mof"));
+    const QString absolute = m_folder.path(QStringLiteral("outside-") + target);
+    const QString file = m_folder.path(QStringLiteral("hostile.mof"));
     QVERIFY(WriteCraftedMof(file, [&](MofRecordWriter &records) {
         WriteMofHeader(records, QStringLiteral("INTEGER"), Guid, stored);
         records.writeInteger(1);
@@ -175,7 +170,7 @@ void TestEntityFileFaults::hostileMofPictureNamesStayInCache()
     auto reader = loadConfined(file, loaded);
     QVERIFY(reader);
     QVERIFY2(loaded, qPrintable(reader->messages.texts.join(u'\n')));
-    const QString cache = path(QStringLiteral("reader/temp/")) + Guid;
+    const QString cache = m_folder.path(QStringLiteral("reader/temp/")) + Guid;
     const QStringList cached = QDir(cache).entryList(QDir::Files);
     QVERIFY(cached.contains(target));
     QVERIFY(cached.contains(QStringLiteral("outside-") + target));
@@ -199,18 +194,18 @@ void TestEntityFileFaults::mofIdentifierMustNameOneFolder_data()
 void TestEntityFileFaults::mofIdentifierMustNameOneFolder()
 {
     QFETCH(QString, guid);
-    const QString file = path(QStringLiteral("guid.mof"));
+    const QString file = m_folder.path(QStringLiteral("guid.mof"));
     QVERIFY(WriteCraftedMof(file, [&](MofRecordWriter &records) {
         WriteMofHeader(records, QStringLiteral("OBJECT"), guid, QStringLiteral("car.gif"));
         records.writeInteger(1);
     }));
     const QStringList before = allFiles();
-    auto reader = newFixture(QStringLiteral("reader"));
+    auto reader = m_folder.newFixture(QStringLiteral("reader"));
     QVERIFY(!reader->files.LoadEntityFile(file));
     QCOMPARE(reader->messages.texts.size(), 1);
     QVERIFY(reader->messages.texts.front().startsWith(QStringLiteral("Μη αποδεκτό αρχείο.")));
     QCOMPARE(allFiles(), before);
-    QVERIFY(!QDir(path(QStringLiteral("reader/temp"))).exists());
+    QVERIFY(!QDir(m_folder.path(QStringLiteral("reader/temp"))).exists());
 }
 
 void TestEntityFileFaults::damagedMofEndsWithMessage_data()
@@ -305,7 +300,7 @@ void TestEntityFileFaults::damagedMofEndsWithMessage()
 {
     QFETCH(MofRecords, records);
     QFETCH(QString, message);
-    const QString file = path(QStringLiteral("damaged.mof"));
+    const QString file = m_folder.path(QStringLiteral("damaged.mof"));
     QVERIFY(WriteCraftedMof(file, records));
     bool loaded = true;
     auto reader = loadConfined(file, loaded);
@@ -354,7 +349,7 @@ void TestEntityFileFaults::damagedXmlEndsWithMessage()
     }
     QVERIFY(document.save_file(QFile::encodeName(file).constData()));
 
-    auto reader = newFixture(QStringLiteral("reader"));
+    auto reader = m_folder.newFixture(QStringLiteral("reader"));
     QVERIFY(!reader->files.LoadEntityFile(file));
     QCOMPARE(reader->messages.texts.size(), 1);
     QVERIFY2(reader->messages.texts.front().startsWith(message), qPrintable(reader->messages.texts.front()));
@@ -363,31 +358,46 @@ void TestEntityFileFaults::damagedXmlEndsWithMessage()
 void TestEntityFileFaults::fixtureFilesEndWithMessage_data()
 {
     QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("message"); // %1 is the path of the file read
+    const QString damaged = Damaged + u'\n';
+    const QHash<QString, QString> messages{
+        {"bad-names.mof", QStringLiteral("Μη αποδεκτό αρχείο.\nThe identifier "
+                                         "\"../../0A1B2C3D-4E5F-60718293A4B5C6D7E8F9\" cannot "
+                                         "name a folder.")},
+        {"bad-names.xml", damaged + QStringLiteral("\"States\" holds 1 items where 2 are needed.")},
+        {"not-compound.mof", QStringLiteral("Failed to OPEN the RootStorage!")},
+        {"truncated.mof", damaged + QStringLiteral("2 properties do not fit in the 26 bytes left.")},
+        {"truncated.xml", QStringLiteral("\"%1\": Error parsing start element tag at byte 699.")},
+        {"wrong-count.mof", damaged + QStringLiteral("1000000 states do not fit in the 16 bytes left.")},
+        {"wrong-count.xml",
+         damaged + QStringLiteral("\"AttributeList\" holds 1 items where 3 are needed.")}};
     const QDir data(QStringLiteral(ENTITYFILES_DATA_DIR));
     for (const QString &name : data.entryList(QDir::Files))
-        QTest::newRow(qPrintable(name)) << data.filePath(name);
+        QTest::newRow(qPrintable(name)) << data.filePath(name)
+                                        << messages.value(name, QStringLiteral("(no message given)"));
 }
 
 void TestEntityFileFaults::fixtureFilesEndWithMessage()
 {
     QFETCH(QString, fixture);
-    const QString file = path(QFileInfo(fixture).fileName());
+    QFETCH(QString, message);
+    const QString file = m_folder.path(QFileInfo(fixture).fileName());
     QVERIFY(QFile::copy(fixture, file));
     bool loaded = true;
     auto reader = loadConfined(file, loaded);
     QVERIFY(reader);
     QVERIFY(!loaded);
-    QVERIFY(!reader->messages.texts.isEmpty());
+    QCOMPARE(reader->messages.texts, QStringList{QString(message).replace(QStringLiteral("%1"), file)});
 }
 
 void TestEntityFileFaults::rootOtherThanJavaEndsSilently()
 {
-    const QString file = path(QStringLiteral("Other.xml"));
+    const QString file = m_folder.path(QStringLiteral("Other.xml"));
     QFile other(file);
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.write("<?xml version=\"1.0\"?><beans><object class=\"Entity\"/></beans>");
     other.close();
-    auto reader = newFixture(QStringLiteral("reader"));
+    auto reader = m_folder.newFixture(QStringLiteral("reader"));
     QVERIFY(!reader->files.LoadEntityFile(file));
     QCOMPARE(reader->messages.texts, QStringList());
     QVERIFY(!reader->manager.Entity);
@@ -395,47 +405,47 @@ void TestEntityFileFaults::rootOtherThanJavaEndsSilently()
 
 void TestEntityFileFaults::failedMofSaveKeepsPreviousFile()
 {
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
-    const QString file = path(QStringLiteral("lib/Car.mof"));
-    QDir().mkpath(path(QStringLiteral("lib")));
+    auto writer = m_folder.newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Simple, m_folder.path(QStringLiteral("pictures")));
+    const QString file = m_folder.path(QStringLiteral("lib/Car.mof"));
+    QDir().mkpath(m_folder.path(QStringLiteral("lib")));
     QVERIFY(writer->files.SaveEntityMof(file));
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray previous = saved.readAll();
     saved.close();
 
-    writer->assignPictures(path(QStringLiteral("pictures")));
-    QVERIFY(QFile::remove(path(QStringLiteral("pictures/blue.bmp"))));
+    writer->assignPictures(m_folder.path(QStringLiteral("pictures")));
+    QVERIFY(QFile::remove(m_folder.path(QStringLiteral("pictures/blue.bmp"))));
     QVERIFY(!writer->files.SaveEntityMof(file));
     QCOMPARE(writer->messages.texts.size(), 1);
     QVERIFY(writer->messages.texts.front().startsWith(QStringLiteral("Cannot open file")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), previous);
-    QCOMPARE(QDir(path(QStringLiteral("lib"))).entryList(QDir::Files), QStringList{"Car.mof"});
+    QCOMPARE(QDir(m_folder.path(QStringLiteral("lib"))).entryList(QDir::Files), QStringList{"Car.mof"});
 }
 
 void TestEntityFileFaults::xmlSaveWhereTheFolderCannotBeFails()
 {
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(EntityFixture::Kind::Plain, path(QStringLiteral("pictures")));
-    QFile blocker(path(QStringLiteral("lib")));
+    auto writer = m_folder.newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Plain, m_folder.path(QStringLiteral("pictures")));
+    QFile blocker(m_folder.path(QStringLiteral("lib")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QVERIFY(!writer->files.SaveEntityXml(path(QStringLiteral("lib/Car.xml"))));
+    QVERIFY(!writer->files.SaveEntityXml(m_folder.path(QStringLiteral("lib/Car.xml"))));
     QCOMPARE(writer->messages.texts.size(), 1);
 }
 
 void TestEntityFileFaults::longTextsAreReadWhole()
 {
-    auto writer = newFixture(QStringLiteral("writer"));
-    writer->make(EntityFixture::Kind::Simple, path(QStringLiteral("pictures")));
+    auto writer = m_folder.newFixture(QStringLiteral("writer"));
+    writer->make(EntityFixture::Kind::Simple, m_folder.path(QStringLiteral("pictures")));
     writer->entity().Description = QString(300, u'δ') + QString(700, u'x');
     writer->property(0).Name = QString(256, u'n');
     RefreshOverview(writer->entity(), writer->overview);
-    const QString file = path(QStringLiteral("Long.mof"));
+    const QString file = m_folder.path(QStringLiteral("Long.mof"));
     QVERIFY(writer->files.SaveEntityMof(file));
-    auto reader = newFixture(QStringLiteral("reader"));
+    auto reader = m_folder.newFixture(QStringLiteral("reader"));
     QVERIFY(reader->files.LoadEntityFile(file));
     QCOMPARE(reader->entity().Description, writer->entity().Description);
     QCOMPARE(reader->property(0).Name, writer->property(0).Name);
@@ -444,7 +454,7 @@ void TestEntityFileFaults::longTextsAreReadWhole()
 
 void TestEntityFileFaults::wrongPropertyNumberIsReportedAndReadingGoesOn()
 {
-    const QString file = path(QStringLiteral("numbers.mof"));
+    const QString file = m_folder.path(QStringLiteral("numbers.mof"));
     QVERIFY(WriteCraftedMof(file, [](MofRecordWriter &records) {
         WriteMofHeader(records, QStringLiteral("INTEGER"), Guid, QStringLiteral("car.gif"));
         records.writeInteger(1);
@@ -453,7 +463,7 @@ void TestEntityFileFaults::wrongPropertyNumberIsReportedAndReadingGoesOn()
         WriteFirstCombination(records, QStringLiteral("red.jpg"));
         records.writeInteger(1);
     }));
-    auto reader = newFixture(QStringLiteral("reader"));
+    auto reader = m_folder.newFixture(QStringLiteral("reader"));
     QVERIFY(reader->files.LoadEntityFile(file));
     QCOMPARE(reader->messages.texts, QStringList{"Error read file..."});
     QCOMPARE(reader->property(0).Name, QStringLiteral("p4"));
@@ -471,29 +481,24 @@ void TestEntityFileFaults::typeWordsOfTheOtherKindAreIgnored()
          document.select_nodes("//object[@class='Attribute']/void[@property='Type']/string"))
         type.node().text().set("EVENTUAL");
     QVERIFY(document.save_file(QFile::encodeName(xml).constData()));
-    auto simple = newFixture(QStringLiteral("simple"));
+    auto simple = m_folder.newFixture(QStringLiteral("simple"));
     QVERIFY(simple->files.LoadEntityFile(xml));
     QCOMPARE(simple->property(0).DataType, simple->manager.DataTypes().integer());
     QCOMPARE(simple->property(1).DataType, simple->manager.DataTypes().integer());
 
-    const QString mof = path(QStringLiteral("logical.mof"));
+    const QString mof = m_folder.path(QStringLiteral("logical.mof"));
     QVERIFY(WriteCraftedMof(mof, [](MofRecordWriter &records) {
         WriteMofHeader(records, QStringLiteral("LOGIC"), Guid, QStringLiteral("car.gif"));
         records.writeInteger(1);
         WritePropertyHead(records, QStringLiteral("INTEGER"), 1);
         records.writeInteger(1);
-        records.writeInteger(1);
-        for (const char *text : {"NONE", "calm", "0.0"})
-            records.writeText(QString::fromLatin1(text));
-        records.writeInteger(1);
-        records.writeInteger(1);
-        records.writeText(QStringLiteral("0"));
-        records.writeText(QStringLiteral("1.0"));
+        WriteLogicalItem(records, 1, QStringLiteral("NONE"), QStringLiteral("calm"),
+                         QStringLiteral("0.0"));
         records.writeInteger(1);
         WriteFirstCombination(records, QStringLiteral("car.gif"));
         records.writeInteger(1);
     }));
-    auto logical = newFixture(QStringLiteral("logical"));
+    auto logical = m_folder.newFixture(QStringLiteral("logical"));
     QVERIFY(logical->files.LoadEntityFile(mof));
     QCOMPARE(logical->property(0).DataType, logical->manager.DataTypes().discrete());
     QCOMPARE(logical->property(0).States.front()->Name, QStringLiteral("calm"));

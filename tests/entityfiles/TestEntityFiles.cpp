@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +37,8 @@ private slots:
     void placeholderDescriptionIsEmptied();
     void upperCaseXmlPathIsReadAsXml();
     void integerStateEndsRoundHalfToEven();
+    void realStateEndsInGeneralFormat_data();
+    void realStateEndsInGeneralFormat();
     void secondLoadRewritesCache();
     void imagesFolderKeepsOtherFiles();
     void resavingLoadedXmlKeepsItsPictures();
@@ -319,6 +322,48 @@ void TestEntityFiles::integerStateEndsRoundHalfToEven()
     QVERIFY(reader->files.LoadEntityFile(file));
     QCOMPARE(reader->property(0).States[0]->StartValue, 2.0);
     QCOMPARE(reader->property(0).States[0]->EndValue, 8.0);
+}
+
+void TestEntityFiles::realStateEndsInGeneralFormat_data()
+{
+    QTest::addColumn<double>("end");
+    QTest::addColumn<QString>("text"); // with a period; the MOF file has the user's separator
+    QTest::newRow("binary fraction noise") << 0.30000000000000004 << "0.3";
+    QTest::newRow("15-digit integer part") << 123456789012345.0 << "123456789012345";
+    QTest::newRow("16-digit integer part") << 1234567890123456.0 << "1.23456789012346E15";
+    QTest::newRow("smallest fixed") << 0.00001 << "0.00001";
+    QTest::newRow("below fixed") << 0.0000099 << "9.9E-6";
+    QTest::newRow("small exponent") << 1.5e-7 << "1.5E-7";
+    QTest::newRow("negative") << -2.5 << "-2.5";
+    QTest::newRow("negative exponent form") << -0.00000123 << "-1.23E-6";
+    QTest::newRow("15 significant digits") << 3.14159265358979 << "3.14159265358979";
+    QTest::newRow("rounded to 15 digits") << 2.0 / 3.0 << "0.666666666666667";
+}
+
+// The end of the REAL property's first state, in both files and as their consumers
+// read it.
+void TestEntityFiles::realStateEndsInGeneralFormat()
+{
+    QFETCH(double, end);
+    QFETCH(QString, text);
+    auto writer = newWriter(EntityFixture::Kind::Simple);
+    writer->property(1).States[0]->EndValue = end;
+    const QString xml = path(QStringLiteral("Car.xml"));
+    const QString mof = path(QStringLiteral("Car.mof"));
+    QVERIFY(writer->files.SaveEntityXml(xml));
+    QVERIFY(writer->files.SaveEntityMof(mof));
+
+    pugi::xml_document document;
+    QVERIFY(document.load_file(QFile::encodeName(xml).constData()));
+    const pugi::xpath_node_set ends = document.select_nodes("//void[@property='End']/float");
+    QCOMPARE(QString::fromUtf8(ends[2].node().text().get()), text);
+
+    const QString userText = QString(text).replace(u'.', QLocale::system().decimalPoint());
+    const QStringList walk = walkWithOlefile(mof);
+    const qsizetype real = walk.indexOf(QStringLiteral("property=DOUBLE"));
+    QVERIFY(real > 0);
+    QVERIFY2(walk.contains(QStringLiteral(" item=1 0 ") + userText),
+             qPrintable(walk.mid(real, 12).join(u'\n')));
 }
 
 void TestEntityFiles::secondLoadRewritesCache()

@@ -1,5 +1,6 @@
 #include "model/GeneralProcedures.h"
 
+#include <QHash>
 #include <QTest>
 
 class TestGeneralProcedures : public QObject
@@ -67,11 +68,20 @@ private slots:
         QCOMPARE(TextAfter(text, QStringLiteral("\\")), expected);
     }
 
-    void localeDecimalSeparatorIsShort()
+    // The test runs under several named locales (see CMakeLists.txt); Qt takes the
+    // system locale from the environment.
+    void localeDecimalSeparatorIsTheLocales()
     {
-        const QString separator = LocaleDecimalSeparator();
-        QVERIFY(!separator.isEmpty());
-        QVERIFY(separator.size() <= 4);
+        const QHash<QString, QString> separators{{"C", "."},        {"C.UTF-8", "."},
+                                                 {"en_US.UTF-8", "."}, {"de_DE.UTF-8", ","},
+                                                 {"el_GR.UTF-8", ","}, {"fr_FR.UTF-8", ","},
+                                                 {"ar_EG.UTF-8", "\u066b"}};
+        QString name = qEnvironmentVariable("LC_ALL");
+        if (name.isEmpty())
+            name = qEnvironmentVariable("LANG", QStringLiteral("C"));
+        if (!separators.contains(name))
+            QSKIP(qPrintable(QStringLiteral("no separator listed for the locale ") + name));
+        QCOMPARE(LocaleDecimalSeparator(), separators.value(name));
     }
 };
 

@@ -4,6 +4,27 @@
 
 #include <QTest>
 
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+
+#include <cstdint>
+
+namespace {
+
+int g_errorHandlerChanges = 0;
+
+} // namespace
+
+// Stands in for Xlib's own, so that the test sees every change of the process-wide
+// error handler made by the library loaded into this process.
+extern "C" XErrorHandler XSetErrorHandler(XErrorHandler handler)
+{
+    ++g_errorHandlerChanges;
+    using Setter = XErrorHandler (*)(XErrorHandler);
+    static const auto real = reinterpret_cast<Setter>(dlsym(RTLD_NEXT, "XSetErrorHandler"));
+    return real ? real(handler) : nullptr;
+}
+
 // TessarineClient.setGrapherOnTop from real Java against a private Xvfb server.
 // Xvfb runs no window manager, so the test itself plays the part of one: it sees the
 // request sent to the root window and the window's own state property, and reads
@@ -19,6 +40,7 @@ private slots:
     void windowIsKeptOnTop_data();
     void windowIsKeptOnTop();
     void unknownWindow();
+    void processWideErrorHandlerIsLeftAlone();
 
 private:
     QString setGrapherOnTop(unsigned long window);
@@ -98,6 +120,30 @@ void TestGrapherOnTop::unknownWindow()
     m_windows.destroy(gone);
 
     QCOMPARE(setGrapherOnTop(gone), QStringLiteral("0"));
+}
+
+// The modeller's Java toolkit shares the process and may set Xlib's error handler at
+// any moment; the library must never swap it, not even for the time of one call.
+void TestGrapherOnTop::processWideErrorHandlerIsLeftAlone()
+{
+    if (!m_noServerReason.isEmpty())
+        QSKIP(qPrintable(m_noServerReason));
+    void *library = dlopen(CORVANE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    QVERIFY2(library, dlerror());
+    using Entry = std::int32_t (*)(void *, void *, std::int32_t);
+    const auto setOnTop = reinterpret_cast<Entry>(dlsym(library, "Java_TessarineClient_setGrapherOnTop"));
+    QVERIFY(setOnTop);
+    qputenv("DISPLAY", m_server.displayName().toLocal8Bit());
+    const unsigned long shown = m_windows.create({5, 5, 40, 40}, true);
+    const unsigned long gone = m_windows.create({0, 0, 50, 50}, true);
+    m_windows.destroy(gone);
+
+    g_errorHandlerChanges = 0;
+    QCOMPARE(setOnTop(nullptr, nullptr, std::int32_t(gone)), 0);
+    QCOMPARE(setOnTop(nullptr, nullptr, std::int32_t(shown)), 1);
+    QCOMPARE(g_errorHandlerChanges, 0);
+    m_windows.destroy(shown);
+    dlclose(library);
 }
 
 QTEST_GUILESS_MAIN(TestGrapherOnTop)

@@ -87,6 +87,8 @@ private slots:
     void xmlEntityFile();
     void openFailures_data();
     void openFailures();
+    void streamNameWithoutCase_data();
+    void streamNameWithoutCase();
     void pathsThatCannotBeConverted();
     void callsWithoutAnOpenFile();
     void openReleasesTheFileStillOpen();
@@ -345,6 +347,22 @@ void TestMofReader::openFailures()
     QByteArray standardOutput;
     run(dir, {"open", "%1/entity.mof", "int", "close"}, &standardOutput);
     QCOMPARE(standardOutput, output + "0\n1\n");
+}
+
+void TestMofReader::streamNameWithoutCase_data()
+{
+    QTest::addColumn<QByteArray>("streamName");
+    QTest::newRow("upper case") << QByteArray("OBJECTS");
+    QTest::newRow("lower case") << QByteArray("objects");
+}
+
+// Compound-file names compare without case where these files are made.
+void TestMofReader::streamNameWithoutCase()
+{
+    QFETCH(QByteArray, streamName);
+    QTemporaryDir dir;
+    QVERIFY(writeCompoundFile(dir.filePath("f.mof"), integer(7), streamName.constData()));
+    QCOMPARE(run(dir, {"open", "%1/f.mof", "int", "close"}), QStringList({"1", "7", "1"}));
 }
 
 // A null string or one with a zero character gives no path: open fails without the

@@ -408,6 +408,42 @@ private slots:
         QCOMPARE(builder.messages.texts.size(), 1);
     }
 
+    // The member lists grow as N * 2^(N - 1): 24 one-state properties need 805 MB for
+    // them and 403 MB for the rows, which the process may not take; 25 would be
+    // ended by the system before any message.
+    void tooManyRowsAreRefusedBeforeAllocating_data()
+    {
+        QTest::addColumn<int>("properties");
+        QTest::addColumn<int>("states");
+        QTest::addColumn<int>("rows"); // 0 when refused
+        QTest::newRow("25 one-state properties") << 25 << 1 << 0;
+        QTest::newRow("24 one-state properties") << 24 << 1 << 0;
+        QTest::newRow("30 one-state properties") << 30 << 1 << 0;
+        QTest::newRow("62 one-state properties") << 62 << 1 << 0;
+        QTest::newRow("16 one-state properties") << 16 << 1 << 65535;
+        QTest::newRow("8 properties of 4 states") << 8 << 4 << 255;
+    }
+    void tooManyRowsAreRefusedBeforeAllocating()
+    {
+        QFETCH(int, properties);
+        QFETCH(int, states);
+        QFETCH(int, rows);
+        EntityBuilder builder(QList<int>(properties, 1));
+        OverviewCombinations overview(builder.manager, builder.messages);
+        overview.ClearOverview();
+        for (int i = 0; i < properties; ++i)
+            overview.AddPropertyStateCount(states);
+        overview.BuildCombinations();
+        QCOMPARE(overview.GroupCount(), rows);
+        if (rows == 0) {
+            QCOMPARE(builder.messages.texts.size(), 1);
+            QVERIFY2(builder.messages.texts.front().startsWith(QStringLiteral("The overview")),
+                     qPrintable(builder.messages.texts.front()));
+        } else {
+            QCOMPARE(builder.messages.texts, QStringList());
+        }
+    }
+
     void noEntityBuildsNothing()
     {
         EntityBuilder builder({2});

@@ -143,7 +143,54 @@ private slots:
                 ++from;
             QVERIFY2(from < commands.size(), qPrintable(expected));
         }
-        QCOMPARE(commands.constLast(), QStringLiteral("close VideoCapture"));
+    }
+
+    void runsEndWithTheirClosingCommands_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<QStringList>("tail");
+        // The cycle closes the device at the end and once more after it; the manual
+        // capture's handler closes it again.
+        QTest::newRow("automatic") << true
+                                   << QStringList{"pause VideoCapture wait", "close VideoCapture",
+                                                  "close VideoCapture"};
+        QTest::newRow("manual") << false
+                                << QStringList{"pause VideoCapture wait", "close VideoCapture",
+                                               "close VideoCapture", "close VideoCapture"};
+    }
+
+    void runsEndWithTheirClosingCommands()
+    {
+        QFETCH(bool, automatic);
+        QFETCH(QStringList, tail);
+        if (automatic)
+            m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("1"), m_target);
+        else
+            m_engine->manualCapture(2500, m_target);
+        QCOMPARE(m_sender->commands.mid(m_sender->commands.size() - tail.size()), tail);
+    }
+
+    void stopEndsAnAutomaticRunAfterTheCurrentFrame()
+    {
+        QSignalSpy finished(m_engine.get(), &CaptureEngine::runFinished);
+        int frames = 0;
+        connect(m_engine.get(), &CaptureEngine::progressChanged, this, [&] {
+            QVERIFY(m_engine->isRunning());
+            if (++frames == 2)
+                m_engine->requestStop();
+        });
+
+        m_engine->automaticCapture(CaptureMode::Step, QStringLiteral("10"), m_target);
+
+        QCOMPARE(jpegFiles(m_output->path()), (QStringList{"Capture00000.jpg", "Capture10000.jpg"}));
+        QCOMPARE(m_state.total_captured_frames, qint16(2));
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!m_engine->isRunning());
+        QCOMPARE(m_sender->commands.constLast(), QStringLiteral("close VideoCapture"));
+
+        // The next run is not stopped by the earlier request.
+        m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("20,30"), m_target);
+        QCOMPARE(m_state.total_captured_frames, qint16(4));
     }
 
     void manualCaptureTouchesNeitherProgressNorSlider()
@@ -210,6 +257,8 @@ private slots:
         connect(m_engine.get(), &CaptureEngine::captureSecondChanged, this,
                 [&] { leftDuringRun = m_box->x(); });
 
+        // The box waits hidden until a run shows it.
+        m_box->hide();
         m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("1"), m_target);
 
         QCOMPARE(leftDuringRun, 394);

@@ -4,9 +4,36 @@
 #include "capture/media/MediaErrors.h"
 
 #include <QDir>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+namespace {
+
+// The descriptions the platform gives for the results these commands produce.
+const QHash<int, QString> ExpectedErrorTexts{
+    {0, "The specified command was carried out."},
+    {259, "The driver cannot recognize the specified command parameter."},
+    {261, "The driver cannot recognize the specified command."},
+    {263, "The specified device is not open or is not recognized by MCI."},
+    {267, "No command was specified."},
+    {270, "The specified integer is invalid for this command."},
+    {273, "The specified command requires a parameter. Please supply one."},
+    {275, "Cannot find the specified file. Make sure the path and filename are correct."},
+    {279, "The device name \"all\" is not allowed for this command."},
+    {282, "The specified parameter is out of range for the specified command."},
+    {289, "The specified alias is already being used in this application. Use a unique alias."},
+    {290, "The specified parameter value is unknown."},
+    {292, "No device name was specified."},
+    {293, "The specified time format is invalid."},
+    {294, "A closing quotation mark is missing from the parameter value. Please supply one."},
+    {296, "The specified file cannot be played on the specified MCI device. The file may be "
+          "corrupt, or not in the correct format."},
+    {346, "There is no display window."},
+};
+
+} // namespace
 
 // The interpreter against real videos: the command grammar and its results, the
 // frames it draws into the parent window, and its modes and positions.
@@ -154,7 +181,13 @@ private slots:
                 lastReply);
         QCOMPARE(lastResult, result);
         QCOMPARE(lastReply, reply);
-        QVERIFY(!m_media->errorText(result).isEmpty());
+        QVERIFY2(ExpectedErrorTexts.contains(result), qPrintable(QString::number(result)));
+        QCOMPARE(m_media->errorText(result), ExpectedErrorTexts.value(result));
+    }
+
+    void unknownResultsHaveTheUnknownText()
+    {
+        QCOMPARE(m_media->errorText(12345), QStringLiteral("Unknown error."));
     }
 
     void fileThatIsNoVideoFailsToOpen()

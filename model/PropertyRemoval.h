@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+class TModellerSimpleEntity;
+class TModEntityKatastasi;
+class TModProperty;
+class TModPropertyState;
+
+// Told about every entity state just before it is destroyed, so that what still
+// refers to it (the overview's coverings) lets go of it first. May be empty.
+using EntityStateForgetter = std::function<void(const TModEntityKatastasi *)>;
+
+// Removes every entity state that uses the property state, from the last to the
+// first: each is unlinked from the property states of all properties, forgotten and
+// destroyed. Returns how many were removed.
+int RemoveEntityStatesUsingState(TModellerSimpleEntity &entity, const TModPropertyState *state,
+                                 const EntityStateForgetter &forget);
+// The same for the entity states that use any state of the property, also those
+// that combine it with states of other properties.
+int RemoveEntityStatesUsingProperty(TModellerSimpleEntity &entity, const TModProperty *property,
+                                    const EntityStateForgetter &forget);
+
+// The delete-property command's rules: asks language text 94 followed by the
+// property's name (Yes/No); the only property of the entity is refused with
+// language text 95. On Yes the entity states that use its states are removed, then
+// the property itself. Returns true when the property is gone.
+bool DeleteProperty(TModellerSimpleEntity &entity, int index, const EntityStateForgetter &forget);

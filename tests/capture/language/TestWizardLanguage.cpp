@@ -1,0 +1,215 @@
+#include "tests/capture/StagedControlFolder.h"
+#include "tests/capture/media/TestVideos.h"
+#include "tests/capture/wizard/WizardDriver.h"
+
+#include "capture/engine/ControlState.h"
+#include "capture/language/WizardLanguage.h"
+#include "capture/wizard/MessageForm.h"
+
+#include <QTest>
+
+using namespace WizardDriver;
+
+namespace {
+
+bool writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+} // namespace
+
+// The wizard's texts from the language files beside the control.
+class TestWizardLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_controls.isValid());
+        QVERIFY(m_videos.isValid());
+        m_video = TestVideos::make(m_videos.filePath(QStringLiteral("clip.avi")),
+                                   TestVideos::availableFormats().first());
+        QVERIFY(!m_video.isEmpty());
+    }
+
+    void init()
+    {
+        m_state = ControlState();
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+    }
+
+    void valuesArriveCutTo179Characters()
+    {
+        const QByteArray value(200, 'v');
+        QVERIFY(writeText(m_folder->filePath(QStringLiteral("Long_LNG.ini")),
+                          "[frmwiz]\nLabel1=" + value + "\nLabel2=short\n"));
+        m_state.application_language = QStringLiteral("Long");
+        Frmwiz wizard(m_state, folder());
+        QCOMPARE(label(wizard, "Label1")->text(), QString(179, u'v'));
+        QCOMPARE(label(wizard, "Label2")->text(), QStringLiteral("short"));
+        // A key the file lacks shows an empty text.
+        QCOMPARE(label(wizard, "lblHead")->text(), QString());
+    }
+
+    void readLanguageKeyGivesEmptyForWhatIsMissing_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("present") << "Form1" << "Command1" << "OK";
+        QTest::newRow("missing key") << "Form1" << "Label99" << "";
+        QTest::newRow("missing section") << "frmabout" << "Command1" << "";
+    }
+
+    void readLanguageKeyGivesEmptyForWhatIsMissing()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const IniFile english(m_controls.filePath(QStringLiteral("English_LNG.ini")));
+        QCOMPARE(WizardLanguage::ReadLanguageKey(english, section, key), value);
+        const IniFile missing(m_controls.filePath(QStringLiteral("None_LNG.ini")));
+        QCOMPARE(WizardLanguage::ReadLanguageKey(missing, section, key), QString());
+    }
+
+    void greekFileIsUsedWhenPresent()
+    {
+        m_state.application_language = QStringLiteral("Greek");
+        Frmwiz wizard(m_state, m_controls.path());
+        QCOMPARE(wizard.windowTitle(), QStringLiteral("Οδηγός Vantroop"));
+        QCOMPARE(button(wizard, "cmdnext")->text(), QStringLiteral("&Επόμενο >"));
+        QCOMPARE(m_state.application_language, QStringLiteral("Greek"));
+    }
+
+    void missingLanguageFallsBackToEnglish_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("no Greek file") << "Greek";
+        QTest::newRow("unknown name") << "Klingon";
+        QTest::newRow("a path") << "../ctrls/English";
+    }
+
+    void missingLanguageFallsBackToEnglish()
+    {
+        QFETCH(QString, language);
+        QVERIFY(QFile::copy(m_controls.filePath(QStringLiteral("English_LNG.ini")),
+                            m_folder->filePath(QStringLiteral("English_LNG.ini"))));
+        m_state.application_language = language;
+        Frmwiz wizard(m_state, folder());
+        QCOMPARE(m_state.application_language, QStringLiteral("English"));
+        QCOMPARE(wizard.windowTitle(), QStringLiteral("Vantroop Wizard"));
+    }
+
+    void noFileAtAllShowsEmptyTexts()
+    {
+        m_state.application_language = QStringLiteral("Greek");
+        Frmwiz wizard(m_state, folder());
+        QCOMPARE(m_state.application_language, QStringLiteral("English"));
+        QCOMPARE(wizard.windowTitle(), QString());
+        QCOMPARE(button(wizard, "cmdnext")->text(), QString());
+    }
+
+    void bothVideoAndOutputBoxShareTheirTooltip()
+    {
+        QVERIFY(writeText(m_folder->filePath(QStringLiteral("Tips_LNG.ini")),
+                          "[frmwiz]\ntxtFields_tooltiptext=The path\nOption1_tooltiptext=By seconds\n"
+                          "play_up_tooltiptext=Play it\n"));
+        m_state.application_language = QStringLiteral("Tips");
+        Frmwiz wizard(m_state, folder());
+        QCOMPARE(box(wizard, "txtFields(1)")->toolTip(), QStringLiteral("The path"));
+        QCOMPARE(box(wizard, "txtFields(6)")->toolTip(), QStringLiteral("The path"));
+        QCOMPARE(wizard.findChild<QWidget *>(QStringLiteral("Option1"))->toolTip(),
+                 QStringLiteral("By seconds"));
+        QCOMPARE(wizard.findChild<QWidget *>(QStringLiteral("play_up"))->toolTip(),
+                 QStringLiteral("Play it"));
+    }
+
+    void finishTextTakesTheCountWhereTheTemplateSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("with %x") << QByteArray("Frames written: %x.") << "Frames written: 0.";
+        QTest::newRow("without %x") << QByteArray("Frames written.") << "Frames written.";
+        QTest::newRow("percent sign") << QByteArray("%x files (100%%)") << "0 files (100%)";
+    }
+
+    void finishTextTakesTheCountWhereTheTemplateSaysSo()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, shown);
+        QVERIFY(writeText(m_folder->filePath(QStringLiteral("Count_LNG.ini")),
+                          "[frmwiz]\nLabel6=" + value + "\n"));
+        m_state.application_language = QStringLiteral("Count");
+        Frmwiz wizard(m_state, folder());
+        QCOMPARE(label(wizard, "Label6")->text(), QString::fromUtf8(value));
+        wizard.show();
+        const QString frames = m_folder->filePath(QStringLiteral("frames"));
+        QCOMPARE(nextToStep3(wizard, m_video, frames), QString());
+        QCOMPARE(next(wizard), QString());
+        QCOMPARE(m_state.FinishTextTemplate, QString::fromUtf8(value));
+        QCOMPARE(label(wizard, "Label6")->text(), shown);
+    }
+
+    void secondsHintTakesTheLengthTwice()
+    {
+        m_state.application_language = QStringLiteral("English");
+        Frmwiz wizard(m_state, m_controls.path());
+        wizard.show();
+        QCOMPARE(nextToStep3(wizard, m_video, m_folder->path()), QString());
+        QCOMPARE(label(wizard, "Label5")->text(),
+                 QStringLiteral("Insert the seconds that you want to be captured separating them "
+                                "with comma, from 0 to 4. For example, 1,5,4"));
+    }
+
+    void messageFormIsAsWideAsItsLabel_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("empty message") << QByteArray();
+        QTest::newRow("short") << QByteArray("No.");
+        QTest::newRow("long") << QByteArray("A message long enough to make the form wider than "
+                                            "its OK button");
+    }
+
+    void messageFormIsAsWideAsItsLabel()
+    {
+        QFETCH(QByteArray, text);
+        QVERIFY(writeText(m_folder->filePath(QStringLiteral("Width_LNG.ini")),
+                          "[Form1]\nForm1=Attention\nLabel1=" + text + "\nCommand1=OK\n"));
+        m_state.application_language = QStringLiteral("Width");
+        QWidget owner;
+        MessageForm form(&owner);
+        int formWidth = -1;
+        int labelWidth = -1;
+        int buttonCentre = -1;
+        QString shown;
+        ModalAnswers::onModal(QStringLiteral("Form1"), [&](QWidget &message) {
+            formWidth = message.width();
+            labelWidth = label(message, "Label1")->width();
+            buttonCentre = button(message, "Command1")->geometry().center().x();
+            shown = label(message, "Label1")->text();
+            button(message, "Command1")->click();
+        });
+        form.showMessage("Label1", m_state, folder());
+        QCOMPARE(shown, QString::fromUtf8(text));
+        if (text.isEmpty())
+            QCOMPARE(labelWidth, 0);
+        QCOMPARE(formWidth, labelWidth + 20);
+        QVERIFY(qAbs(buttonCentre - formWidth / 2) <= 1);
+    }
+
+private:
+    QString folder() const { return m_folder->path() + u'/'; }
+
+    StagedControlFolder m_controls;
+    QTemporaryDir m_videos;
+    QString m_video;
+    ControlState m_state;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+QTEST_MAIN(TestWizardLanguage)
+#include "TestWizardLanguage.moc"

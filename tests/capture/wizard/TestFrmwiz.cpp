@@ -1,0 +1,422 @@
+#include "WizardDriver.h"
+#include "tests/capture/StagedControlFolder.h"
+#include "tests/capture/media/TestVideos.h"
+
+#include "capture/engine/ControlState.h"
+#include "capture/media/MediaCommandInterpreter.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QImage>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+using namespace WizardDriver;
+
+namespace {
+
+QStringList framesIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+}
+
+bool writeFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+
+} // namespace
+
+// The wizard driven through its buttons, on videos made with ffmpeg.
+class TestFrmwiz : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void openUrl(const QUrl &url) { m_opened.append(url); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_controls.isValid());
+        QVERIFY(m_dir.isValid());
+        m_format = TestVideos::availableFormats().first();
+        m_video = makeVideo(m_dir.path(), QStringLiteral("a"));
+        QVERIFY(!m_video.isEmpty());
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+    }
+
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    void init()
+    {
+        m_state = ControlState();
+        m_state.application_language = QStringLiteral("English");
+        m_work = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_work->isValid());
+        m_wizard = std::make_unique<Frmwiz>(m_state, m_controls.path());
+        m_wizard->show();
+        m_opened.clear();
+    }
+
+    void cleanup()
+    {
+        m_wizard.reset();
+        m_work.reset();
+    }
+
+    void loadsAtStartWithBackAndFinishDisabled()
+    {
+        QCOMPARE(m_wizard->CurrentStep(), 0);
+        QVERIFY(!button(*m_wizard, "cmdback")->isEnabled());
+        QVERIFY(!button(*m_wizard, "cmdfinish")->isEnabled());
+        QVERIFY(button(*m_wizard, "cmdfinish")->isHidden());
+        QCOMPARE(m_wizard->windowTitle(), QStringLiteral("Vantroop Wizard"));
+        QCOMPARE(m_state.FramePrefix, QStringLiteral("Capture"));
+        QCOMPARE(m_state.FrameQuality, qint16(90));
+    }
+
+    void nextFromStartShowsNothingAndBackDisablesBack()
+    {
+        QCOMPARE(next(*m_wizard), QString());
+        QCOMPARE(m_wizard->CurrentStep(), 1);
+        QVERIFY(button(*m_wizard, "cmdback")->isEnabled());
+        button(*m_wizard, "cmdback")->click();
+        QCOMPARE(m_wizard->CurrentStep(), 0);
+        QVERIFY(!button(*m_wizard, "cmdback")->isEnabled());
+    }
+
+    void stepOneRefusals_data()
+    {
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("empty video box") << QString() << "Label1";
+        QTest::newRow("not a video") << "notes.avi" << "Label12";
+        QTest::newRow("missing file") << "missing.avi" << "Label12";
+    }
+
+    void stepOneRefusals()
+    {
+        QFETCH(QString, video);
+        QFETCH(QString, label);
+        QVERIFY(!TestVideos::makeNonVideo(m_work->filePath(QStringLiteral("notes.avi"))).isEmpty());
+        const QString path = video.isEmpty() ? video : m_work->filePath(video);
+
+        QCOMPARE(nextToStep3(*m_wizard, path), label);
+        QCOMPARE(m_wizard->CurrentStep(), 1);
+        QCOMPARE(box(*m_wizard, "txtFields(6)")->text(), QString());
+    }
+
+    void proposesTheFirstFreeNumber_data()
+    {
+        QTest::addColumn<int>("existing");
+        QTest::addColumn<QString>("proposal");
+        QTest::newRow("none") << 0 << "a_01";
+        QTest::newRow("a_01") << 1 << "a_02";
+        QTest::newRow("nine") << 9 << "a_10";
+    }
+
+    void proposesTheFirstFreeNumber()
+    {
+        QFETCH(int, existing);
+        QFETCH(QString, proposal);
+        const QString video = copyVideo(QStringLiteral("a.avi"));
+        for (int n = 1; n <= existing; ++n)
+            QVERIFY(QDir(m_work->path()).mkdir(QStringLiteral("a_0%1").arg(n)));
+
+        QCOMPARE(next(*m_wizard), QString());
+        box(*m_wizard, "txtFields(1)")->setText(video);
+        QCOMPARE(next(*m_wizard), QString());
+
+        QCOMPARE(m_wizard->CurrentStep(), 2);
+        QLineEdit *output = box(*m_wizard, "txtFields(6)");
+        QCOMPARE(output->text(), m_work->filePath(proposal));
+        QCOMPARE(output->selectedText(), output->text());
+        QCOMPARE(m_state.input_file_video, video);
+    }
+
+    void backWithAnotherVideoProposesAgain()
+    {
+        const QString first = copyVideo(QStringLiteral("a.avi"));
+        const QString second = copyVideo(QStringLiteral("b.avi"));
+        next(*m_wizard);
+        box(*m_wizard, "txtFields(1)")->setText(first);
+        QCOMPARE(next(*m_wizard), QString());
+        button(*m_wizard, "cmdback")->click();
+        box(*m_wizard, "txtFields(1)")->setText(second);
+        QCOMPARE(next(*m_wizard), QString());
+        QCOMPARE(box(*m_wizard, "txtFields(6)")->text(), m_work->filePath(QStringLiteral("b_01")));
+    }
+
+    void backWithTheSameVideoKeepsTheFolder()
+    {
+        const QString video = copyVideo(QStringLiteral("a.avi"));
+        next(*m_wizard);
+        box(*m_wizard, "txtFields(1)")->setText(video);
+        QCOMPARE(next(*m_wizard), QString());
+        button(*m_wizard, "cmdback")->click();
+        // A new proposal would now pass the existing a_01 by.
+        QVERIFY(QDir(m_work->path()).mkdir(QStringLiteral("a_01")));
+        QCOMPARE(next(*m_wizard), QString());
+        QCOMPARE(box(*m_wizard, "txtFields(6)")->text(), m_work->filePath(QStringLiteral("a_01")));
+    }
+
+    void stepTwoCreatesTheFolder()
+    {
+        const QString folder = m_work->filePath(QStringLiteral("new/deeper/frames"));
+        QCOMPARE(nextToStep3(*m_wizard, m_video, folder), QString());
+        QCOMPARE(m_wizard->CurrentStep(), 3);
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(m_state.output_folder_video, folder);
+    }
+
+    void uncreatableFolderIsRefusedAndStillStored()
+    {
+        QVERIFY(writeFile(m_work->filePath(QStringLiteral("plain file"))));
+        const QString folder = m_work->filePath(QStringLiteral("plain file/frames"));
+
+        QCOMPARE(nextToStep3(*m_wizard, m_video, folder), QStringLiteral("Label16"));
+        QCOMPARE(m_wizard->CurrentStep(), 2);
+        QCOMPARE(m_state.output_folder_video, folder);
+    }
+
+    void emptyOutputBoxIsRefused()
+    {
+        QCOMPARE(nextToStep3(*m_wizard, m_video), QString());
+        button(*m_wizard, "cmdback")->click();
+        box(*m_wizard, "txtFields(6)")->clear();
+        QCOMPARE(next(*m_wizard), QStringLiteral("Label2"));
+        QCOMPARE(m_wizard->CurrentStep(), 2);
+    }
+
+    void outputBoxIgnoresKeys()
+    {
+        QCOMPARE(nextToStep3(*m_wizard, m_video), QString());
+        button(*m_wizard, "cmdback")->click();
+        QLineEdit *output = box(*m_wizard, "txtFields(6)");
+        const QString proposal = output->text();
+        QTest::keyClicks(output, QStringLiteral("xyz"));
+        QTest::keyClick(output, Qt::Key_Backspace);
+        QCOMPARE(output->text(), proposal);
+    }
+
+    void pathBoxesShowTheirFullTextAsTooltip()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get()));
+        QCOMPARE(next(*m_wizard), QString());
+        QLineEdit *video = box(*m_wizard, "txtFields(1)");
+        video->setText(m_video);
+        QTest::mouseMove(video);
+        QCOMPARE(video->toolTip(), m_video);
+    }
+
+    void stepModeRunWritesTheFrames()
+    {
+        const QString folder = m_work->filePath(QStringLiteral("frames"));
+        QCOMPARE(nextToStep3(*m_wizard, m_video, folder), QString());
+        QVERIFY(m_wizard->findChild<QRadioButton *>(QStringLiteral("Option2"))->isChecked());
+        QCOMPARE(box(*m_wizard, "Text2")->text(), QStringLiteral("1"));
+
+        QCOMPARE(clickForMessage(*m_wizard, "chameleonButton4"), QString());
+
+        const QStringList frames{"Capture0000.jpg", "Capture1000.jpg", "Capture2000.jpg",
+                                 "Capture3000.jpg", "Capture4000.jpg", "Capture5000.jpg"};
+        QCOMPARE(framesIn(folder), frames);
+        QCOMPARE(m_state.total_captured_frames, qint16(frames.size()));
+        QCOMPARE(QImage(QDir(folder).filePath(frames.first())).size(), QSize(137, 118));
+        QVERIFY(m_wizard->findChild<QProgressBar *>()->isHidden());
+    }
+
+    void refusedCaptureInputShowsItsMessage()
+    {
+        QCOMPARE(nextToStep3(*m_wizard, m_video, m_work->path()), QString());
+        box(*m_wizard, "Text2")->setText(QStringLiteral("00"));
+        QCOMPARE(clickForMessage(*m_wizard, "chameleonButton4"), QStringLiteral("Label6"));
+        QVERIFY(framesIn(m_work->path()).isEmpty());
+    }
+
+    void automaticRunStops_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("stop button") << false;
+        QTest::newRow("Esc") << true;
+    }
+
+    void automaticRunStops()
+    {
+        QFETCH(bool, byEscape);
+        QCOMPARE(nextToStep3(*m_wizard, m_video, m_work->path()), QString());
+        m_wizard->findChild<QRadioButton *>(QStringLiteral("Option3"))->setChecked(true);
+        box(*m_wizard, "Text3")->setText(QStringLiteral("40"));
+        QPushButton *stop = button(*m_wizard, "cmdStopCapture");
+        bool stopShown = false;
+        bool cancelEnabled = true;
+        // The press comes while the run lets messages through after its first frame.
+        QTimer::singleShot(0, this, [&] {
+            stopShown = !stop->isHidden();
+            cancelEnabled = button(*m_wizard, "Cmdcancel")->isEnabled();
+            if (byEscape)
+                QTest::keyClick(m_wizard.get(), Qt::Key_Escape);
+            else
+                stop->click();
+        });
+
+        button(*m_wizard, "chameleonButton4")->click();
+
+        QVERIFY(stopShown);
+        QVERIFY(!cancelEnabled);
+        QCOMPARE(m_state.total_captured_frames, qint16(1));
+        QCOMPARE(framesIn(m_work->path()), QStringList{"Capture0000.jpg"});
+        QVERIFY(m_wizard->isVisible());
+        QVERIFY(stop->isHidden());
+        QVERIFY(button(*m_wizard, "Cmdcancel")->isEnabled());
+        QVERIFY(box(*m_wizard, "Text3")->isEnabled());
+    }
+
+    void finishPageCountsEveryOrdinaryFile()
+    {
+        const QString folder = m_work->filePath(QStringLiteral("frames"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/sub folder")));
+        for (const char *name : {"one.txt", "two.jpg", "three", "four.png", "five.doc", ".hidden"})
+            QVERIFY(writeFile(folder + u'/' + QLatin1String(name)));
+        QCOMPARE(nextToStep3(*m_wizard, m_video, folder), QString());
+        m_wizard->findChild<QRadioButton *>(QStringLiteral("Option1"))->setChecked(true);
+        box(*m_wizard, "Text1")->setText(QStringLiteral("0,1,2"));
+        QCOMPARE(clickForMessage(*m_wizard, "chameleonButton4"), QString());
+
+        QCOMPARE(next(*m_wizard), QString());
+
+        QCOMPARE(m_wizard->CurrentStep(), 4);
+        QCOMPARE(label(*m_wizard, "Label6")->text(),
+                 QStringLiteral("You have captured 8 frames from the video file:"));
+        QCOMPARE(label(*m_wizard, "Label21")->text(), m_video);
+        QVERIFY(!button(*m_wizard, "cmdnext")->isEnabled());
+        QVERIFY(button(*m_wizard, "cmdfinish")->isEnabled());
+        QVERIFY(!button(*m_wizard, "cmdfinish")->isHidden());
+    }
+
+    void finishOpensTheFolderOnlyWhenAsked_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("checked") << true;
+        QTest::newRow("unchecked") << false;
+    }
+
+    void finishOpensTheFolderOnlyWhenAsked()
+    {
+        QFETCH(bool, checked);
+        const QString folder = m_work->filePath(QStringLiteral("frames; rm -rf x"));
+        QCOMPARE(nextToStep3(*m_wizard, m_video, folder), QString());
+        QCOMPARE(next(*m_wizard), QString());
+        m_wizard->findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(checked);
+
+        button(*m_wizard, "cmdfinish")->click();
+
+        QVERIFY(m_state.application_terminated_by_finish);
+        QCOMPARE(m_wizard->result(), int(QDialog::Accepted));
+        QCOMPARE(m_opened, checked ? QList<QUrl>{QUrl::fromLocalFile(folder)} : QList<QUrl>{});
+    }
+
+    void cancelOnStep3KeepsTheFramesAndFinishFalse()
+    {
+        QCOMPARE(nextToStep3(*m_wizard, m_video, m_work->path()), QString());
+        box(*m_wizard, "Text2")->setText(QStringLiteral("2"));
+        QCOMPARE(clickForMessage(*m_wizard, "chameleonButton4"), QString());
+        button(*m_wizard, "Cmdcancel")->click();
+        QVERIFY(!m_state.application_terminated_by_finish);
+        QCOMPARE(m_wizard->result(), int(QDialog::Rejected));
+        QCOMPARE(framesIn(m_work->path()).size(), 3);
+    }
+
+    void previewPlaysPausesAndStops()
+    {
+        QCOMPARE(nextToStep3(*m_wizard, m_video, m_work->path()), QString());
+        auto *slider = m_wizard->findChild<QSlider *>(QStringLiteral("H"));
+        QCOMPARE(slider->maximum(), 5);
+        QCOMPARE(label(*m_wizard, "Label13")->text(), QStringLiteral("0:00 / 0:05"));
+        auto *timer = m_wizard->findChild<QTimer *>(QStringLiteral("Timer1"));
+        QVERIFY(!timer->isActive());
+
+        button(*m_wizard, "chameleonButton1")->click();
+        QVERIFY(timer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(slider->value() >= 1, 5000);
+        button(*m_wizard, "chameleonButton5")->click();
+        QVERIFY(!timer->isActive());
+        slider->setValue(3);
+        QCOMPARE(label(*m_wizard, "Label12")->text(), QStringLiteral("3"));
+        QCOMPARE(label(*m_wizard, "Label13")->text(), QStringLiteral("0:03 / 0:05"));
+
+        button(*m_wizard, "chameleonButton2")->click();
+        QCOMPARE(slider->value(), 0);
+        QCOMPARE(label(*m_wizard, "Label13")->text(), QStringLiteral("0:00 / 0:05"));
+    }
+
+    void playPictureShowsItsPressedLookWhileHeld()
+    {
+        QCOMPARE(nextToStep3(*m_wizard, m_video, m_work->path()), QString());
+        auto *play = m_wizard->findChild<QWidget *>(QStringLiteral("play_up"));
+        auto *pressed = m_wizard->findChild<QWidget *>(QStringLiteral("play_down"));
+        auto *timer = m_wizard->findChild<QTimer *>(QStringLiteral("Timer1"));
+        QVERIFY(pressed->isHidden());
+
+        QTest::mousePress(play, Qt::LeftButton);
+        QVERIFY(!pressed->isHidden());
+        QVERIFY(!timer->isActive());
+        QTest::mouseRelease(play, Qt::LeftButton);
+
+        QVERIFY(pressed->isHidden());
+        QVERIFY(timer->isActive());
+        button(*m_wizard, "chameleonButton5")->click();
+    }
+
+    void aboutLinkTurnsRedUnderTheMouse()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get()));
+        auto *about = label(*m_wizard, "Label16");
+        const QColor design(0xCA, 0xD2, 0xD9);
+        QCOMPARE(about->palette().color(QPalette::WindowText), design);
+        QTest::mouseMove(about);
+        QCOMPARE(about->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QTest::mouseMove(m_wizard->findChild<QWidget *>(QStringLiteral("picStrip")));
+        QCOMPARE(about->palette().color(QPalette::WindowText), design);
+    }
+
+    void manualCaptureWritesTheFrameAtThePreviewPosition()
+    {
+        QCOMPARE(nextToStep3(*m_wizard, m_video, m_work->path()), QString());
+        m_wizard->findChild<QSlider *>(QStringLiteral("H"))->setValue(2);
+        button(*m_wizard, "chameleonButton3")->click();
+        QCOMPARE(framesIn(m_work->path()), QStringList{"Capture2000.jpg"});
+        QCOMPARE(m_state.total_captured_frames, qint16(1));
+    }
+
+private:
+    QString makeVideo(const QString &folder, const QString &base)
+    {
+        // Five seconds: 5,000 ms.
+        const QStringList colours{"red", "lime", "blue", "white", "yellow"};
+        return TestVideos::make(folder + u'/' + base + u'.' + m_format.extension, m_format, colours);
+    }
+
+    QString copyVideo(const QString &name)
+    {
+        const QString path = m_work->filePath(name);
+        return QFile::copy(m_video, path) ? path : QString();
+    }
+
+    StagedControlFolder m_controls;
+    QTemporaryDir m_dir;
+    TestVideos::Format m_format;
+    QString m_video;
+    ControlState m_state;
+    std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<Frmwiz> m_wizard;
+    QList<QUrl> m_opened;
+};
+
+QTEST_MAIN(TestFrmwiz)
+#include "TestFrmwiz.moc"
