@@ -15,6 +15,10 @@
 #include <memory>
 
 class EditorLink;
+class EntityCommands;
+class EntityPanel;
+class FileDialogs;
+class IconPanel;
 class PropertyCommands;
 class PropertyStateCommands;
 class StatesViews;
@@ -60,11 +64,14 @@ public:
     // Where the library dialogs and the entity commands send their notices for the
     // modeller: the modeller link, which drops them while it is not connected.
     LinkMessageSender &linkSender() const;
+    // Hands the notices to another sender, which must outlive the window; null returns
+    // to the window's own.
+    void setLinkSender(LinkMessageSender *sender) { m_otherLinkSender = sender; }
     // The property-states grid, the overview and their timers; null until first shown.
     StatesViews *statesViews() const { return m_statesViews.get(); }
     const DiagnosticLog &diagnosticLog() const { return m_log; }
-    // The property commands, for the entity panel's property labels, which open the
-    // edit command and follow propertiesChanged.
+    // The property commands; the entity panel's property labels open the edit command
+    // and are rebuilt on propertiesChanged.
     PropertyCommands &propertyCommands() const { return *m_propertyCommands; }
     QString programFolder() const { return m_start.programFolder; }
     bool isModellerMode() const { return m_choice.modellerMode; }
@@ -74,6 +81,14 @@ public:
     const QTimer &windowHandleTimer() const { return m_timerSendHandle; }
     // The prompt of the picture label, as the language file last gave it.
     QString iconPrompt() const { return m_iconPrompt; }
+    // The command groups; null until the window is first shown.
+    EntityPanel *entityPanel() const { return m_entityPanel; }
+    IconPanel *iconPanel() const { return m_iconPanel; }
+    EntityCommands *entityCommands() const { return m_entityCommands; }
+    // The file and folder choosers; the platform's unless a test hands in its own,
+    // which must outlive the window.
+    FileDialogs &fileDialogs() const { return *m_fileDialogs; }
+    void setFileDialogs(FileDialogs *dialogs);
 
     // Applies LanguageFile to captions and hints and reads the language texts anew.
     void applyLanguageFile();
@@ -82,6 +97,8 @@ public:
     void rebuildWindowTitle();
     // Closes the open entity and empties the views.
     void ClearEditor();
+    // Shows the page without running the user's page-change handling.
+    void showPage(QWidget *page);
 
 public slots:
     void btnNewsingleEntityClick();
@@ -100,16 +117,13 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormShow();
     void createStatesViews();
+    void createCommandGroups();
     // The page switch of the user (tabs); the window's own switches go through showPage.
     void pgc1Change();
-    void showPage(QWidget *page);
-    // Keeps the entity card centred on its page.
-    void pnlNewEntityResize();
     void connectCommands();
     void connectPropertyCommands();
     void setStartCommandStates();
@@ -120,12 +134,18 @@ private:
     StartChoice m_choice;
     std::unique_ptr<UserMessages> m_ownMessages;
     UserMessages *m_messages;
+    LinkMessageSender *m_otherLinkSender = nullptr;
     EditorControls m_controls;
     LanguageTexts m_texts;
     DiagnosticLog m_log;
     std::unique_ptr<EditorLink> m_link; // goes before the log it writes to
     std::unique_ptr<TEntityManager> m_entityManager;
     std::unique_ptr<StatesViews> m_statesViews;
+    std::unique_ptr<FileDialogs> m_platformFileDialogs;
+    FileDialogs *m_fileDialogs;
+    EntityPanel *m_entityPanel = nullptr;
+    IconPanel *m_iconPanel = nullptr;
+    EntityCommands *m_entityCommands = nullptr;
     PropertyCommands *m_propertyCommands = nullptr;
     PropertyStateCommands *m_propertyStateCommands = nullptr;
     QTimer m_timerSendHandle;

@@ -4,9 +4,8 @@
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
+#include "tests/shell/EditorFixture.h"
 #include "tests/support/ModellerPortsLock.h"
-#include "tests/support/ProgramFolder.h"
-#include "tests/support/RecordingUserMessages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,20 +41,6 @@ const QByteArray SmallEnglishFile =
     "162=Integer\n"
     "187=Turn a video into pictures\n";
 
-struct Editor
-{
-    Editor(const ProgramFolder &folder, const QStringList &parameters)
-        : window(EditorStart{folder.path(), parameters}, &messages)
-    {
-        window.show();
-    }
-
-    const EditorControls &c() const { return window.controls(); }
-
-    RecordingUserMessages messages;
-    Tfrmeditor window;
-};
-
 } // namespace
 
 class TestMainWindow : public QObject
@@ -66,7 +51,7 @@ private slots:
     void withoutLanguageFileTheBuiltInCaptionsStay()
     {
         ProgramFolder folder;
-        Editor editor(folder, {});
+        Editor editor(folder);
         const EditorControls &c = editor.c();
         QCOMPARE(editor.window.windowTitle(), QStringLiteral("Διαχείριση Οντοτήτων"));
         QCOMPARE(c.N1->title(), QStringLiteral("Οντότητα"));
@@ -93,7 +78,7 @@ private slots:
     {
         ProgramFolder folder;
         folder.write("english2.txt", SmallEnglishFile);
-        Editor editor(folder, {});
+        Editor editor(folder);
         const EditorControls &c = editor.c();
         QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor"));
         QCOMPARE(editor.window.applicationTitle(), QStringLiteral("Entity Editor"));
@@ -117,7 +102,7 @@ private slots:
     {
         ProgramFolder folder;
         folder.write("english2.txt", "[frmeditor]\n51=\xCF\xed\xf4\xfc\xf4\xe7\xf4\xe1\n92=x\n");
-        Editor editor(folder, {});
+        Editor editor(folder);
         QCOMPARE(editor.c().N1->title(), QStringLiteral("Οντότητα"));
     }
 
@@ -153,11 +138,11 @@ private slots:
     {
         ProgramFolder folder;
         folder.copyFromBuild("english2.txt");
-        Editor editor(folder, {});
+        Editor editor(folder);
         const IniFile english(folder.path() + "english2.txt");
         QCOMPARE(editor.c().N1->title(), english.readString("frmeditor", "51"));
         QVERIFY(editor.c().N1->title() != QStringLiteral("Οντότητα"));
-        QVERIFY(!editor.window.windowTitle().isEmpty());
+        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor"));
     }
 
     void commandStatesAfterStart_data()
@@ -190,7 +175,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(bool, enabled);
         ProgramFolder folder;
-        Editor editor(folder, {});
+        Editor editor(folder);
         QObject *object = editor.window.findChild<QObject *>(control);
         QVERIFY2(object, qPrintable(control));
         QCOMPARE(object->property("enabled").toBool(), enabled);
@@ -201,7 +186,7 @@ private slots:
     void refreshCommandsFollowsEntityAndPage()
     {
         ProgramFolder folder;
-        Editor editor(folder, {});
+        Editor editor(folder);
         const EditorControls &c = editor.c();
         TEntityManager &manager = *editor.window.entityManager();
 
@@ -236,7 +221,7 @@ private slots:
     {
         ProgramFolder folder;
         folder.write("english2.txt", SmallEnglishFile);
-        Editor editor(folder, {});
+        Editor editor(folder);
         const EditorControls &c = editor.c();
         StatesViews *views = editor.window.statesViews();
         QVERIFY(views);
@@ -274,7 +259,7 @@ private slots:
     {
         ProgramFolder folder;
         folder.write("english2.txt", SmallEnglishFile);
-        Editor editor(folder, {});
+        Editor editor(folder);
         TEntityManager &manager = *editor.window.entityManager();
         manager.NewSimpleEntity();
         manager.Entity->Name = QStringLiteral("Car");
@@ -289,7 +274,7 @@ private slots:
     {
         ProgramFolder folder;
         folder.write("english2.txt", SmallEnglishFile);
-        Editor editor(folder, {});
+        Editor editor(folder);
         editor.c().N7->trigger();
         QCOMPARE(editor.messages.texts, QStringList{"Entity Editor, version 1.0.1.17"});
     }
@@ -297,7 +282,7 @@ private slots:
     void windowHandleTimerFiresOnce()
     {
         ProgramFolder folder;
-        Editor editor(folder, {});
+        Editor editor(folder);
         QSignalSpy due(&editor.window, &Tfrmeditor::windowHandleDue);
         QVERIFY(editor.window.windowHandleTimer().isActive());
         QCOMPARE(editor.window.windowHandleTimer().interval(), 3000);
@@ -311,7 +296,7 @@ private slots:
     void exitClosesTheWindow()
     {
         ProgramFolder folder;
-        Editor editor(folder, {});
+        Editor editor(folder);
         editor.window.entityManager()->NewSimpleEntity();
         editor.c().menuitemExit->trigger();
         QVERIFY(!editor.window.isVisible());
