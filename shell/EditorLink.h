@@ -29,12 +29,13 @@ public:
     void close();
 
     ModellerLink &sender() { return m_link; }
+    // A line for the window's diagnostic log.
+    void log(const QString &line) override;
 
 signals:
     void listenerUnavailable();
 
 private:
-    void log(const QString &line) override;
     void beep() override;
 
     void sendWindowHandle();

@@ -15,6 +15,7 @@
 #include "shell/PropertyCommands.h"
 #include "shell/PropertyStateCommands.h"
 #include "shell/StartChoice.h"
+#include "shell/TestModeCommands.h"
 #include "shell/WindowTitle.h"
 #include "views/DialogLook.h"
 #include "views/StatesViews.h"
@@ -189,6 +190,7 @@ void Tfrmeditor::createCommandGroups()
     m_entityPanel = new EntityPanel(*this);
     m_iconPanel = new IconPanel(*this);
     m_entityCommands = new EntityCommands(*this, *m_entityPanel);
+    m_testMode = new TestModeCommands(*this, *m_link);
     connect(m_entityPanel, &EntityPanel::editPropertyRequested, m_propertyCommands,
             &PropertyCommands::menuDiorthosiIdiotitasClick);
     connect(m_propertyCommands, &PropertyCommands::propertiesChanged, m_entityPanel,
@@ -321,6 +323,8 @@ void Tfrmeditor::closeEvent(QCloseEvent *event)
         return;
     }
     ClearEditor();
+    if (m_testMode)
+        m_testMode->endRunningTest();
     m_link->close();
     event->accept();
 }

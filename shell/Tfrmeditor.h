@@ -21,6 +21,7 @@ class FileDialogs;
 class IconPanel;
 class PropertyCommands;
 class PropertyStateCommands;
+class TestModeCommands;
 class StatesViews;
 class TEntityManager;
 class UserMessages;
@@ -148,6 +149,7 @@ private:
     EntityCommands *m_entityCommands = nullptr;
     PropertyCommands *m_propertyCommands = nullptr;
     PropertyStateCommands *m_propertyStateCommands = nullptr;
+    TestModeCommands *m_testMode = nullptr;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
     QString m_applicationTitle;
