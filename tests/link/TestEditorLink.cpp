@@ -4,9 +4,8 @@
 #include "views/StatesViews.h"
 #include "tests/libraries/DialogDriver.h"
 #include "tests/link/TestModeller.h"
+#include "tests/shell/EditorFixture.h"
 #include "tests/support/ModellerPortsLock.h"
-#include "tests/support/ProgramFolder.h"
-#include "tests/support/RecordingUserMessages.h"
 
 #include <QAction>
 #include <QDir>
@@ -22,20 +21,10 @@ namespace {
 const QByteArray EnglishFile = "[frmeditor]\n51=Entity\n92=Entity Editor\n";
 const QByteArray FrenchFile = "[frmeditor]\n51=Entité\n92=Éditeur\n";
 
-struct Editor
+const QStringList &logOf(const Editor &editor)
 {
-    Editor(const ProgramFolder &folder, const QStringList &parameters)
-        : window(EditorStart{folder.path(), parameters}, &messages)
-    {
-        window.show();
-    }
-
-    const EditorControls &c() const { return window.controls(); }
-    const QStringList &log() const { return window.diagnosticLog().lines(); }
-
-    RecordingUserMessages messages;
-    Tfrmeditor window;
-};
+    return editor.window.diagnosticLog().lines();
+}
 
 QByteArray windowHandleMessage(const Tfrmeditor &window)
 {
@@ -199,7 +188,7 @@ private slots:
         QVERIFY(modeller);
         TestModeller::sendLine(*modeller, line);
         const QString logLine = QStringLiteral("Ηρθε το 69 ") + folder.path() + languageFile;
-        QVERIFY(QTest::qWaitFor([&] { return editor.log().contains(logLine); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return logOf(editor).contains(logLine); }, 5000));
         QCOMPARE(editor.window.LanguageFile, folder.path() + languageFile);
         QCOMPARE(editor.c().N1->title(), entityMenu);
         QCOMPARE(editor.window.LanguageName, QStringLiteral("English"));
@@ -213,7 +202,7 @@ private slots:
         const auto modeller = TestModeller::connectToEditor();
         QVERIFY(modeller);
         TestModeller::sendLine(*modeller, "\x06\x02\x01\x01\x02\x01");
-        QVERIFY(QTest::qWaitFor([&] { return editor.log().contains(QStringLiteral("Ήρθε το:6")); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return logOf(editor).contains(QStringLiteral("Ήρθε το:6")); }, 5000));
         QCOMPARE(editor.c().StatusBar1->currentMessage(), QStringLiteral("before"));
         QVERIFY(editor.messages.texts.isEmpty());
     }
@@ -229,7 +218,7 @@ private slots:
         QTest::qWait(1500);
         QCOMPARE(modeller.connectionCount(), 0);
         QVERIFY(!editor.window.LinkStarted);
-        QVERIFY(editor.log().isEmpty());
+        QVERIFY(logOf(editor).isEmpty());
         QVERIFY(editor.window.close());
         QCOMPARE(modeller.connectionCount(), 0);
     }
