@@ -187,6 +187,24 @@ private slots:
         QVERIFY(!modeller.received().contains("\x01\x02"));
     }
 
+    void unwritableTestFileStartsNoTest()
+    {
+        TestModeller modeller;
+        QVERIFY(modeller.listen());
+        TestModeEditor editor({"modeller"});
+        QVERIFY(QTest::qWaitFor([&] { return modeller.editorConnected(); }, 5000));
+        // A folder where the test file belongs: the file cannot be written.
+        QVERIFY(QDir().mkpath(editor.testFile()));
+        editor.newCar();
+        QTest::mouseClick(editor.c().btndokimi, Qt::LeftButton);
+        QVERIFY(!editor.editor->messages.texts.isEmpty());
+        QVERIFY(editor.c().btndokimi->isEnabled());
+        QVERIFY(!editor.c().btnStopDokimi->isEnabled());
+        QVERIFY(editor.entityTabVisible());
+        QTest::qWait(300);
+        QVERIFY(!modeller.received().contains("\x01\x02"));
+    }
+
     void standaloneTestChangesTheCommandsButSendsNothing()
     {
         TestModeller modeller;
