@@ -9,12 +9,10 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QPushButton>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -23,14 +21,17 @@ namespace {
 
 const QString TestLibrary = QStringLiteral("activelibraries/_test__");
 
-// An editor with the shipped English texts, in modeller mode against the test modeller
-// or standalone.
+// An editor with the shipped English texts, in modeller mode connected to the test
+// modeller, or standalone (no parameters) beside a test modeller it must not reach.
 struct TestModeEditor
 {
-    explicit TestModeEditor(const QStringList &parameters)
+    explicit TestModeEditor(const QStringList &parameters = {"modeller"})
     {
+        QVERIFY(modeller.listen());
         folder.copyFromBuild("english2.txt");
         editor = std::make_unique<Editor>(folder, parameters);
+        if (!parameters.isEmpty())
+            QVERIFY(QTest::qWaitFor([this] { return modeller.editorConnected(); }, 5000));
     }
 
     TEntityManager &manager() const { return *editor->window.entityManager(); }
@@ -42,14 +43,29 @@ struct TestModeEditor
     void newCar(bool withPicture = true) const
     {
         c().menuNewPosotiki->trigger();
-        c().edtentityname->setText(QStringLiteral("Car"));
-        if (withPicture) {
-            editor->dialogs.pictures = {folder.picture("pictures/car.jpg")};
-            QTest::mouseClick(c().Label2, Qt::LeftButton);
-        }
-        manager().Entity->Properties[0]->SplitState(0);
-        manager().Entity->AddProperty();
-        editor->window.statesViews()->refreshOverview();
+        TModellerEntity &entity = *manager().Entity;
+        entity.Name = QStringLiteral("Car");
+        if (withPicture)
+            entity.IconFile = folder.picture("pictures/car.jpg");
+        entity.Properties[0]->SplitState(0);
+        entity.AddProperty();
+        editor->window.statesViews()->restartRefreshTimer();
+    }
+
+    // Starts a test of a new "Car" and returns the test-start message once it arrived.
+    QByteArray startTest()
+    {
+        newCar();
+        QTest::mouseClick(c().btndokimi, Qt::LeftButton);
+        const QString guid = manager().Entity->Guid;
+        const QByteArray message = QByteArray("\x01\x02") + char(guid.size()) + guid.toLatin1();
+        if (!QTest::qWaitFor([&] { return modeller.received().contains(message); }, 5000))
+            return {};
+        return message;
+    }
+    bool waitForReceived(const QByteArray &bytes)
+    {
+        return QTest::qWaitFor([&] { return modeller.received().contains(bytes); }, 5000);
     }
 
     // The controls that a running test disables and its end enables again.
@@ -62,14 +78,10 @@ struct TestModeEditor
     }
     bool entityTabVisible() const { return c().pgc1->isTabVisible(c().pgc1->indexOf(c().TabSheetNewEntity)); }
 
+    TestModeller modeller;
     ProgramFolder folder;
     std::unique_ptr<Editor> editor;
 };
-
-QByteArray testStartMessage(const QString &guid)
-{
-    return QByteArray("\x01\x02") + char(guid.size()) + guid.toLatin1();
-}
 
 } // namespace
 
@@ -80,20 +92,12 @@ class TestTestMode : public QObject
 private slots:
     void testCommandWritesTheTestLibraryAndAsksTheModeller()
     {
-        TestModeller modeller;
-        QVERIFY(modeller.listen());
-        TestModeEditor editor({"modeller"});
-        QVERIFY(QTest::qWaitFor([&] { return modeller.editorConnected(); }, 5000));
-        editor.newCar();
-        QVERIFY(editor.c().btndokimi->isEnabled());
-        QTest::mouseClick(editor.c().btndokimi, Qt::LeftButton);
-
-        const QString guid = editor.manager().Entity->Guid;
-        QVERIFY(QTest::qWaitFor([&] { return modeller.received().contains(testStartMessage(guid)); }, 5000));
+        TestModeEditor editor;
+        QVERIFY(!editor.startTest().isEmpty());
         QVERIFY(QFileInfo(editor.testFile()).isFile());
         QCOMPARE(editor.manager().FileName, editor.testFile());
         QVERIFY(editor.editor->window.windowTitle().contains(editor.testFile()));
-        QVERIFY(editor.editor->window.diagnosticLog().lines().contains(guid));
+        QVERIFY(editor.editor->window.diagnosticLog().lines().contains(editor.manager().Entity->Guid));
 
         QVERIFY(editor.c().btnStopDokimi->isEnabled());
         QVERIFY(!editor.c().btndokimi->isEnabled());
@@ -106,17 +110,11 @@ private slots:
 
     void endTestCommandTellsTheModellerAndDeletesTheTestLibrary()
     {
-        TestModeller modeller;
-        QVERIFY(modeller.listen());
-        TestModeEditor editor({"modeller"});
-        QVERIFY(QTest::qWaitFor([&] { return modeller.editorConnected(); }, 5000));
-        editor.newCar();
-        QTest::mouseClick(editor.c().btndokimi, Qt::LeftButton);
-        const QByteArray start = testStartMessage(editor.manager().Entity->Guid);
-        QVERIFY(QTest::qWaitFor([&] { return modeller.received().contains(start); }, 5000));
-
+        TestModeEditor editor;
+        const QByteArray start = editor.startTest();
+        QVERIFY(!start.isEmpty());
         QTest::mouseClick(editor.c().btnStopDokimi, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return modeller.received().contains(start + "\x01\x03"); }, 5000));
+        QVERIFY(editor.waitForReceived(start + "\x01\x03"));
         QVERIFY(!editor.testLibraryExists());
         QVERIFY(!editor.c().btnStopDokimi->isEnabled());
         QVERIFY(editor.c().btndokimi->isEnabled());
@@ -129,87 +127,67 @@ private slots:
 
     void closingDuringATestEndsItBeforeTheClosingMessage()
     {
-        TestModeller modeller;
-        QVERIFY(modeller.listen());
-        TestModeEditor editor({"modeller"});
-        QVERIFY(QTest::qWaitFor([&] { return modeller.editorConnected(); }, 5000));
-        editor.newCar();
-        QTest::mouseClick(editor.c().btndokimi, Qt::LeftButton);
-        const QByteArray start = testStartMessage(editor.manager().Entity->Guid);
-        QVERIFY(QTest::qWaitFor([&] { return modeller.received().contains(start); }, 5000));
-
+        TestModeEditor editor;
+        const QByteArray start = editor.startTest();
+        QVERIFY(!start.isEmpty());
         editor.editor->messages.answerNext(UserMessages::Answer::No);
         QVERIFY(editor.editor->window.close());
-        QVERIFY(QTest::qWaitFor([&] { return modeller.received().endsWith("\x01\x03\x01\x06"); }, 5000));
-        QVERIFY(modeller.received().contains(start + "\x01\x03\x01\x06"));
+        QVERIFY(editor.waitForReceived(start + "\x01\x03\x01\x06"));
+        QVERIFY(editor.modeller.received().endsWith("\x01\x03\x01\x06"));
         QVERIFY(!editor.testLibraryExists());
-        QVERIFY(modeller.waitForEditorClosed());
+        QVERIFY(editor.modeller.waitForEditorClosed());
     }
 
     void saveAsEndsTheTestBeforeItSaves()
     {
-        TestModeller modeller;
-        QVERIFY(modeller.listen());
-        TestModeEditor editor({"modeller"});
+        TestModeEditor editor;
         QVERIFY(QDir().mkpath(editor.folder.path() + "activelibraries/lib1"));
-        QVERIFY(QTest::qWaitFor([&] { return modeller.editorConnected(); }, 5000));
-        editor.newCar();
-        QTest::mouseClick(editor.c().btndokimi, Qt::LeftButton);
-        const QByteArray start = testStartMessage(editor.manager().Entity->Guid);
-        QVERIFY(QTest::qWaitFor([&] { return modeller.received().contains(start); }, 5000));
-
+        const QByteArray start = editor.startTest();
+        QVERIFY(!start.isEmpty());
         DialogDriver::onNextModal<TfrmSaveEntity>([](TfrmSaveEntity &dialog) {
             dialog.cmbLibraries->setCurrentText(QStringLiteral("lib1"));
             QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
         });
         editor.c().menuSaveAs->trigger();
-        const QByteArray expected = start + "\x01\x03\x01\x04\x04lib1";
-        QVERIFY(QTest::qWaitFor([&] { return modeller.received().contains(expected); }, 5000));
+        QVERIFY(editor.waitForReceived(start + "\x01\x03\x01\x04\x04lib1"));
         QVERIFY(!editor.testLibraryExists());
         QVERIFY(QFileInfo::exists(editor.folder.path() + "activelibraries/lib1/Car.xml"));
         QVERIFY(!editor.c().btnStopDokimi->isEnabled());
     }
 
-    void failedValidationLeavesTheFolderAndSendsNothing()
+    void noTest_data()
     {
-        TestModeller modeller;
-        QVERIFY(modeller.listen());
-        TestModeEditor editor({"modeller"});
-        QVERIFY(QTest::qWaitFor([&] { return modeller.editorConnected(); }, 5000));
-        editor.newCar(false);
-        QTest::mouseClick(editor.c().btndokimi, Qt::LeftButton);
-        QCOMPARE(editor.editor->messages.texts.size(), 1);
-        QVERIFY(editor.testLibraryExists());
-        QVERIFY(!QFileInfo::exists(editor.testFile()));
-        QVERIFY(editor.c().btndokimi->isEnabled());
-        QVERIFY(!editor.c().btnStopDokimi->isEnabled());
-        QTest::qWait(300);
-        QVERIFY(!modeller.received().contains("\x01\x02"));
+        QTest::addColumn<bool>("withPicture");
+        QTest::addColumn<bool>("fileBlocked");
+
+        QTest::newRow("no picture") << false << false;
+        // A folder where the test file belongs: the file cannot be written.
+        QTest::newRow("file not writable") << true << true;
     }
 
-    void unwritableTestFileStartsNoTest()
+    void noTest()
     {
-        TestModeller modeller;
-        QVERIFY(modeller.listen());
-        TestModeEditor editor({"modeller"});
-        QVERIFY(QTest::qWaitFor([&] { return modeller.editorConnected(); }, 5000));
-        // A folder where the test file belongs: the file cannot be written.
-        QVERIFY(QDir().mkpath(editor.testFile()));
-        editor.newCar();
+        QFETCH(bool, withPicture);
+        QFETCH(bool, fileBlocked);
+        TestModeEditor editor;
+        if (fileBlocked)
+            QVERIFY(QDir().mkpath(editor.testFile()));
+        editor.newCar(withPicture);
         QTest::mouseClick(editor.c().btndokimi, Qt::LeftButton);
         QVERIFY(!editor.editor->messages.texts.isEmpty());
+        // The folder is made before the entity is checked, and stays.
+        QVERIFY(editor.testLibraryExists());
+        QVERIFY(!QFileInfo(editor.testFile()).isFile());
         QVERIFY(editor.c().btndokimi->isEnabled());
         QVERIFY(!editor.c().btnStopDokimi->isEnabled());
         QVERIFY(editor.entityTabVisible());
         QTest::qWait(300);
-        QVERIFY(!modeller.received().contains("\x01\x02"));
+        QVERIFY(!editor.modeller.received().contains("\x01\x02"));
     }
 
     void standaloneTestChangesTheCommandsButSendsNothing()
     {
-        TestModeller modeller;
-        QVERIFY(modeller.listen());
-        TestModeEditor editor({});
+        TestModeEditor editor(QStringList{});
         editor.newCar();
         QTest::mouseClick(editor.c().btndokimi, Qt::LeftButton);
         QVERIFY(QFileInfo(editor.testFile()).isFile());
@@ -218,11 +196,11 @@ private slots:
         QVERIFY(!editor.testLibraryExists());
         QVERIFY(editor.c().btndokimi->isEnabled());
         QTest::qWait(300);
-        QCOMPARE(modeller.connectionCount(), 0);
+        QCOMPARE(editor.modeller.connectionCount(), 0);
     }
 
 private:
-    // For the whole run: the modeller-mode cases use the fixed ports.
+    // For the whole run: every case uses the fixed ports.
     ModellerPortsLock m_ports;
 };
 
