@@ -4,7 +4,7 @@
 #include "views/StatesViews.h"
 #include "tests/libraries/DialogDriver.h"
 #include "tests/link/TestModeller.h"
-#include "tests/shell/EditorFixture.h"
+#include "tests/link/LinkedEditor.h"
 #include "tests/support/ModellerPortsLock.h"
 
 #include <QAction>
@@ -46,7 +46,7 @@ private slots:
         TestModeller modeller;
         QVERIFY(modeller.listen());
         ProgramFolder folder;
-        Editor editor(folder, {"modeller"});
+        LinkedEditor editor(folder, {"modeller"});
         QVERIFY(modeller.waitForConnections(1));
         QTest::qWait(1500);
         QVERIFY(modeller.received().isEmpty());
@@ -60,7 +60,7 @@ private slots:
     {
         TestModeller modeller;
         ProgramFolder folder;
-        Editor editor(folder, {"modeller"});
+        LinkedEditor editor(folder, {"modeller"});
         QVERIFY(QTest::qWaitFor([&] { return !editor.window.windowHandleTimer().isActive(); }, 6000));
         QVERIFY(modeller.listen());
         QVERIFY(modeller.waitForConnections(1, 5000));
@@ -73,7 +73,7 @@ private slots:
         TestModeller modeller;
         QVERIFY(modeller.listen());
         ProgramFolder folder;
-        Editor editor(folder, {"modeller"});
+        LinkedEditor editor(folder, {"modeller"});
         QVERIFY(modeller.waitForConnections(1));
         QVERIFY(QTest::qWaitFor([&] { return modeller.editorConnected(); }, 5000));
         QTest::qWait(200);
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(modeller.listen());
         ProgramFolder folder;
         QVERIFY(QDir().mkpath(folder.path() + "activelibraries/Animals"));
-        Editor editor(folder, {"modeller"});
+        LinkedEditor editor(folder, {"modeller"});
         QVERIFY(QTest::qWaitFor([&] { return modeller.editorConnected(); }, 5000));
         QTest::qWait(200);
         editor.messages.answerNext(UserMessages::Answer::Yes);
@@ -116,7 +116,7 @@ private slots:
         TestModeller modeller;
         QVERIFY(modeller.listen());
         ProgramFolder folder;
-        Editor editor(folder, {"modeller"});
+        LinkedEditor editor(folder, {"modeller"});
         QVERIFY(QTest::qWaitFor([&] { return modeller.editorConnected(); }, 5000));
         QVERIFY(editor.window.close());
         QVERIFY(modeller.waitForReceived(2));
@@ -128,7 +128,7 @@ private slots:
     void highlightRequestSelectsTheCombinationAndFillsTheStatusLine()
     {
         ProgramFolder folder;
-        Editor editor(folder, {"modeller"});
+        LinkedEditor editor(folder, {"modeller"});
         TEntityManager &manager = *editor.window.entityManager();
         manager.NewSimpleEntity();
         TModProperty *first = manager.Entity->Properties[0].get();
@@ -180,7 +180,7 @@ private slots:
         folder.write("ostrel.cfg", "[languages]\n3=french2.txt\n");
         folder.write("english2.txt", EnglishFile);
         folder.write("french2.txt", FrenchFile);
-        Editor editor(folder, parameters);
+        LinkedEditor editor(folder, parameters);
         QCOMPARE(editor.c().N1->title(), QStringLiteral("Entity"));
         folder.write("english2.txt", "[frmeditor]\n51=Entity (again)\n92=Entity Editor\n");
 
@@ -197,7 +197,7 @@ private slots:
     void unknownCommandIsOnlyLogged()
     {
         ProgramFolder folder;
-        Editor editor(folder, {"modeller"});
+        LinkedEditor editor(folder, {"modeller"});
         editor.c().StatusBar1->showMessage(QStringLiteral("before"));
         const auto modeller = TestModeller::connectToEditor();
         QVERIFY(modeller);
@@ -212,7 +212,7 @@ private slots:
         TestModeller modeller;
         QVERIFY(modeller.listen());
         ProgramFolder folder;
-        Editor editor(folder, {});
+        LinkedEditor editor(folder, {});
         QVERIFY(!TestModeller::connectToEditor());
         editor.window.linkSender().SendTextMessage(4, QStringLiteral("Physics"));
         QTest::qWait(1500);

@@ -4,7 +4,7 @@
 #include "views/StatesViews.h"
 #include "tests/libraries/DialogDriver.h"
 #include "tests/link/TestModeller.h"
-#include "tests/shell/EditorFixture.h"
+#include "tests/link/LinkedEditor.h"
 #include "tests/support/ModellerPortsLock.h"
 
 #include <QAction>
@@ -29,7 +29,7 @@ struct TestModeEditor
     {
         QVERIFY(modeller.listen());
         folder.copyFromBuild("english2.txt");
-        editor = std::make_unique<Editor>(folder, parameters);
+        editor = std::make_unique<LinkedEditor>(folder, parameters);
         if (!parameters.isEmpty())
             QVERIFY(QTest::qWaitFor([this] { return modeller.editorConnected(); }, 5000));
     }
@@ -80,7 +80,7 @@ struct TestModeEditor
 
     TestModeller modeller;
     ProgramFolder folder;
-    std::unique_ptr<Editor> editor;
+    std::unique_ptr<LinkedEditor> editor;
 };
 
 } // namespace
@@ -136,6 +136,21 @@ private slots:
         QVERIFY(editor.modeller.received().endsWith("\x01\x03\x01\x06"));
         QVERIFY(!editor.testLibraryExists());
         QVERIFY(editor.modeller.waitForEditorClosed());
+    }
+
+    void cancelledClosingLeavesTheTestAndTheLinkAlone()
+    {
+        TestModeEditor editor;
+        const QByteArray start = editor.startTest();
+        QVERIFY(!start.isEmpty());
+        editor.editor->messages.answerNext(UserMessages::Answer::Cancel);
+        QVERIFY(!editor.editor->window.close());
+        QTest::qWait(300);
+        QVERIFY(!editor.modeller.received().contains("\x01\x03"));
+        QVERIFY(!editor.modeller.received().contains("\x01\x06"));
+        QVERIFY(editor.modeller.editorConnected());
+        QVERIFY(editor.testLibraryExists());
+        QVERIFY(editor.c().btnStopDokimi->isEnabled());
     }
 
     void saveAsEndsTheTestBeforeItSaves()
