@@ -74,8 +74,7 @@ private slots:
         QVERIFY(modeller.listen());
         ProgramFolder folder;
         LinkedEditor editor(folder, {"modeller"});
-        QVERIFY(modeller.waitForConnections(1));
-        QVERIFY(QTest::qWaitFor([&] { return modeller.editorConnected(); }, 5000));
+        QVERIFY(modeller.waitForEditorConnected());
         QTest::qWait(200);
         const QByteArray name300 = QByteArray("Library").leftJustified(300, 'n');
         editor.window.linkSender().SendTextMessage(4, QString::fromLatin1(name300));
@@ -83,7 +82,7 @@ private slots:
         const QByteArray expected = QByteArray("\x01\x04\x2C") + name300.left(44)
                                   + QByteArray("\x01\x07\x06\xD6\xF5\xF3\xe9\xea\xde");
         // The window handle may come first, three seconds after the start.
-        QVERIFY(QTest::qWaitFor([&] { return modeller.received().contains(expected); }, 5000));
+        QVERIFY(modeller.waitForReceivedContaining(expected));
     }
 
     void libraryDialogNoticesLeaveThroughTheLink()
@@ -93,7 +92,7 @@ private slots:
         ProgramFolder folder;
         QVERIFY(QDir().mkpath(folder.path() + "activelibraries/Animals"));
         LinkedEditor editor(folder, {"modeller"});
-        QVERIFY(QTest::qWaitFor([&] { return modeller.editorConnected(); }, 5000));
+        QVERIFY(modeller.waitForEditorConnected());
         QTest::qWait(200);
         editor.messages.answerNext(UserMessages::Answer::Yes);
         // The modeller's commands are served while the dialog is open.
@@ -108,7 +107,7 @@ private slots:
         editor.c().menudiaxBibiolhikis->trigger();
         const QByteArray expected("\x01\x07\x07" "Animals");
         // The window handle may come first, three seconds after the start.
-        QVERIFY(QTest::qWaitFor([&] { return modeller.received().contains(expected); }, 5000));
+        QVERIFY(modeller.waitForReceivedContaining(expected));
     }
 
     void closingSendsTheClosingMessageLast()
@@ -117,7 +116,7 @@ private slots:
         QVERIFY(modeller.listen());
         ProgramFolder folder;
         LinkedEditor editor(folder, {"modeller"});
-        QVERIFY(QTest::qWaitFor([&] { return modeller.editorConnected(); }, 5000));
+        QVERIFY(modeller.waitForEditorConnected());
         QVERIFY(editor.window.close());
         QVERIFY(modeller.waitForReceived(2));
         QVERIFY(modeller.received().endsWith("\x01\x06"));

@@ -48,6 +48,16 @@ bool TestModeller::waitForReceived(qsizetype size, int timeoutMs)
     return QTest::qWaitFor([&] { return m_received.size() >= size; }, timeoutMs);
 }
 
+bool TestModeller::waitForReceivedContaining(const QByteArray &bytes, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return m_received.contains(bytes); }, timeoutMs);
+}
+
+bool TestModeller::waitForEditorConnected(int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return editorConnected(); }, timeoutMs);
+}
+
 bool TestModeller::waitForEditorClosed(int timeoutMs)
 {
     return QTest::qWaitFor([&] { return !editorConnected(); }, timeoutMs);

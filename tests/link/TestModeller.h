@@ -33,6 +33,9 @@ public:
     bool editorConnected() const;
     bool waitForConnections(int count, int timeoutMs = 5000);
     bool waitForReceived(qsizetype size, int timeoutMs = 5000);
+    // Waits until the bytes received so far hold these bytes.
+    bool waitForReceivedContaining(const QByteArray &bytes, int timeoutMs = 5000);
+    bool waitForEditorConnected(int timeoutMs = 5000);
     // The editor closed every connection it opened to the server.
     bool waitForEditorClosed(int timeoutMs = 5000);
 

@@ -31,7 +31,7 @@ struct TestModeEditor
         folder.copyFromBuild("english2.txt");
         editor = std::make_unique<LinkedEditor>(folder, parameters);
         if (!parameters.isEmpty())
-            QVERIFY(QTest::qWaitFor([this] { return modeller.editorConnected(); }, 5000));
+            QVERIFY(modeller.waitForEditorConnected());
     }
 
     TEntityManager &manager() const { return *editor->window.entityManager(); }
@@ -59,13 +59,7 @@ struct TestModeEditor
         QTest::mouseClick(c().btndokimi, Qt::LeftButton);
         const QString guid = manager().Entity->Guid;
         const QByteArray message = QByteArray("\x01\x02") + char(guid.size()) + guid.toLatin1();
-        if (!QTest::qWaitFor([&] { return modeller.received().contains(message); }, 5000))
-            return {};
-        return message;
-    }
-    bool waitForReceived(const QByteArray &bytes)
-    {
-        return QTest::qWaitFor([&] { return modeller.received().contains(bytes); }, 5000);
+        return modeller.waitForReceivedContaining(message) ? message : QByteArray();
     }
 
     // The controls that a running test disables and its end enables again.
@@ -114,7 +108,7 @@ private slots:
         const QByteArray start = editor.startTest();
         QVERIFY(!start.isEmpty());
         QTest::mouseClick(editor.c().btnStopDokimi, Qt::LeftButton);
-        QVERIFY(editor.waitForReceived(start + "\x01\x03"));
+        QVERIFY(editor.modeller.waitForReceivedContaining(start + "\x01\x03"));
         QVERIFY(!editor.testLibraryExists());
         QVERIFY(!editor.c().btnStopDokimi->isEnabled());
         QVERIFY(editor.c().btndokimi->isEnabled());
@@ -132,7 +126,7 @@ private slots:
         QVERIFY(!start.isEmpty());
         editor.editor->messages.answerNext(UserMessages::Answer::No);
         QVERIFY(editor.editor->window.close());
-        QVERIFY(editor.waitForReceived(start + "\x01\x03\x01\x06"));
+        QVERIFY(editor.modeller.waitForReceivedContaining(start + "\x01\x03\x01\x06"));
         QVERIFY(editor.modeller.received().endsWith("\x01\x03\x01\x06"));
         QVERIFY(!editor.testLibraryExists());
         QVERIFY(editor.modeller.waitForEditorClosed());
@@ -164,7 +158,7 @@ private slots:
             QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
         });
         editor.c().menuSaveAs->trigger();
-        QVERIFY(editor.waitForReceived(start + "\x01\x03\x01\x04\x04lib1"));
+        QVERIFY(editor.modeller.waitForReceivedContaining(start + "\x01\x03\x01\x04\x04lib1"));
         QVERIFY(!editor.testLibraryExists());
         QVERIFY(QFileInfo::exists(editor.folder.path() + "activelibraries/lib1/Car.xml"));
         QVERIFY(!editor.c().btnStopDokimi->isEnabled());
