@@ -3,6 +3,8 @@
 #include "core/EditorVersion.h"
 #include "core/IniFile.h"
 #include "model/EntityManager.h"
+#include "registration/ControlRegistration.h"
+#include "registration/ControlRegistry.h"
 #include "shell/EditorConfig.h"
 #include "shell/EditorLink.h"
 #include "shell/EntityCommands.h"
@@ -16,6 +18,8 @@
 #include "shell/PropertyStateCommands.h"
 #include "shell/StartChoice.h"
 #include "shell/TestModeCommands.h"
+#include "shell/TUserControl1.h"
+#include "shell/VideoFrameImport.h"
 #include "shell/WindowTitle.h"
 #include "views/DialogLook.h"
 #include "views/StatesViews.h"
@@ -72,9 +76,20 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
 
     connectCommands();
     setStartCommandStates();
+    FormCreate();
 }
 
-Tfrmeditor::~Tfrmeditor() = default;
+Tfrmeditor::~Tfrmeditor()
+{
+    // The control's face is a child of the icon panel: released before the panel goes.
+    m_captureControl.reset();
+}
+
+void Tfrmeditor::FormCreate()
+{
+    RegisterShippedControls(m_start.programFolder, *m_messages);
+    m_captureControl = TUserControl1::create(m_controls.pnlImagesTouse, ControlRegistry());
+}
 
 LinkMessageSender &Tfrmeditor::linkSender() const
 {
@@ -119,13 +134,13 @@ void Tfrmeditor::connectPropertyCommands()
 void Tfrmeditor::setStartCommandStates()
 {
     const EditorControls &c = m_controls;
-    // The new logical entity is never offered; the property pop-up and the video
-    // import wait for their commands; "Ανάθεση" waits for a picture.
+    // The new logical entity is never offered; the property pop-up waits for its
+    // command; "Ανάθεση" waits for a picture.
     for (QAction *action : {c.menuNewLogical, c.N6, c.Savemenu, c.menuSaveAs,
                             c.menuDiorthosiIdiotitas, c.N18, c.menuDiagrafiIdiotitas})
         action->setEnabled(false);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             c.btnImportVideoFrames, c.btnCompleteIconAssign, c.btnStopDokimi})
+             c.btnCompleteIconAssign, c.btnStopDokimi})
         control->setEnabled(false);
     disableEntityCommands();
     showPage(c.TabSheetBlank);
@@ -191,6 +206,7 @@ void Tfrmeditor::createCommandGroups()
     m_iconPanel = new IconPanel(*this);
     m_entityCommands = new EntityCommands(*this, *m_entityPanel);
     m_testMode = new TestModeCommands(*this, *m_link);
+    new VideoFrameImport(*this, *m_iconPanel);
     connect(m_entityPanel, &EntityPanel::editPropertyRequested, m_propertyCommands,
             &PropertyCommands::menuDiorthosiIdiotitasClick);
     connect(m_propertyCommands, &PropertyCommands::propertiesChanged, m_entityPanel,

@@ -23,6 +23,7 @@ class PropertyCommands;
 class PropertyStateCommands;
 class TestModeCommands;
 class StatesViews;
+class TUserControl1;
 class TEntityManager;
 class UserMessages;
 
@@ -82,6 +83,8 @@ public:
     const QTimer &windowHandleTimer() const { return m_timerSendHandle; }
     // The prompt of the picture label, as the language file last gave it.
     QString iconPrompt() const { return m_iconPrompt; }
+    // The hidden frame-capture control (CaptureControl); null when it could not be created.
+    TUserControl1 *captureControl() const { return m_captureControl.get(); }
     // The command groups; null until the window is first shown.
     EntityPanel *entityPanel() const { return m_entityPanel; }
     IconPanel *iconPanel() const { return m_iconPanel; }
@@ -120,6 +123,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Registers the shipped controls and creates the capture control.
+    void FormCreate();
     void FormShow();
     void createStatesViews();
     void createCommandGroups();
@@ -142,6 +147,7 @@ private:
     std::unique_ptr<EditorLink> m_link; // goes before the log it writes to
     std::unique_ptr<TEntityManager> m_entityManager;
     std::unique_ptr<StatesViews> m_statesViews;
+    std::unique_ptr<TUserControl1> m_captureControl;
     std::unique_ptr<FileDialogs> m_platformFileDialogs;
     FileDialogs *m_fileDialogs;
     EntityPanel *m_entityPanel = nullptr;
