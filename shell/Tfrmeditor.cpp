@@ -7,6 +7,7 @@
 #include "registration/ControlRegistration.h"
 #include "registration/ControlRegistry.h"
 #include "shell/EditorConfig.h"
+#include "shell/EditorLink.h"
 #include "shell/EditorShortcuts.h"
 #include "shell/EntityCommands.h"
 #include "shell/EntityPanel.h"
@@ -18,6 +19,7 @@
 #include "shell/PropertyCommands.h"
 #include "shell/PropertyStateCommands.h"
 #include "shell/StartChoice.h"
+#include "shell/TestModeCommands.h"
 #include "shell/TUserControl1.h"
 #include "shell/VideoFrameImport.h"
 #include "shell/WindowTitle.h"
@@ -65,6 +67,7 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
     , m_messages(messages ? messages : m_ownMessages.get())
     , m_controls(buildEditorControls(*this))
     , m_dialogTranslations(start.programFolder)
+    , m_link(std::make_unique<EditorLink>(*this, start, m_log))
     , m_platformFileDialogs(std::make_unique<PlatformFileDialogs>())
     , m_fileDialogs(m_platformFileDialogs.get())
     , m_applicationTitle(BuiltInCaption)
@@ -77,6 +80,7 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
     m_timerSendHandle.setInterval(WindowHandleDelayMs);
     m_timerSendHandle.setSingleShot(true);
     connect(&m_timerSendHandle, &QTimer::timeout, this, &Tfrmeditor::windowHandleDue);
+    connect(m_link.get(), &EditorLink::listenerUnavailable, this, &Tfrmeditor::listenerUnavailable);
 
     connectCommands();
     assignEditorShortcuts(m_controls);
@@ -96,6 +100,11 @@ void Tfrmeditor::FormCreate()
 {
     RegisterShippedControls(m_start.programFolder, *m_messages);
     m_captureControl = TUserControl1::create(m_controls.pnlImagesTouse, ControlRegistry());
+}
+
+LinkMessageSender &Tfrmeditor::linkSender() const
+{
+    return m_otherLinkSender ? *m_otherLinkSender : m_link->sender();
 }
 
 void Tfrmeditor::connectCommands()
@@ -173,6 +182,8 @@ void Tfrmeditor::showEvent(QShowEvent *event)
 
 void Tfrmeditor::FormShow()
 {
+    if (m_choice.modellerMode)
+        m_link->start();
     if (m_choice.firstParameterIsModeller)
         m_log.append(ModellerParameterLogLine);
     LanguageFile = m_choice.languageFile;
@@ -213,6 +224,7 @@ void Tfrmeditor::createCommandGroups()
     m_entityPanel = new EntityPanel(*this);
     m_iconPanel = new IconPanel(*this);
     m_entityCommands = new EntityCommands(*this, *m_entityPanel);
+    m_testMode = new TestModeCommands(*this, *m_link);
     new VideoFrameImport(*this, *m_iconPanel);
     connect(m_entityPanel, &EntityPanel::editPropertyRequested, m_propertyCommands,
             &PropertyCommands::menuDiorthosiIdiotitasClick);
@@ -347,5 +359,8 @@ void Tfrmeditor::closeEvent(QCloseEvent *event)
         return;
     }
     ClearEditor();
+    if (m_testMode)
+        m_testMode->endRunningTest();
+    m_link->close();
     event->accept();
 }

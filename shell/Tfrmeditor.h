@@ -15,12 +15,14 @@
 
 #include <memory>
 
+class EditorLink;
 class EntityCommands;
 class EntityPanel;
 class FileDialogs;
 class IconPanel;
 class PropertyCommands;
 class PropertyStateCommands;
+class TestModeCommands;
 class StatesViews;
 class TUserControl1;
 class TEntityManager;
@@ -67,8 +69,8 @@ public:
     TEntityManager *entityManager() const { return m_entityManager.get(); }
     UserMessages &messages() const { return *m_messages; }
     // Where the library dialogs and the entity commands send their notices for the
-    // modeller; the notices are dropped until the modeller link carries them.
-    LinkMessageSender &linkSender() const { return m_otherLinkSender ? *m_otherLinkSender : *m_linkSender; }
+    // modeller: the modeller link, which drops them while it is not connected.
+    LinkMessageSender &linkSender() const;
     // Hands the notices to another sender, which must outlive the window; null returns
     // to the window's own.
     void setLinkSender(LinkMessageSender *sender) { m_otherLinkSender = sender; }
@@ -123,6 +125,8 @@ signals:
     // The window-handle timer's one tick, 3000 ms after the window was first shown;
     // the modeller link sends the window handle then, when it is connected.
     void windowHandleDue();
+    // In modeller mode the listener's port could not be had: the program must end.
+    void listenerUnavailable();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -150,12 +154,12 @@ private:
     StartChoice m_choice;
     std::unique_ptr<UserMessages> m_ownMessages;
     UserMessages *m_messages;
-    std::unique_ptr<LinkMessageSender> m_linkSender = std::make_unique<DroppingLinkMessageSender>();
     LinkMessageSender *m_otherLinkSender = nullptr;
     EditorControls m_controls;
     LanguageTexts m_texts;
     StandardDialogTranslations m_dialogTranslations;
     DiagnosticLog m_log;
+    std::unique_ptr<EditorLink> m_link; // goes before the log it writes to
     std::unique_ptr<TEntityManager> m_entityManager;
     std::unique_ptr<StatesViews> m_statesViews;
     std::unique_ptr<TUserControl1> m_captureControl;
@@ -166,6 +170,7 @@ private:
     EntityCommands *m_entityCommands = nullptr;
     PropertyCommands *m_propertyCommands = nullptr;
     PropertyStateCommands *m_propertyStateCommands = nullptr;
+    TestModeCommands *m_testMode = nullptr;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
     QString m_applicationTitle;

@@ -50,6 +50,9 @@ int main(int argc, char *argv[])
     // Lets the desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ostrel"));
     Tfrmeditor frmeditor(EditorStart::fromApplication());
+    // Queued, so that a failure during the first show ends the event loop once it runs.
+    QObject::connect(&frmeditor, &Tfrmeditor::listenerUnavailable, &app,
+                     [&app] { app.exit(1); }, Qt::QueuedConnection);
     frmeditor.show();
     return app.exec();
 }

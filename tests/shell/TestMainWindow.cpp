@@ -5,6 +5,7 @@
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
 #include "tests/shell/EditorFixture.h"
+#include "tests/support/ModellerPortsLock.h"
 
 #include <QAction>
 #include <QAbstractButton>
@@ -133,6 +134,7 @@ private slots:
 
     void modellerWithUnknownLanguageKeepsBuiltInCaptions()
     {
+        const ModellerPortsLock ports;
         ProgramFolder folder;
         folder.write("english2.txt", SmallEnglishFile);
         Editor editor(folder, {"modeller", "9"});
@@ -140,11 +142,14 @@ private slots:
         QVERIFY(editor.window.LanguageFile.isEmpty());
         QVERIFY(editor.window.LanguageName.isEmpty());
         QCOMPARE(editor.c().N1->title(), QStringLiteral("Οντότητα"));
-        QCOMPARE(editor.window.diagnosticLog().lines(), QStringList{"Η παράμετρος ήρθε σωστά!"});
+        // The link starts before the parameters are looked at.
+        QCOMPARE(editor.window.diagnosticLog().lines().mid(0, 2),
+                 (QStringList{"Listening....", "Η παράμετρος ήρθε σωστά!"}));
     }
 
     void modellerAloneTakesTheConfiguredDefault()
     {
+        const ModellerPortsLock ports;
         ProgramFolder folder;
         folder.write("ostrel.cfg", "[languages]\ndef=french2.txt\n");
         folder.write("french2.txt", "[frmeditor]\n51=Entité\n92=Éditeur\n");
@@ -152,7 +157,7 @@ private slots:
         QCOMPARE(editor.window.LanguageFile, folder.path() + "french2.txt");
         QCOMPARE(editor.window.LanguageName, QStringLiteral("English"));
         QCOMPARE(editor.c().N1->title(), QStringLiteral("Entité"));
-        QCOMPARE(editor.window.diagnosticLog().lines().size(), 1);
+        QCOMPARE(editor.window.diagnosticLog().lines().value(1), QStringLiteral("Η παράμετρος ήρθε σωστά!"));
     }
 
     void shippedEnglishFileGivesEnglishCaptions()
@@ -354,6 +359,8 @@ private slots:
         QCOMPARE(editor.window.entityManager()->Entity->Name, QStringLiteral("Αυτοκίνητο"));
         QVERIFY(editor.c().pgc1->isVisible());
         QVERIFY(!editor.window.isModellerMode());
+        // No connection was tried, and the listener, which logs "Listening...." when it
+        // opens its port, never started.
         QVERIFY(!editor.window.LinkStarted);
         QVERIFY(editor.window.diagnosticLog().lines().isEmpty());
         QCOMPARE(IniFile(folder.path() + "ostrel.cfg").readString("recused", "1", ""), path);
