@@ -225,16 +225,12 @@ bool EntityMofReader::readCombinations(MofRecordReader &records)
     if (m_overview.TotalCombinations() != expected)
         return false;
     records.readInteger();
-    for (int row = 1; row <= m_overview.GroupCount(); ++row) {
-        const TCombinedIdiotites group = m_overview.Group(row);
-        for (int column = 1; column <= group.CombinationCount(); ++column) {
-            records.readInteger();
-            records.skipIntegers(2 * qint64(group.PropertyCount()));
-            records.readTextBytes(m_storedName);
-            const QString picture = records.extractPicture(cachedTarget(m_storedName));
-            m_overview.AssignIconToCombination(column, row, picture);
-        }
-    }
+    m_overview.AssignIconsInReadingOrder([&](int row) {
+        records.readInteger();
+        records.skipIntegers(2 * qint64(m_overview.Group(row).PropertyCount()));
+        records.readTextBytes(m_storedName);
+        return records.extractPicture(cachedTarget(m_storedName));
+    });
     return true;
 }
 
