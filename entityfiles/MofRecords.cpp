@@ -164,9 +164,14 @@ QString MofRecordReader::extractPicture(const QString &path)
         return extractLargePicture(path, size);
     m_picture.resize(size);
     take(m_picture.data(), size);
-    const QString target = pathFor(path, {size, qHashBits(m_picture.constData(), size_t(size))});
     // Combinations repeat a few pictures many times: a file that this reader has
-    // already written with the same bytes is not written again.
+    // already written with the same bytes is not written again. The bytes written at
+    // a path are those its fingerprint names, so a path holding these very bytes is
+    // the one they would be given.
+    const auto same = m_written.constFind(path);
+    if (same != m_written.constEnd() && *same == m_picture)
+        return path;
+    const QString target = pathFor(path, {size, qHashBits(m_picture.constData(), size_t(size))});
     const auto written = m_written.constFind(target);
     if (written != m_written.constEnd() && *written == m_picture)
         return target;
