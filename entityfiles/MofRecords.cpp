@@ -159,11 +159,29 @@ void MofRecordReader::forgetWritten(const QString &path)
 
 QString MofRecordReader::extractPicture(const QString &path)
 {
+    PictureTarget target{path, {}, {}};
+    return extractPicture(target);
+}
+
+QString MofRecordReader::extractPicture(PictureTarget &target)
+{
     const qint64 size = readLength("picture");
-    if (size > CachedPictureLimit)
-        return extractLargePicture(path, size);
+    if (size > CachedPictureLimit) {
+        target.extracted = QString();
+        return extractLargePicture(target.path, size);
+    }
     m_picture.resize(size);
     take(m_picture.data(), size);
+    if (!target.extracted.isNull() && target.content == m_picture)
+        return target.extracted;
+    target.extracted = extractSmallPicture(target.path);
+    target.content = m_picture;
+    return target.extracted;
+}
+
+QString MofRecordReader::extractSmallPicture(const QString &path)
+{
+    const qint64 size = m_picture.size();
     // Combinations repeat a few pictures many times: a file that this reader has
     // already written with the same bytes is not written again. The bytes written at
     // a path are those its fingerprint names, so a path holding these very bytes is
