@@ -522,9 +522,8 @@ void OverviewCombinations::AssignIconsInReadingOrder(
     const std::function<QString(int row)> &nextFile)
 {
     TModellerSimpleEntity *entity = withStates(m_manager.Entity.get());
-    const auto states = entity && m_placed.empty()
-                            ? statesByPosition(*entity)
-                            : std::vector<std::vector<TModPropertyState *>>();
+    const PositionStates states =
+        entity && m_placed.empty() ? statesByPosition(*entity) : PositionStates();
     if (states.empty()) {
         for (int row = 1; row <= GroupCount(); ++row) {
             for (int column = 1; column <= m_groups[size_t(row - 1)].cellCount; ++column)
@@ -538,10 +537,10 @@ void OverviewCombinations::AssignIconsInReadingOrder(
         assignOwnStates(group, *entity, states, nextFile);
 }
 
-std::vector<std::vector<TModPropertyState *>>
+OverviewCombinations::PositionStates
 OverviewCombinations::statesByPosition(const TModellerSimpleEntity &entity) const
 {
-    std::vector<std::vector<TModPropertyState *>> states(m_properties.size());
+    PositionStates states(m_properties.size());
     for (size_t position = 0; position < m_properties.size(); ++position) {
         const PropertySnapshot &snapshot = m_properties[position];
         if (entity.IndexOfProperty(snapshot.name) != int(position))
@@ -555,13 +554,13 @@ OverviewCombinations::statesByPosition(const TModellerSimpleEntity &entity) cons
     return states;
 }
 
-void OverviewCombinations::reserveOwnStates(
-    TModellerSimpleEntity &entity, const std::vector<std::vector<TModPropertyState *>> &states)
+void OverviewCombinations::reserveOwnStates(TModellerSimpleEntity &entity,
+                                            const PositionStates &states)
 {
     entity.EntityStates.reserve(entity.EntityStates.size() + m_cover.size());
     m_placed.reserve(m_cover.size());
-    // A state of one property is in every combination of the others' states (each
-    // property in it or not): the product of (count + 1) over the other properties.
+    // A state of one property is in one combination for each choice, of every other
+    // property, of one of its states or of none: the product of (count + 1) over them.
     const qint64 product = TotalCombinations() + 1;
     for (size_t position = 0; position < states.size(); ++position) {
         const qint64 uses = product / (m_properties[position].stateCount + 1);
@@ -570,10 +569,9 @@ void OverviewCombinations::reserveOwnStates(
     }
 }
 
-void OverviewCombinations::assignOwnStates(
-    int group, TModellerSimpleEntity &entity,
-    const std::vector<std::vector<TModPropertyState *>> &states,
-    const std::function<QString(int row)> &nextFile)
+void OverviewCombinations::assignOwnStates(int group, TModellerSimpleEntity &entity,
+                                           const PositionStates &states,
+                                           const std::function<QString(int row)> &nextFile)
 {
     const GroupRecord &record = m_groups[size_t(group)];
     const int *members = m_members.data() + record.firstMember;

@@ -234,6 +234,8 @@ private:
         QString iconFile;
     };
     static constexpr qint32 NotCovered = -1;
+    // Property states of every position, by state index.
+    using PositionStates = std::vector<std::vector<TModPropertyState *>>;
 
     void releaseRows();
     // Says so and returns false when the rows would exceed MaxCombinations or take
@@ -273,14 +275,11 @@ private:
     // The live property states of every position, or none when a position's property
     // is no longer the first of its name at that place in the entity or has fewer
     // states than its row counts.
-    std::vector<std::vector<TModPropertyState *>>
-    statesByPosition(const TModellerSimpleEntity &entity) const;
+    PositionStates statesByPosition(const TModellerSimpleEntity &entity) const;
     // Room for one entity state per combination in the entity, the placed states
     // and the property states' lists, so that the filling never grows them.
-    void reserveOwnStates(TModellerSimpleEntity &entity,
-                          const std::vector<std::vector<TModPropertyState *>> &states);
-    void assignOwnStates(int group, TModellerSimpleEntity &entity,
-                         const std::vector<std::vector<TModPropertyState *>> &states,
+    void reserveOwnStates(TModellerSimpleEntity &entity, const PositionStates &states);
+    void assignOwnStates(int group, TModellerSimpleEntity &entity, const PositionStates &states,
                          const std::function<QString(int row)> &nextFile);
     const PlacedState *placedAt(int group, int index) const;
     QString liveDescription(const PropertySnapshot &property, int stateIndex) const;
