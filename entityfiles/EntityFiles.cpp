@@ -30,10 +30,10 @@ bool EntityFiles::LoadEntityXml(const QString &path)
     return m_xmlReader.LoadEntityXml(path);
 }
 
-bool EntityFiles::LoadEntityFile(const QString &path)
+LoadOutcome EntityFiles::ReadEntityFile(const QString &path)
 {
     const BusyScope busy(m_busy);
     if (path.toLower().contains(QStringLiteral(".xml")))
-        return m_xmlReader.LoadEntityXml(path);
-    return m_mofReader.LoadEntityMof(path);
+        return m_xmlReader.LoadEntityXml(path) ? LoadOutcome::Complete : LoadOutcome::Refused;
+    return m_mofReader.ReadEntityMof(path);
 }

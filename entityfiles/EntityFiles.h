@@ -30,7 +30,10 @@ public:
     bool SaveEntityMof(const QString &path);
     bool LoadEntityXml(const QString &path);
     // Paths whose lower-cased text contains ".xml" are read as XML, all others as MOF.
-    bool LoadEntityFile(const QString &path);
+    bool LoadEntityFile(const QString &path) { return ReadEntityFile(path) == LoadOutcome::Complete; }
+    // The same, telling a MOF file with a wrong end marker (its entity is complete
+    // and stays) from a refusal.
+    LoadOutcome ReadEntityFile(const QString &path);
 
 private:
     BusyIndicator *m_busy;

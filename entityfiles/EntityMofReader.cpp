@@ -53,48 +53,48 @@ EntityMofReader::EntityMofReader(TEntityManager &manager, OverviewCombinations &
 {
 }
 
-bool EntityMofReader::LoadEntityMof(const QString &path)
+LoadOutcome EntityMofReader::ReadEntityMof(const QString &path)
 {
     m_numbers = UserNumberTexts();
     m_targets.clear();
     CompoundFile file;
     if (!file.open(QFile::encodeName(path).toStdString())) {
         m_messages.error(QStringLiteral("Failed to OPEN the RootStorage!"));
-        return false;
+        return LoadOutcome::Refused;
     }
     if (!file.openStream("Objects")) {
         m_messages.error(QStringLiteral("Failed to OPEN the Stream FPXPropStrm!"));
-        return false;
+        return LoadOutcome::Refused;
     }
     MofRecordReader records(file);
     try {
         const std::optional<EntityKind> kind = KindOfKindWord(records.readText());
         if (!kind) {
             m_messages.error(QStringLiteral("Μη αποδεκτό αρχείο."));
-            return false;
+            return LoadOutcome::Refused;
         }
         NewEntityOfKind(m_manager, *kind);
         if (records.readText() != CurrentEditorVersion) {
             m_messages.error(QStringLiteral("Η οντότητα είναι από προηγούμενη έκδοση"));
-            return false;
+            return LoadOutcome::Refused;
         }
         readHeader(records);
         if (!withStates(m_manager.Entity.get())) {
             RebuildOverview(*m_manager.Entity, m_overview);
-            return true;
+            return LoadOutcome::Complete;
         }
         readProperties(records);
         if (!readCombinations(records))
-            return false;
+            return LoadOutcome::Refused;
         if (records.readInteger() != 1) {
             m_messages.error(QStringLiteral("Υπήρξαν σφάλματα κατά την ανάγνωση του αρχείου."));
-            return false;
+            return LoadOutcome::EndMarkerDamaged;
         }
     } catch (const EntityFileError &failure) {
         m_messages.error(failure.message());
-        return false;
+        return LoadOutcome::Refused;
     }
-    return true;
+    return LoadOutcome::Complete;
 }
 
 void EntityMofReader::readHeader(MofRecordReader &records)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entityfiles/LoadOutcome.h"
 #include "entityfiles/MofRecords.h"
 #include "entityfiles/NumberTexts.h"
 
@@ -29,7 +30,9 @@ public:
 
     // The caller has closed the previous entity. Returns true when the whole file
     // was read.
-    bool LoadEntityMof(const QString &path);
+    bool LoadEntityMof(const QString &path) { return ReadEntityMof(path) == LoadOutcome::Complete; }
+    // The same, telling a wrong end marker (the entity is complete) from a refusal.
+    LoadOutcome ReadEntityMof(const QString &path);
 
 private:
     void readHeader(MofRecordReader &records);

@@ -10,4 +10,10 @@ QString defaultLanguageFile(const IniFile &config)
                              QStringLiteral("english2.txt"));
 }
 
+QString languageFileForNumber(const IniFile &config, int number)
+{
+    return config.readString(QStringLiteral("languages"), QString::number(number),
+                             QStringLiteral("2"));
+}
+
 } // namespace EditorConfig

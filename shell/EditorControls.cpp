@@ -1,12 +1,13 @@
 #include "shell/EditorControls.h"
 
 #include "shell/ToolbarGlyphs.h"
+#include "views/GradientBox.h"
+#include "views/IconListWidget.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +26,11 @@ namespace {
 constexpr int ToolbarHeight = 29;
 constexpr int CardWidth = 163;
 constexpr int CardInnerWidth = 159;
+// The gradients behind the toolbar and behind the entity card.
+constexpr quint32 ToolbarOuterColor = 0xC0C0C0;
+constexpr quint32 EntityPageTopColor = 0xEFCCCC;
+constexpr quint32 EntityPageBottomColor = 0xCCCCCC;
+constexpr quint32 GradientMiddleColor = 0xFFFFFF;
 
 template<typename T>
 T *named(T *object, const char *name)
@@ -113,6 +119,10 @@ QFrame *buildToolbar(QWidget *parent, EditorControls &c)
     strip->setFrameShape(QFrame::Panel);
     strip->setFrameShadow(QFrame::Raised);
     strip->setFixedHeight(ToolbarHeight);
+    c.PaintBox1 = named(new GradientBox(ToolbarOuterColor, ToolbarOuterColor, GradientMiddleColor, strip),
+                        "PaintBox1");
+    c.PaintBox1->setGeometry(0, 0, 4096, ToolbarHeight);
+    c.PaintBox1->lower();
     auto *layout = new QHBoxLayout(strip);
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(1);
@@ -144,17 +154,23 @@ QWidget *buildEntityPage(EditorControls &c)
     c.pnlNewEntity = named(new QWidget(page), "pnlNewEntity");
     pageLayout->addWidget(c.pnlNewEntity);
 
+    c.pb1 = named(new GradientBox(EntityPageTopColor, EntityPageBottomColor, GradientMiddleColor,
+                                  c.pnlNewEntity),
+                  "pb1");
     c.Label1 = named(new QLabel(QStringLiteral("Διαχείριση Απλής Οντότητας"), c.pnlNewEntity), "Label1");
     c.Label1->move(8, 6);
 
     // The card is placed by hand: the entity panel centres it on every resize.
     c.pnlEntity = named(new QFrame(c.pnlNewEntity), "pnlEntity");
-    c.pnlEntity->setFrameShape(QFrame::Panel);
+    // A raised bevel outside a lowered one: two pixels that show on white too.
+    c.pnlEntity->setFrameShape(QFrame::Box);
     c.pnlEntity->setFrameShadow(QFrame::Raised);
-    c.pnlEntity->setLineWidth(2);
+    c.pnlEntity->setLineWidth(1);
+    c.pnlEntity->setMidLineWidth(0);
     c.pnlEntity->setFixedWidth(CardWidth);
     auto *card = new QVBoxLayout(c.pnlEntity);
-    card->setContentsMargins(2, 2, 2, 2);
+    // The two-pixel bevel is the card's only margin: 2 + 20 + 111 + 55 + 2 = 190.
+    card->setContentsMargins(0, 0, 0, 0);
     card->setSpacing(0);
 
     c.edtentityname = named(new QLineEdit(QStringLiteral("[Όνομα οντότητας]"), c.pnlEntity), "edtentityname");
@@ -168,7 +184,8 @@ QWidget *buildEntityPage(EditorControls &c)
     c.pnlEntityImage->setStyleSheet(QStringLiteral("#pnlEntityImage { background: white; }"));
     c.imgEntity = named(new QLabel(c.pnlEntityImage), "imgEntity");
     c.imgEntity->setGeometry(27, 2, 107, 107);
-    c.imgEntity->setEnabled(false);
+    // The prompt above it takes the clicks; a disabled label would grey the picture.
+    c.imgEntity->setAttribute(Qt::WA_TransparentForMouseEvents);
     c.imgEntity->hide();
     c.Label2 = named(new QLabel(QStringLiteral("[Εικονίδιο αναπαράστασης - Κάντε κλικ εδώ για επιλογή]"),
                                 c.pnlEntityImage),
@@ -197,24 +214,21 @@ QWidget *buildIconPanel(QWidget *parent, EditorControls &c)
     c.pnlImagesTouse = named(new QWidget(parent), "pnlImagesTouse");
     auto *layout = new QVBoxLayout(c.pnlImagesTouse);
     layout->setContentsMargins(2, 2, 2, 2);
-    auto *buttons = new QHBoxLayout;
+    // One button a row, so that the panel is no wider than the list's column.
     c.btnCompleteIconAssign = named(new QPushButton(QStringLiteral("Ανάθεση")), "btnCompleteIconAssign");
     c.btnSelectImageDirectory = named(new QPushButton(QStringLiteral("Κατάλογος")), "btnSelectImageDirectory");
     c.Button1 = named(new QPushButton(QStringLiteral("Επισκόπιση")), "Button1");
-    buttons->addWidget(c.btnCompleteIconAssign);
-    buttons->addWidget(c.btnSelectImageDirectory);
-    buttons->addWidget(c.Button1);
-    layout->addLayout(buttons);
     c.btnImportVideoFrames = named(new QPushButton(QStringLiteral("Import Video Frames")), "btnImportVideoFrames");
-    layout->addWidget(c.btnImportVideoFrames);
-    c.lvIcons = named(new QListWidget(c.pnlImagesTouse), "lvIcons");
-    c.lvIcons->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    c.lvIcons->setSortingEnabled(true);
-    c.lvIcons->setContextMenuPolicy(Qt::CustomContextMenu);
+    for (QPushButton *button : {c.btnCompleteIconAssign, c.btnSelectImageDirectory, c.Button1,
+                                c.btnImportVideoFrames})
+        layout->addWidget(button);
+    c.lvIcons = named(new IconListWidget(c.pnlImagesTouse), "lvIcons");
     layout->addWidget(c.lvIcons, 1);
     c.pnlIconPath = named(new QLabel(QStringLiteral("-")), "pnlIconPath");
     c.pnlIconPath->setFrameShape(QFrame::StyledPanel);
     c.pnlIconPath->setFrameShadow(QFrame::Sunken);
+    // A long folder must not widen the panel; the strip shows what fits.
+    c.pnlIconPath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(c.pnlIconPath);
     return c.pnlImagesTouse;
 }
@@ -258,8 +272,6 @@ QWidget *buildStatesPage(EditorControls &c)
     c.Splitter2->addWidget(buildIconPanel(c.Splitter2, c));
     c.Splitter2->setStretchFactor(0, 1);
     c.Splitter2->setStretchFactor(1, 0);
-    // The icon list's one column is 163 pixels wide; the states views take the rest.
-    c.Splitter2->setSizes({430, 175});
     return page;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 class QAction;
+class GradientBox;
+class IconListWidget;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMainWindow;
 class QMenu;
 class QPlainTextEdit;
@@ -22,6 +23,7 @@ struct EditorControls
 {
     // Toolbar, left to right.
     QFrame *pnlToolbar = nullptr;
+    GradientBox *PaintBox1 = nullptr; // the strip's background
     QToolButton *btnNewsingleEntity = nullptr;
     QToolButton *SpeedButton1 = nullptr;
     QToolButton *btnSave = nullptr;
@@ -78,6 +80,7 @@ struct EditorControls
 
     // Entity page.
     QWidget *pnlNewEntity = nullptr;
+    GradientBox *pb1 = nullptr; // the page's background, behind the card
     QLabel *Label1 = nullptr;
     QFrame *pnlEntity = nullptr;
     QLineEdit *edtentityname = nullptr;
@@ -101,7 +104,7 @@ struct EditorControls
     QPushButton *btnSelectImageDirectory = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *btnImportVideoFrames = nullptr;
-    QListWidget *lvIcons = nullptr;
+    IconListWidget *lvIcons = nullptr;
     QLabel *pnlIconPath = nullptr;
 };
 

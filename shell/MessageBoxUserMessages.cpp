@@ -4,7 +4,9 @@
 
 void MessageBoxUserMessages::info(const QString &text)
 {
-    QMessageBox::information(m_parent, m_title(), text);
+    // A plain box: no icon, only the text and OK.
+    QMessageBox box(QMessageBox::NoIcon, m_title(), text, QMessageBox::Ok, m_parent);
+    box.exec();
 }
 
 void MessageBoxUserMessages::error(const QString &text)

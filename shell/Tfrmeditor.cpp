@@ -3,13 +3,23 @@
 #include "core/EditorVersion.h"
 #include "core/IniFile.h"
 #include "model/EntityManager.h"
+#include "registration/ControlRegistration.h"
+#include "registration/ControlRegistry.h"
 #include "shell/EditorConfig.h"
+#include "shell/EditorLink.h"
+#include "shell/EntityCommands.h"
+#include "shell/EntityPanel.h"
+#include "shell/FileDialogs.h"
+#include "shell/IconPanel.h"
 #include "shell/LanguageApplier.h"
 #include "shell/LibraryCommands.h"
 #include "shell/MessageBoxUserMessages.h"
 #include "shell/PropertyCommands.h"
 #include "shell/PropertyStateCommands.h"
 #include "shell/StartChoice.h"
+#include "shell/TestModeCommands.h"
+#include "shell/TUserControl1.h"
+#include "shell/VideoFrameImport.h"
 #include "shell/WindowTitle.h"
 #include "views/DialogLook.h"
 #include "views/StatesViews.h"
@@ -49,6 +59,9 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
                                    this, [this] { return m_applicationTitle; }))
     , m_messages(messages ? messages : m_ownMessages.get())
     , m_controls(buildEditorControls(*this))
+    , m_link(std::make_unique<EditorLink>(*this, start, m_log))
+    , m_platformFileDialogs(std::make_unique<PlatformFileDialogs>())
+    , m_fileDialogs(m_platformFileDialogs.get())
     , m_applicationTitle(BuiltInCaption)
 {
     setObjectName(QStringLiteral("frmeditor"));
@@ -59,13 +72,29 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
     m_timerSendHandle.setInterval(WindowHandleDelayMs);
     m_timerSendHandle.setSingleShot(true);
     connect(&m_timerSendHandle, &QTimer::timeout, this, &Tfrmeditor::windowHandleDue);
+    connect(m_link.get(), &EditorLink::listenerUnavailable, this, &Tfrmeditor::listenerUnavailable);
 
     connectCommands();
     setStartCommandStates();
-    m_controls.pnlNewEntity->installEventFilter(this);
+    FormCreate();
 }
 
-Tfrmeditor::~Tfrmeditor() = default;
+Tfrmeditor::~Tfrmeditor()
+{
+    // The control's face is a child of the icon panel: released before the panel goes.
+    m_captureControl.reset();
+}
+
+void Tfrmeditor::FormCreate()
+{
+    RegisterShippedControls(m_start.programFolder, *m_messages);
+    m_captureControl = TUserControl1::create(m_controls.pnlImagesTouse, ControlRegistry());
+}
+
+LinkMessageSender &Tfrmeditor::linkSender() const
+{
+    return m_otherLinkSender ? *m_otherLinkSender : m_link->sender();
+}
 
 void Tfrmeditor::connectCommands()
 {
@@ -94,7 +123,6 @@ void Tfrmeditor::connectPropertyCommands()
     connect(c.btnDeleteIdiotita, &QToolButton::clicked, properties, &PropertyCommands::menuDiagrafiIdiotitasClick);
     connect(c.N14, &QAction::triggered, properties, &PropertyCommands::menuDiagrafiIdiotitasClick);
     connect(c.menuDiagrafiIdiotitas, &QAction::triggered, properties, &PropertyCommands::menuDiagrafiIdiotitasClick);
-    connect(properties, &PropertyCommands::propertiesChanged, this, &Tfrmeditor::pnlNewEntityResize);
 
     m_propertyStateCommands = new PropertyStateCommands(*this);
     PropertyStateCommands *states = m_propertyStateCommands;
@@ -106,17 +134,13 @@ void Tfrmeditor::connectPropertyCommands()
 void Tfrmeditor::setStartCommandStates()
 {
     const EditorControls &c = m_controls;
-    // Only the commands this window carries out itself start enabled: the choice of a
-    // new entity, library management, About and Exit. The entity and picture commands,
-    // the property and state commands and the test commands stay disabled until an entity exists.
-    for (QAction *action : {c.menuNewPosotiki, c.menuNewStatiki, c.menuNewLogical, c.N3, c.N8,
-                            c.N6, c.LoadMenu, c.Savemenu, c.menuSaveAs, c.N15,
-                            c.menuDiorthosiIdiotitas, c.N18,
-                            c.menuDiagrafiIdiotitas, c.N17, c.menuEpiskopisiEikonidiwn})
+    // The new logical entity is never offered; the property pop-up waits for its
+    // command; "Ανάθεση" waits for a picture.
+    for (QAction *action : {c.menuNewLogical, c.N6, c.Savemenu, c.menuSaveAs,
+                            c.menuDiorthosiIdiotitas, c.N18, c.menuDiagrafiIdiotitas})
         action->setEnabled(false);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             c.SpeedButton1, c.btnImportVideoFrames, c.btnCompleteIconAssign,
-             c.btnSelectImageDirectory, c.Button1, c.btnStopDokimi})
+             c.btnCompleteIconAssign, c.btnStopDokimi})
         control->setEnabled(false);
     disableEntityCommands();
     showPage(c.TabSheetBlank);
@@ -147,6 +171,8 @@ void Tfrmeditor::showEvent(QShowEvent *event)
 
 void Tfrmeditor::FormShow()
 {
+    if (m_choice.modellerMode)
+        m_link->start();
     if (m_choice.firstParameterIsModeller)
         m_log.append(ModellerParameterLogLine);
     LanguageFile = m_choice.languageFile;
@@ -155,6 +181,7 @@ void Tfrmeditor::FormShow()
     // The entity manager takes the data types' names from the language texts.
     m_entityManager = std::make_unique<TEntityManager>(m_texts, *m_messages);
     createStatesViews();
+    createCommandGroups();
     SelectedProperty = 0;
     EditorVersion = CurrentEditorVersion;
     SendBuffer.clear();
@@ -171,6 +198,25 @@ void Tfrmeditor::createStatesViews()
             [this](const QString &text) { m_controls.StatusBar1->showMessage(text); });
     // The overview's headings (texts 90 and 91) and its pop-up menu's captions.
     m_statesViews->applyLanguage();
+}
+
+void Tfrmeditor::createCommandGroups()
+{
+    m_entityPanel = new EntityPanel(*this);
+    m_iconPanel = new IconPanel(*this);
+    m_entityCommands = new EntityCommands(*this, *m_entityPanel);
+    m_testMode = new TestModeCommands(*this, *m_link);
+    new VideoFrameImport(*this, *m_iconPanel);
+    connect(m_entityPanel, &EntityPanel::editPropertyRequested, m_propertyCommands,
+            &PropertyCommands::menuDiorthosiIdiotitasClick);
+    connect(m_propertyCommands, &PropertyCommands::propertiesChanged, m_entityPanel,
+            &EntityPanel::RebuildPropertyLabels);
+    m_entityCommands->BuildRecentMenu();
+}
+
+void Tfrmeditor::setFileDialogs(FileDialogs *dialogs)
+{
+    m_fileDialogs = dialogs ? dialogs : m_platformFileDialogs.get();
 }
 
 void Tfrmeditor::applyLanguageFile()
@@ -237,6 +283,8 @@ void Tfrmeditor::ClearEditor()
     showPage(m_controls.TabSheetBlank);
     m_controls.pgc1->hide();
     SelectedProperty = 0;
+    if (m_iconPanel)
+        m_iconPanel->entityClosed();
     disableEntityCommands();
 }
 
@@ -284,23 +332,15 @@ void Tfrmeditor::menuitemExitClick()
     close();
 }
 
-bool Tfrmeditor::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_controls.pnlNewEntity && event->type() == QEvent::Resize)
-        pnlNewEntityResize();
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void Tfrmeditor::pnlNewEntityResize()
-{
-    const QWidget *page = m_controls.pnlNewEntity;
-    QWidget *card = m_controls.pnlEntity;
-    card->move(qRound((page->width() - card->width()) / 2.0),
-               qRound((page->height() - card->height()) / 2.0));
-}
-
 void Tfrmeditor::closeEvent(QCloseEvent *event)
 {
+    if (m_entityCommands && !m_entityCommands->askDiscard()) {
+        event->ignore();
+        return;
+    }
     ClearEditor();
+    if (m_testMode)
+        m_testMode->endRunningTest();
+    m_link->close();
     event->accept();
 }

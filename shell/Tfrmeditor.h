@@ -14,9 +14,16 @@
 
 #include <memory>
 
+class EditorLink;
+class EntityCommands;
+class EntityPanel;
+class FileDialogs;
+class IconPanel;
 class PropertyCommands;
 class PropertyStateCommands;
+class TestModeCommands;
 class StatesViews;
+class TUserControl1;
 class TEntityManager;
 class UserMessages;
 
@@ -57,13 +64,16 @@ public:
     TEntityManager *entityManager() const { return m_entityManager.get(); }
     UserMessages &messages() const { return *m_messages; }
     // Where the library dialogs and the entity commands send their notices for the
-    // modeller; the notices are dropped until the modeller link carries them.
-    LinkMessageSender &linkSender() const { return *m_linkSender; }
+    // modeller: the modeller link, which drops them while it is not connected.
+    LinkMessageSender &linkSender() const;
+    // Hands the notices to another sender, which must outlive the window; null returns
+    // to the window's own.
+    void setLinkSender(LinkMessageSender *sender) { m_otherLinkSender = sender; }
     // The property-states grid, the overview and their timers; null until first shown.
     StatesViews *statesViews() const { return m_statesViews.get(); }
     const DiagnosticLog &diagnosticLog() const { return m_log; }
-    // The property commands, for the entity panel's property labels, which open the
-    // edit command and follow propertiesChanged.
+    // The property commands; the entity panel's property labels open the edit command
+    // and are rebuilt on propertiesChanged.
     PropertyCommands &propertyCommands() const { return *m_propertyCommands; }
     QString programFolder() const { return m_start.programFolder; }
     bool isModellerMode() const { return m_choice.modellerMode; }
@@ -73,6 +83,16 @@ public:
     const QTimer &windowHandleTimer() const { return m_timerSendHandle; }
     // The prompt of the picture label, as the language file last gave it.
     QString iconPrompt() const { return m_iconPrompt; }
+    // The hidden frame-capture control (CaptureControl); null when it could not be created.
+    TUserControl1 *captureControl() const { return m_captureControl.get(); }
+    // The command groups; null until the window is first shown.
+    EntityPanel *entityPanel() const { return m_entityPanel; }
+    IconPanel *iconPanel() const { return m_iconPanel; }
+    EntityCommands *entityCommands() const { return m_entityCommands; }
+    // The file and folder choosers; the platform's unless a test hands in its own,
+    // which must outlive the window.
+    FileDialogs &fileDialogs() const { return *m_fileDialogs; }
+    void setFileDialogs(FileDialogs *dialogs);
 
     // Applies LanguageFile to captions and hints and reads the language texts anew.
     void applyLanguageFile();
@@ -81,6 +101,8 @@ public:
     void rebuildWindowTitle();
     // Closes the open entity and empties the views.
     void ClearEditor();
+    // Shows the page without running the user's page-change handling.
+    void showPage(QWidget *page);
 
 public slots:
     void btnNewsingleEntityClick();
@@ -93,20 +115,21 @@ signals:
     // The window-handle timer's one tick, 3000 ms after the window was first shown;
     // the modeller link sends the window handle then, when it is connected.
     void windowHandleDue();
+    // In modeller mode the listener's port could not be had: the program must end.
+    void listenerUnavailable();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Registers the shipped controls and creates the capture control.
+    void FormCreate();
     void FormShow();
     void createStatesViews();
+    void createCommandGroups();
     // The page switch of the user (tabs); the window's own switches go through showPage.
     void pgc1Change();
-    void showPage(QWidget *page);
-    // Keeps the entity card centred on its page.
-    void pnlNewEntityResize();
     void connectCommands();
     void connectPropertyCommands();
     void setStartCommandStates();
@@ -117,14 +140,22 @@ private:
     StartChoice m_choice;
     std::unique_ptr<UserMessages> m_ownMessages;
     UserMessages *m_messages;
-    std::unique_ptr<LinkMessageSender> m_linkSender = std::make_unique<DroppingLinkMessageSender>();
+    LinkMessageSender *m_otherLinkSender = nullptr;
     EditorControls m_controls;
     LanguageTexts m_texts;
     DiagnosticLog m_log;
+    std::unique_ptr<EditorLink> m_link; // goes before the log it writes to
     std::unique_ptr<TEntityManager> m_entityManager;
     std::unique_ptr<StatesViews> m_statesViews;
+    std::unique_ptr<TUserControl1> m_captureControl;
+    std::unique_ptr<FileDialogs> m_platformFileDialogs;
+    FileDialogs *m_fileDialogs;
+    EntityPanel *m_entityPanel = nullptr;
+    IconPanel *m_iconPanel = nullptr;
+    EntityCommands *m_entityCommands = nullptr;
     PropertyCommands *m_propertyCommands = nullptr;
     PropertyStateCommands *m_propertyStateCommands = nullptr;
+    TestModeCommands *m_testMode = nullptr;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
     QString m_applicationTitle;

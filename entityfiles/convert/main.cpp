@@ -7,7 +7,7 @@
 #include "core/LanguageTexts.h"
 #include "entityfiles/EntityFiles.h"
 #include "entityfiles/EntityOverview.h"
-#include "entityfiles/convert/StderrUserMessages.h"
+#include "core/StderrUserMessages.h"
 #include "model/EntityManager.h"
 #include "views/OverviewCombinations.h"
 

@@ -119,13 +119,13 @@ private slots:
             QVERIFY2(!startsWithBlank(text(key)), qPrintable(QString::number(key)));
     }
 
-    void greekShowsTheBuiltInCaptions_data()
+    void greekFileGivesItsCaptions_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("caption");
         QTest::newRow("load hint") << 1 << QStringLiteral("Φόρτωση οντότητας");
         QTest::newRow("new entity hint") << 2 << QStringLiteral("Νέα οντότητα");
-        QTest::newRow("add state hint") << 10 << QStringLiteral("Πρόσθήκη νέας κατάστασης ιδιότητας");
+        QTest::newRow("add state hint") << 10 << QStringLiteral("Προσθήκη νέας κατάστασης ιδιότητας");
         QTest::newRow("end test hint") << 14 << QStringLiteral("Τέλος Δοκιμής");
         QTest::newRow("entity heading") << 19 << QStringLiteral("Διαχείριση Απλής Οντότητας");
         QTest::newRow("name field") << 22 << QStringLiteral("[Όνομα οντότητας]");
@@ -138,19 +138,48 @@ private slots:
         QTest::newRow("save") << 57 << QStringLiteral("Αποθήκευση");
         QTest::newRow("property menu") << 62 << QStringLiteral("Ιδιότητα");
         QTest::newRow("exit") << 61 << QStringLiteral("Έξοδος");
-        QTest::newRow("thumbnails") << 75 << QStringLiteral("Επισκόπιση");
+        QTest::newRow("thumbnails") << 75 << QStringLiteral("Μικρογραφίες");
+        QTest::newRow("overview preview") << 79 << QStringLiteral("Προεπισκόπηση");
         QTest::newRow("libraries") << 158 << QStringLiteral("Διαχείριση βιβλιοθηκών");
         QTest::newRow("assign") << 159 << QStringLiteral("Ανάθεση");
-        QTest::newRow("folder") << 160 << QStringLiteral("Κατάλογος");
-        QTest::newRow("import video frames") << 186 << QStringLiteral("Import Video Frames");
+        QTest::newRow("folder") << 160 << QStringLiteral("Φάκελος...");
+        QTest::newRow("icon preview") << 161 << QStringLiteral("Προεπισκόπηση");
+        QTest::newRow("import video frames") << 186 << QStringLiteral("Εισαγωγή καρέ βίντεο");
     }
-    void greekShowsTheBuiltInCaptions()
+    void greekFileGivesItsCaptions()
     {
         QFETCH(int, key);
         QFETCH(QString, caption);
         LanguageTexts texts;
         QVERIFY(texts.apply(pathOf(QStringLiteral("greek2.txt"))));
         QCOMPARE(texts.text(key), caption);
+    }
+
+    // Texts that a label or a question shows as they stand: French labels add ":" after
+    // a no-break space, the English question names its buttons in quotes.
+    void textsShownAsTheyStand_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("french new library") << "french2.txt" << 168
+                                             << QStringLiteral("Nouvelle bibliothèque\u00A0");
+        QTest::newRow("french state name") << "french2.txt" << 176
+                                            << QStringLiteral("Nom de l'état\u00A0");
+        QTest::newRow("english changes warning")
+            << "english2.txt" << 179
+            << QStringLiteral("The entity has been changed. Do you want to save it as a new entity? "
+                              "\"Yes\" saves it under a name of your choice; \"No\" overwrites the "
+                              "current file.");
+    }
+    void textsShownAsTheyStand()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        LanguageTexts texts;
+        QVERIFY(texts.apply(pathOf(fileName)));
+        QCOMPARE(texts.text(key), text);
     }
 };
 

@@ -26,19 +26,23 @@ const QHash<int, QString> ObjectClasses{{int(EntityKind::Plain), QStringLiteral(
 
 // State ends in general format with up to 15 significant digits, period form.
 const QMap<double, QString> GeneralTexts{
-    {0.0, "0"},     {50.0, "50"},     {51.0, "51"},   {120.0, "120"}, {3.125, "3.125"},
-    {3.225, "3.225"}, {6.25, "6.25"}, {6.35, "6.35"}, {12.5, "12.5"}, {2.0, "2"},
+    {0.0, "0"},       {33.0, "33"},     {34.0, "34"},   {50.0, "50"},   {51.0, "51"},
+    {66.0, "66"},     {67.0, "67"},     {100.0, "100"}, {120.0, "120"}, {3.125, "3.125"},
+    {3.225, "3.225"}, {6.25, "6.25"},   {6.35, "6.35"}, {12.5, "12.5"}, {2.0, "2"},
     {8.0, "8"}};
 
 // INTEGER state ends as the MOF file stores them: rounded half to even.
-const QMap<double, int> StoredIntegers{{0.0, 0},   {50.0, 50}, {51.0, 51},
-                                       {120.0, 120}, {2.5, 2},  {7.5, 8}};
+const QMap<double, int> StoredIntegers{{0.0, 0},     {33.0, 33},   {34.0, 34}, {50.0, 50},
+                                       {51.0, 51},   {66.0, 66},   {67.0, 67}, {100.0, 100},
+                                       {120.0, 120}, {2.5, 2},     {7.5, 8}};
 
 // What the decoder prints for a "float" text: the exact decimal expansion of the
 // single-precision number it makes of it.
 const QHash<QString, QString> FloatExpansions{
-    {"0", "0"},       {"50", "50"},       {"51", "51"},
-    {"120", "120"},   {"3.125", "3.125"}, {"3.225", "3.224999904632568359375"},
+    {"0", "0"},       {"33", "33"},       {"34", "34"},
+    {"50", "50"},     {"51", "51"},       {"66", "66"},
+    {"67", "67"},     {"100", "100"},     {"120", "120"},
+    {"3.125", "3.125"}, {"3.225", "3.224999904632568359375"},
     {"6.25", "6.25"}, {"6.35", "6.349999904632568359375"},
     {"12.5", "12.5"}, {"0.5", "0.5"},     {"2", "2"},   {"8", "8"}};
 
@@ -226,7 +230,11 @@ void mofItems(QStringList &lines, const TModellerEntity &e, const TModProperty &
 
 QStringList ExpectedJavaLines(const EntityFixture &fixture)
 {
-    const TModellerEntity &e = *fixture.manager.Entity;
+    return ExpectedJavaLines(*fixture.manager.Entity, fixture.overview);
+}
+
+QStringList ExpectedJavaLines(const TModellerEntity &e, const OverviewCombinations &overview)
+{
     QStringList lines{QStringLiteral("class=") + ObjectClasses.value(int(kindOf(e))),
                       QStringLiteral("Type=") + KindWords.value(int(kindOf(e))),
                       QStringLiteral("Version=1.0.1.17"),
@@ -239,8 +247,8 @@ QStringList ExpectedJavaLines(const EntityFixture &fixture)
     lines << QStringLiteral("numOfAttributes=%1").arg(e.Properties.size());
     for (size_t i = 0; i < e.Properties.size(); ++i)
         javaProperty(lines, e, *e.Properties[i], int(i) + 1);
-    lines << QStringLiteral("numOfEntityStates=%1").arg(fixture.overview.TotalCombinations());
-    for (const TCombinedIdiotites &group : fixture.overview.Groups()) {
+    lines << QStringLiteral("numOfEntityStates=%1").arg(overview.TotalCombinations());
+    for (const TCombinedIdiotites &group : overview.Groups()) {
         for (int j = 0; j < group.CombinationCount(); ++j) {
             const TCombinedIdiotita combination = group.Combination(j);
             QList<int> ids, states;
@@ -263,7 +271,11 @@ QStringList ExpectedJavaLines(const EntityFixture &fixture)
 
 QStringList ExpectedMofWalk(const EntityFixture &fixture)
 {
-    const TModellerEntity &e = *fixture.manager.Entity;
+    return ExpectedMofWalk(*fixture.manager.Entity, fixture.overview);
+}
+
+QStringList ExpectedMofWalk(const TModellerEntity &e, const OverviewCombinations &overview)
+{
     QStringList lines{QStringLiteral("kind=") + KindWords.value(int(kindOf(e))),
                       QStringLiteral("version=1.0.1.17"),
                       QStringLiteral("guid=") + e.Guid,
@@ -284,8 +296,8 @@ QStringList ExpectedMofWalk(const EntityFixture &fixture)
             }
             mofItems(lines, e, p);
         }
-        lines << QStringLiteral("combinations=%1").arg(fixture.overview.TotalCombinations());
-        for (const TCombinedIdiotites &group : fixture.overview.Groups()) {
+        lines << QStringLiteral("combinations=%1").arg(overview.TotalCombinations());
+        for (const TCombinedIdiotites &group : overview.Groups()) {
             for (int j = 0; j < group.CombinationCount(); ++j) {
                 const TCombinedIdiotita combination = group.Combination(j);
                 QStringList pairs;

@@ -129,9 +129,8 @@ void EntityFixture::assignPictures(const QString &picturesFolder)
     }
 }
 
-QStringList EntityFixture::describeEntity() const
+QStringList DescribeEntity(const TModellerEntity &e)
 {
-    const TModellerEntity &e = *manager.Entity;
     const bool logical = kindOf(e) == EntityKind::Logical;
     QStringList lines{QString::number(int(kindOf(e))), e.Guid, e.Name, e.Description,
                       QFileInfo(e.IconFile).fileName()};
@@ -139,11 +138,14 @@ QStringList EntityFixture::describeEntity() const
         lines << QStringLiteral("property %1 %2 %3 %4 %5 %6 %7")
                      .arg(p->Name, p->DataType->TypeName, p->Description, p->MinValue, p->MaxValue,
                           p->InitValue, p->Unit);
-        // A logical property keeps its states' names, a simple one their ranges.
+        // A DISCRETE property keeps its states' names, a simple one their ranges; the
+        // files hold only the number of an EVENTUAL property's states.
+        const bool eventual = p->DataType->TypeName == QStringLiteral("EVENTUAL");
         for (const auto &s : p->States) {
-            lines << (logical ? QStringLiteral(" state ") + s->Name
-                              : QStringLiteral(" state %1 %2")
-                                    .arg(number(s->StartValue), number(s->EndValue)));
+            lines << (eventual  ? QStringLiteral(" state")
+                      : logical ? QStringLiteral(" state ") + s->Name
+                                : QStringLiteral(" state %1 %2")
+                                      .arg(number(s->StartValue), number(s->EndValue)));
         }
         if (logical) {
             for (const auto &row : *p->EventualRows)
@@ -155,12 +157,12 @@ QStringList EntityFixture::describeEntity() const
     return lines;
 }
 
-QStringList EntityFixture::describeCoverage() const
+QStringList DescribeCoverage(const TModellerEntity &entity, const OverviewCombinations &overview)
 {
     QStringList lines;
     for (const TCombinedIdiotites &group : overview.Groups()) {
         for (int j = 0; j < group.CombinationCount(); ++j) {
-            const QString picture = CombinationPicture(group.Combination(j), *manager.Entity);
+            const QString picture = CombinationPicture(group.Combination(j), entity);
             lines << QFileInfo(picture).fileName();
         }
     }

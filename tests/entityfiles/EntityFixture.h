@@ -12,6 +12,12 @@
 
 #include <memory>
 
+// What both entity files keep of the entity (states' names only where stored).
+QStringList DescribeEntity(const TModellerEntity &entity);
+// Per combination in file order: the file name of the picture the files store for it
+// (the entity's own when no entity state covers it).
+QStringList DescribeCoverage(const TModellerEntity &entity, const OverviewCombinations &overview);
+
 // One editor's worth of entity-file machinery over a program folder of its own,
 // with builders for the three kinds of entity and descriptions of what the entity
 // files keep, for comparing an entity with the one read back.
@@ -32,11 +38,8 @@ public:
     TModellerEntity &entity() { return *manager.Entity; }
     TModProperty &property(int index) { return *manager.Entity->Properties.at(size_t(index)); }
 
-    // What both entity files keep of the entity (states' names only where stored).
-    QStringList describeEntity() const;
-    // Per combination in file order: the file name of the picture the files store
-    // for it (the entity's own when no entity state covers it).
-    QStringList describeCoverage() const;
+    QStringList describeEntity() const { return DescribeEntity(*manager.Entity); }
+    QStringList describeCoverage() const { return DescribeCoverage(*manager.Entity, overview); }
 
     static void makePictures(const QString &folder);
 

@@ -24,6 +24,24 @@ namespace {
 const QString Damaged = QStringLiteral("Υπήρξαν σφάλματα κατά την ανάγνωση του αρχείου.");
 const QString Guid = QStringLiteral("0A1B2C3D-4E5F-60718293A4B5C6D7E8F9");
 
+// A whole simple entity of one property (stored under that number) and one
+// combination with the picture, then the end marker.
+void WriteOneStateEntity(MofRecordWriter &r, int propertyNumber, const QString &picture,
+                         int endMarker)
+{
+    WriteMofHeader(r, QStringLiteral("INTEGER"), Guid, QStringLiteral("car.gif"));
+    r.writeInteger(1);
+    WriteOneStateProperty(r, propertyNumber);
+    r.writeInteger(1);
+    WriteFirstCombination(r, picture);
+    r.writeInteger(endMarker);
+}
+
+void WriteEntityWithEndMarker7(MofRecordWriter &r)
+{
+    WriteOneStateEntity(r, 1, QStringLiteral("car.gif"), 7);
+}
+
 } // namespace
 
 // Damaged and hostile entity files, failed saves and the records that keep readers
@@ -42,6 +60,7 @@ private slots:
     void mofIdentifierMustNameOneFolder();
     void damagedMofEndsWithMessage_data();
     void damagedMofEndsWithMessage();
+    void wrongEndMarkerKeepsTheEntity();
     void damagedXmlEndsWithMessage_data();
     void damagedXmlEndsWithMessage();
     void fixtureFilesEndWithMessage_data();
@@ -279,14 +298,7 @@ void TestEntityFileFaults::damagedMofEndsWithMessage_data()
         for (int i = 0; i < 6; ++i)
             r.writeText(QString());
     }) << QStringLiteral("'red' is not a valid integer value");
-    QTest::newRow("end marker other than 1") << MofRecords([=](MofRecordWriter &r) {
-        header(r);
-        r.writeInteger(1);
-        WriteOneStateProperty(r, 1);
-        r.writeInteger(1);
-        WriteFirstCombination(r, QStringLiteral("car.gif"));
-        r.writeInteger(7);
-    }) << Damaged;
+    QTest::newRow("end marker other than 1") << MofRecords(WriteEntityWithEndMarker7) << Damaged;
     QTest::newRow("unknown kind") << MofRecords([](MofRecordWriter &r) {
         WriteMofHeader(r, QStringLiteral("THING"), Guid, QStringLiteral("car.gif"));
     }) << QStringLiteral("Μη αποδεκτό αρχείο.");
@@ -309,6 +321,25 @@ void TestEntityFileFaults::damagedMofEndsWithMessage()
     QVERIFY(!reader->messages.texts.isEmpty());
     QVERIFY2(reader->messages.texts.last().startsWith(message),
              qPrintable(reader->messages.texts.join(u'\n')));
+}
+
+// The whole entity has been read when the end marker turns out wrong; the editor
+// keeps it open, unlike a refused file.
+void TestEntityFileFaults::wrongEndMarkerKeepsTheEntity()
+{
+    const QString file = m_folder.path(QStringLiteral("marker.mof"));
+    QVERIFY(WriteCraftedMof(file, WriteEntityWithEndMarker7));
+    auto reader = m_folder.newFixture(QStringLiteral("reader"));
+    QCOMPARE(reader->files.ReadEntityFile(file), LoadOutcome::EndMarkerDamaged);
+    QCOMPARE(reader->messages.texts, QStringList{Damaged});
+    QVERIFY(reader->manager.Entity);
+    QCOMPARE(reader->manager.Entity->Properties.size(), size_t(1));
+
+    QVERIFY(WriteCraftedMof(file, [](MofRecordWriter &r) {
+        r.writeText(QStringLiteral("OBJECT"));
+        r.writeText(QStringLiteral("1.0.1.16"));
+    }));
+    QCOMPARE(reader->files.ReadEntityFile(file), LoadOutcome::Refused);
 }
 
 void TestEntityFileFaults::damagedXmlEndsWithMessage_data()
@@ -456,12 +487,7 @@ void TestEntityFileFaults::wrongPropertyNumberIsReportedAndReadingGoesOn()
 {
     const QString file = m_folder.path(QStringLiteral("numbers.mof"));
     QVERIFY(WriteCraftedMof(file, [](MofRecordWriter &records) {
-        WriteMofHeader(records, QStringLiteral("INTEGER"), Guid, QStringLiteral("car.gif"));
-        records.writeInteger(1);
-        WriteOneStateProperty(records, 4);
-        records.writeInteger(1);
-        WriteFirstCombination(records, QStringLiteral("red.jpg"));
-        records.writeInteger(1);
+        WriteOneStateEntity(records, 4, QStringLiteral("red.jpg"), 1);
     }));
     auto reader = m_folder.newFixture(QStringLiteral("reader"));
     QVERIFY(reader->files.LoadEntityFile(file));

@@ -2,6 +2,7 @@
 #include "entityfiles/EntityOverview.h"
 #include "model/GeneralProcedures.h"
 #include "tests/entityfiles/ConsumerExpectations.h"
+#include "tests/entityfiles/ConsumerRuns.h"
 #include "tests/entityfiles/EntityFixture.h"
 
 #include <QDir>
@@ -55,26 +56,17 @@ private:
     static bool save(EntityFixture &fixture, const QString &file);
     static QByteArray contentOf(const QString &file);
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
-    QStringList runConsumer(const QString &program, const QStringList &arguments);
-    QStringList decodeWithJava(const QString &xmlPath);
+    QStringList decodeWithJava(const QString &xmlPath) const { return m_java.decode(xmlPath); }
     QStringList walkWithOlefile(const QString &mofPath);
 
-    QTemporaryDir m_javaClasses;
+    JavaEntityDecoder m_java;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void TestEntityFiles::initTestCase()
 {
-    QVERIFY(m_javaClasses.isValid());
-    const QDir sources(QStringLiteral(ENTITYFILES_JAVA_DIR));
-    QStringList arguments{QStringLiteral("-encoding"), QStringLiteral("UTF-8"), QStringLiteral("-d"),
-                          m_javaClasses.path()};
-    for (const QString &name : sources.entryList({QStringLiteral("*.java")}))
-        arguments << sources.filePath(name);
-    QProcess javac;
-    javac.start(QStringLiteral("javac"), arguments);
-    QVERIFY2(javac.waitForFinished(180000), "javac did not finish");
-    QVERIFY2(javac.exitCode() == 0, javac.readAllStandardError().constData());
+    QString error;
+    QVERIFY2(m_java.compile(QStringLiteral(ENTITYFILES_JAVA_DIR), &error), qPrintable(error));
 }
 
 void TestEntityFiles::init()
@@ -105,27 +97,9 @@ QByteArray TestEntityFiles::contentOf(const QString &file)
     return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
 }
 
-QStringList TestEntityFiles::runConsumer(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(180000))
-        return {QStringLiteral("did not finish")};
-    const QString output = QString::fromUtf8(process.readAllStandardOutput());
-    if (process.exitCode() != 0)
-        return {QStringLiteral("failed: ") + QString::fromUtf8(process.readAllStandardError())};
-    return output.split(u'\n', Qt::SkipEmptyParts);
-}
-
-QStringList TestEntityFiles::decodeWithJava(const QString &xmlPath)
-{
-    return runConsumer(QStringLiteral("java"), {QStringLiteral("-cp"), m_javaClasses.path(),
-                                                QStringLiteral("DecodeEntity"), xmlPath});
-}
-
 QStringList TestEntityFiles::walkWithOlefile(const QString &mofPath)
 {
-    return runConsumer(QStringLiteral("/usr/bin/python3"),
+    return RunConsumer(QStringLiteral("/usr/bin/python3"),
                        {QStringLiteral(ENTITYFILES_MOFWALK), mofPath});
 }
 

@@ -4,7 +4,8 @@
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
-#include "tests/support/RecordingUserMessages.h"
+#include "tests/shell/EditorFixture.h"
+#include "tests/support/ModellerPortsLock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,29 +22,6 @@
 #include <QToolButton>
 
 namespace {
-
-// A program folder of the test's own, with only the files a case puts there.
-class ProgramFolder
-{
-public:
-    QString path() const { return m_dir.path() + u'/'; }
-
-    void write(const QString &name, const QByteArray &content) const
-    {
-        QFile file(path() + name);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
-
-    void copyFromBuild(const QString &name) const
-    {
-        const QString staged = qEnvironmentVariable("OSTREL_PROGRAM_DIR") + u'/' + name;
-        QVERIFY2(QFile::copy(staged, path() + name), qPrintable(staged));
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 const QByteArray SmallEnglishFile =
     "[frmeditor]\n"
@@ -63,20 +41,6 @@ const QByteArray SmallEnglishFile =
     "162=Integer\n"
     "187=Turn a video into pictures\n";
 
-struct Editor
-{
-    Editor(const ProgramFolder &folder, const QStringList &parameters)
-        : window(EditorStart{folder.path(), parameters}, &messages)
-    {
-        window.show();
-    }
-
-    const EditorControls &c() const { return window.controls(); }
-
-    RecordingUserMessages messages;
-    Tfrmeditor window;
-};
-
 } // namespace
 
 class TestMainWindow : public QObject
@@ -87,7 +51,7 @@ private slots:
     void withoutLanguageFileTheBuiltInCaptionsStay()
     {
         ProgramFolder folder;
-        Editor editor(folder, {});
+        Editor editor(folder);
         const EditorControls &c = editor.c();
         QCOMPARE(editor.window.windowTitle(), QStringLiteral("Διαχείριση Οντοτήτων"));
         QCOMPARE(c.N1->title(), QStringLiteral("Οντότητα"));
@@ -114,7 +78,7 @@ private slots:
     {
         ProgramFolder folder;
         folder.write("english2.txt", SmallEnglishFile);
-        Editor editor(folder, {});
+        Editor editor(folder);
         const EditorControls &c = editor.c();
         QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor"));
         QCOMPARE(editor.window.applicationTitle(), QStringLiteral("Entity Editor"));
@@ -138,12 +102,13 @@ private slots:
     {
         ProgramFolder folder;
         folder.write("english2.txt", "[frmeditor]\n51=\xCF\xed\xf4\xfc\xf4\xe7\xf4\xe1\n92=x\n");
-        Editor editor(folder, {});
+        Editor editor(folder);
         QCOMPARE(editor.c().N1->title(), QStringLiteral("Οντότητα"));
     }
 
     void modellerWithUnknownLanguageKeepsBuiltInCaptions()
     {
+        const ModellerPortsLock ports;
         ProgramFolder folder;
         folder.write("english2.txt", SmallEnglishFile);
         Editor editor(folder, {"modeller", "9"});
@@ -151,11 +116,14 @@ private slots:
         QVERIFY(editor.window.LanguageFile.isEmpty());
         QVERIFY(editor.window.LanguageName.isEmpty());
         QCOMPARE(editor.c().N1->title(), QStringLiteral("Οντότητα"));
-        QCOMPARE(editor.window.diagnosticLog().lines(), QStringList{"Η παράμετρος ήρθε σωστά!"});
+        // The link starts before the parameters are looked at.
+        QCOMPARE(editor.window.diagnosticLog().lines().mid(0, 2),
+                 (QStringList{"Listening....", "Η παράμετρος ήρθε σωστά!"}));
     }
 
     void modellerAloneTakesTheConfiguredDefault()
     {
+        const ModellerPortsLock ports;
         ProgramFolder folder;
         folder.write("ostrel.cfg", "[languages]\ndef=french2.txt\n");
         folder.write("french2.txt", "[frmeditor]\n51=Entité\n92=Éditeur\n");
@@ -163,18 +131,18 @@ private slots:
         QCOMPARE(editor.window.LanguageFile, folder.path() + "french2.txt");
         QCOMPARE(editor.window.LanguageName, QStringLiteral("English"));
         QCOMPARE(editor.c().N1->title(), QStringLiteral("Entité"));
-        QCOMPARE(editor.window.diagnosticLog().lines().size(), 1);
+        QCOMPARE(editor.window.diagnosticLog().lines().value(1), QStringLiteral("Η παράμετρος ήρθε σωστά!"));
     }
 
     void shippedEnglishFileGivesEnglishCaptions()
     {
         ProgramFolder folder;
         folder.copyFromBuild("english2.txt");
-        Editor editor(folder, {});
+        Editor editor(folder);
         const IniFile english(folder.path() + "english2.txt");
         QCOMPARE(editor.c().N1->title(), english.readString("frmeditor", "51"));
         QVERIFY(editor.c().N1->title() != QStringLiteral("Οντότητα"));
-        QVERIFY(!editor.window.windowTitle().isEmpty());
+        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor"));
     }
 
     void commandStatesAfterStart_data()
@@ -207,7 +175,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(bool, enabled);
         ProgramFolder folder;
-        Editor editor(folder, {});
+        Editor editor(folder);
         QObject *object = editor.window.findChild<QObject *>(control);
         QVERIFY2(object, qPrintable(control));
         QCOMPARE(object->property("enabled").toBool(), enabled);
@@ -218,7 +186,7 @@ private slots:
     void refreshCommandsFollowsEntityAndPage()
     {
         ProgramFolder folder;
-        Editor editor(folder, {});
+        Editor editor(folder);
         const EditorControls &c = editor.c();
         TEntityManager &manager = *editor.window.entityManager();
 
@@ -253,7 +221,7 @@ private slots:
     {
         ProgramFolder folder;
         folder.write("english2.txt", SmallEnglishFile);
-        Editor editor(folder, {});
+        Editor editor(folder);
         const EditorControls &c = editor.c();
         StatesViews *views = editor.window.statesViews();
         QVERIFY(views);
@@ -291,7 +259,7 @@ private slots:
     {
         ProgramFolder folder;
         folder.write("english2.txt", SmallEnglishFile);
-        Editor editor(folder, {});
+        Editor editor(folder);
         TEntityManager &manager = *editor.window.entityManager();
         manager.NewSimpleEntity();
         manager.Entity->Name = QStringLiteral("Car");
@@ -306,7 +274,7 @@ private slots:
     {
         ProgramFolder folder;
         folder.write("english2.txt", SmallEnglishFile);
-        Editor editor(folder, {});
+        Editor editor(folder);
         editor.c().N7->trigger();
         QCOMPARE(editor.messages.texts, QStringList{"Entity Editor, version 1.0.1.17"});
     }
@@ -314,7 +282,7 @@ private slots:
     void windowHandleTimerFiresOnce()
     {
         ProgramFolder folder;
-        Editor editor(folder, {});
+        Editor editor(folder);
         QSignalSpy due(&editor.window, &Tfrmeditor::windowHandleDue);
         QVERIFY(editor.window.windowHandleTimer().isActive());
         QCOMPARE(editor.window.windowHandleTimer().interval(), 3000);
@@ -328,7 +296,7 @@ private slots:
     void exitClosesTheWindow()
     {
         ProgramFolder folder;
-        Editor editor(folder, {});
+        Editor editor(folder);
         editor.window.entityManager()->NewSimpleEntity();
         editor.c().menuitemExit->trigger();
         QVERIFY(!editor.window.isVisible());

@@ -2,6 +2,7 @@
 #include "model/EntityManager.h"
 #include "shell/Tfrmeditor.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/Typing.h"
 #include "tests/support/RecordingUserMessages.h"
 #include "views/StatesViews.h"
 #include "views/TfrmIdiotita.h"
@@ -104,13 +105,6 @@ QString ranges(const TModProperty &property)
         parts << QString::number(state->StartValue) + QStringLiteral("..")
                      + QString::number(state->EndValue);
     return parts.join(u' ');
-}
-
-void typeInto(QLineEdit *edit, const QString &text)
-{
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
 }
 
 } // namespace

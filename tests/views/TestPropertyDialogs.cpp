@@ -1,5 +1,6 @@
 #include "model/PropertySettings.h"
 #include "tests/model/PropertyFixture.h"
+#include "tests/support/Typing.h"
 #include "tests/support/ModalDialogs.h"
 #include "views/GridPainting.h"
 #include "views/TfrmIdiotita.h"
@@ -20,13 +21,6 @@
 using Answer = UserMessages::Answer;
 
 namespace {
-
-void typeInto(QLineEdit *edit, const QString &text)
-{
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
 
 // The property dialog, shown, on the EVENTUAL property of a logical entity.
 struct EventualDialog

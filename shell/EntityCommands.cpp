@@ -1,0 +1,360 @@
+#include "shell/EntityCommands.h"
+
+#include "core/LanguageTexts.h"
+#include "core/UserMessages.h"
+#include "entityfiles/EntityFileWords.h"
+#include "model/EntityManager.h"
+#include "model/GeneralProcedures.h"
+#include "libraries/LibraryStore.h"
+#include "libraries/TfrmEntityChangesWarning.h"
+#include "libraries/TfrmOpenEntity.h"
+#include "libraries/TfrmSaveEntity.h"
+#include "shell/EditorConfig.h"
+#include "shell/EntityCommandRules.h"
+#include "shell/EntityPanel.h"
+#include "shell/LibraryCommands.h"
+#include "shell/Tfrmeditor.h"
+#include "views/StatesViews.h"
+#include "views/TmeKatastaseis.h"
+#include "views/TmeOverviewKatastaseis.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+// The hourglass while the entity files are read and written.
+class HourglassIndicator : public BusyIndicator
+{
+public:
+    void begin() override { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    void end() override { QGuiApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+EntityCommands::EntityCommands(Tfrmeditor &window, EntityPanel &panel)
+    : QObject(&window)
+    , m_window(window)
+    , m_panel(panel)
+    , m_busy(std::make_unique<HourglassIndicator>())
+    , m_files(*window.entityManager(), window.statesViews()->combinations(),
+              window.programFolder(), m_busy.get())
+    , m_recent(window.programFolder() + EditorConfig::FileName)
+{
+    const EditorControls &c = window.controls();
+    for (QAction *action : {c.menuNewPosotiki, c.N3})
+        connect(action, &QAction::triggered, this, &EntityCommands::menuNewPosotikiClick);
+    for (QAction *action : {c.menuNewStatiki, c.N8})
+        connect(action, &QAction::triggered, this, &EntityCommands::menuNewStatikiClick);
+    for (QAction *action : {c.menuNewLogical, c.N6})
+        connect(action, &QAction::triggered, this, &EntityCommands::menuNewLogicalClick);
+    connect(c.LoadMenu, &QAction::triggered, this, &EntityCommands::LoadMenuClick);
+    connect(c.SpeedButton1, &QToolButton::clicked, this, &EntityCommands::LoadMenuClick);
+    connect(c.Savemenu, &QAction::triggered, this, &EntityCommands::SavemenuClick);
+    connect(c.menuSaveAs, &QAction::triggered, this, &EntityCommands::menuSaveAsClick);
+    connect(c.btnSave, &QToolButton::clicked, this, &EntityCommands::SavemenuClick);
+    connect(c.N15, &QAction::triggered, this, &EntityCommands::N15Click);
+}
+
+EntityCommands::~EntityCommands() = default;
+
+// ---- shared operations -----------------------------------------------------------
+
+bool EntityCommands::askDiscard()
+{
+    const TEntityManager &manager = *m_window.entityManager();
+    const TModellerEntity *entity = manager.Entity.get();
+    if (!EntityCommandRules::DiscardQuestionNeeded(entity, entity ? entity->Name : QString(),
+                                                   manager.FileName))
+        return true;
+    const LanguageTexts &texts = m_window.languageTexts();
+    switch (m_window.messages().confirmYesNoCancel(texts.text(101) + entity->Name + u' '
+                                                   + texts.text(148))) {
+    case UserMessages::Answer::Yes:
+        // The entity is given up only once it is in a file: a save that was cancelled or
+        // failed keeps it open.
+        return ValidateEntity() && save();
+    case UserMessages::Answer::No:
+        return true;
+    case UserMessages::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool EntityCommands::ValidateEntity()
+{
+    const TModellerEntity &entity = *m_window.entityManager()->Entity;
+    if (entity.IconFile.isEmpty()) {
+        m_window.messages().info(m_window.languageTexts().text(100));
+        return false;
+    }
+    if (IsInvalidName(entity.Name)) {
+        m_window.messages().info(m_window.languageTexts().text(130));
+        return false;
+    }
+    return true;
+}
+
+void EntityCommands::showEntityPage()
+{
+    const EditorControls &c = m_window.controls();
+    c.pgc1->show();
+    m_window.showPage(c.TabSheetNewEntity);
+    c.btnDiaxeirisiOntotitas->setEnabled(true);
+}
+
+// ---- new ---------------------------------------------------------------------------
+
+void EntityCommands::menuNewPosotikiClick()
+{
+    newEntity(EntityKind::Simple);
+}
+
+void EntityCommands::menuNewStatikiClick()
+{
+    newEntity(EntityKind::Plain);
+}
+
+void EntityCommands::menuNewLogicalClick()
+{
+    newEntity(EntityKind::Logical);
+}
+
+void EntityCommands::newEntity(EntityKind kind)
+{
+    if (!askDiscard())
+        return;
+    m_window.ClearEditor();
+    NewEntityOfKind(*m_window.entityManager(), kind);
+    m_panel.RebuildPropertyLabels();
+    const EditorControls &c = m_window.controls();
+    showEntityPage();
+    c.btndokimi->setEnabled(true);
+    c.btnKatastaseisOntotitas->setEnabled(kind == EntityKind::Simple);
+    m_panel.showNewEntity();
+    m_window.RefreshCommands();
+    m_window.rebuildWindowTitle();
+    if (kind == EntityKind::Simple)
+        m_window.statesViews()->restartRefreshTimer();
+}
+
+// ---- load ----------------------------------------------------------------------------
+
+void EntityCommands::LoadMenuClick()
+{
+    TfrmOpenEntity dialog(LibraryStore(m_window.programFolder()), m_window.languageTexts(), &m_window);
+    dialog.fillLibraries(m_window.LastLibrary);
+    dialog.exec();
+    m_window.LastLibrary = dialog.libraryName();
+    if (!dialog.confirmed())
+        return;
+    const QString path = dialog.chosenPath();
+    LoadEntity(path);
+    AddRecent(path);
+}
+
+void EntityCommands::LoadEntity(const QString &path)
+{
+    if (!askDiscard())
+        return;
+    m_window.ClearEditor();
+    TEntityManager &manager = *m_window.entityManager();
+    if (m_files.ReadEntityFile(path) == LoadOutcome::Refused) {
+        // What the reader left behind is not the file's entity: nothing stays open.
+        m_window.ClearEditor();
+        return;
+    }
+    manager.FileName = path;
+    manager.LibraryName = EntityCommandRules::LibraryNameOf(path);
+    const EditorControls &c = m_window.controls();
+    showEntityPage();
+    c.btnKatastaseisOntotitas->setEnabled(true);
+    m_panel.showLoadedEntity();
+    m_window.RefreshCommands();
+    m_window.rebuildWindowTitle();
+    m_panel.RebuildPropertyLabels();
+    StatesViews &views = *m_window.statesViews();
+    // The reader rebuilt the overview; the grid follows the new entity here.
+    views.stopRefreshTimer();
+    if (withStates(manager.Entity.get())) {
+        TmeKatastaseis *grid = views.strgrKatastaseisOntotitas();
+        grid->SyncWithEntity();
+        grid->RebuildCells();
+        grid->ClearMarks();
+    }
+    views.meOverviewKatastaseis1()->redraw();
+    c.btndokimi->setEnabled(true);
+    manager.Modified = false;
+}
+
+// ---- save ------------------------------------------------------------------------------
+
+void EntityCommands::SavemenuClick()
+{
+    save();
+}
+
+bool EntityCommands::save()
+{
+    TEntityManager &manager = *m_window.entityManager();
+    if (!QFileInfo(manager.FileName).isFile())
+        return saveAs();
+    if (!ValidateEntity())
+        return false;
+    if (!manager.Modified)
+        return saveInPlace();
+    TfrmEntityChangesWarning warning(m_window.languageTexts(), &m_window);
+    warning.exec();
+    if (warning.yes()) {
+        manager.Modified = false;
+        return saveAs();
+    }
+    return warning.no() && overwriteCurrentFile();
+}
+
+bool EntityCommands::overwriteCurrentFile()
+{
+    TEntityManager &manager = *m_window.entityManager();
+    completePendingRefresh();
+    // The file must stay readable by the reader its name selects when it is loaded.
+    const bool xml = manager.FileName.toLower().contains(QStringLiteral(".xml"));
+    const bool saved = xml ? m_files.SaveEntityXml(manager.FileName)
+                           : m_files.SaveEntityMof(manager.FileName);
+    // A failed write keeps the changes marked, so that they are not lost unasked.
+    if (!saved)
+        return false;
+    manager.Modified = false;
+    libraryChanged();
+    return true;
+}
+
+void EntityCommands::menuSaveAsClick()
+{
+    saveAs();
+}
+
+bool EntityCommands::saveAs()
+{
+    for (;;) {
+        const std::optional<bool> written = saveAsRound();
+        if (written)
+            return *written;
+    }
+}
+
+std::optional<bool> EntityCommands::saveAsRound()
+{
+    if (!ValidateEntity())
+        return false;
+    TEntityManager &manager = *m_window.entityManager();
+    TModellerEntity &entity = *manager.Entity;
+    TfrmSaveEntity dialog(libraryDialogContext(m_window), &m_window);
+    dialog.edtEntityName->setText(entity.Name);
+    dialog.fillLibraries(m_window.LastLibrary);
+    dialog.exec();
+    m_window.LastLibrary = dialog.libraryName();
+    // Every Save as stores a different entity for the modeller, confirmed or not.
+    entity.Guid = NewEntityGuid();
+    bool written = false;
+    if (dialog.confirmed()) {
+        const EditorControls &c = m_window.controls();
+        const QString name = dialog.entityName();
+        if (c.btnStopDokimi->isEnabled())
+            c.btnStopDokimi->click();
+        const QString path = dialog.targetFolder() + EntityCommandRules::SaveAsFileName(name);
+        if (QFileInfo::exists(path) && !m_window.messages().confirmYesNo(m_window.languageTexts().text(183)))
+            return std::nullopt;
+        manager.FileName = path;
+        c.edtentityname->setText(name);
+        entity.Name = name;
+        manager.LibraryName = dialog.libraryName();
+        m_window.rebuildWindowTitle();
+        completePendingRefresh();
+        written = m_files.SaveEntityXml(path);
+        if (written) {
+            AddRecent(path);
+            libraryChanged();
+        }
+    }
+    manager.Modified = false;
+    return written;
+}
+
+bool EntityCommands::saveInPlace()
+{
+    TEntityManager &manager = *m_window.entityManager();
+    const QString path = EntityCommandRules::SaveInPlacePath(manager.FileName);
+    completePendingRefresh();
+    if (!m_files.SaveEntityXml(path))
+        return false;
+    manager.FileName = path;
+    libraryChanged();
+    manager.Modified = false;
+    return true;
+}
+
+void EntityCommands::completePendingRefresh()
+{
+    // The writers read the overview's combinations; a change of the last second has
+    // not reached them yet, and the file would not match its own properties.
+    StatesViews &views = *m_window.statesViews();
+    if (views.TimerTriggerRefreshKatastaseis().isActive())
+        views.refreshOverview();
+}
+
+void EntityCommands::libraryChanged()
+{
+    m_window.linkSender().SendTextMessage(LinkMessageSender::LibraryChanged,
+                                          m_window.entityManager()->LibraryName);
+}
+
+// ---- close -----------------------------------------------------------------------------
+
+void EntityCommands::N15Click()
+{
+    if (askDiscard())
+        m_window.ClearEditor();
+}
+
+// ---- recent files ------------------------------------------------------------------
+
+void EntityCommands::AddRecent(const QString &path)
+{
+    if (!m_recent.AddRecent(path))
+        m_window.messages().error(tr("The list of recent files cannot be written: %1")
+                                      .arg(m_recent.errorString()));
+    BuildRecentMenu();
+}
+
+void EntityCommands::BuildRecentMenu()
+{
+    const EditorControls &c = m_window.controls();
+    QList<QAction *> items = c.N1->actions();
+    for (qsizetype i = items.size() - 1; i >= 0 && items.at(i) != c.menuitemExit; --i) {
+        c.N1->removeAction(items.at(i));
+        delete items.at(i);
+    }
+    for (const RecentFiles::MenuEntry &entry : m_recent.menuEntries()) {
+        if (entry.separator()) {
+            c.N1->addSeparator();
+            continue;
+        }
+        QAction *item = c.N1->addAction(entry.caption);
+        item->setData(entry.tag);
+        connect(item, &QAction::triggered, this, [this, tag = entry.tag] { OpenRecent(tag); });
+    }
+}
+
+void EntityCommands::OpenRecent(int tag)
+{
+    const QString path = m_recent.entry(tag);
+    if (QFileInfo(path).isFile())
+        LoadEntity(path);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "entityfiles/BusyIndicator.h"
+#include "entityfiles/EntityFiles.h"
+#include "model/Entity.h"
+#include "shell/RecentFiles.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class EntityPanel;
+class Tfrmeditor;
+
+// The entity commands of the main window: new entity of the three kinds, load, save
+// in place, save as, close, the recent-file list, and the shared operations around
+// them (the discard question, ValidateEntity). Every save tells the modeller which
+// library changed.
+class EntityCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Created once the window has its entity manager and states views.
+    EntityCommands(Tfrmeditor &window, EntityPanel &panel);
+    ~EntityCommands() override;
+
+    void menuNewPosotikiClick();
+    void menuNewStatikiClick();
+    void menuNewLogicalClick();
+    void LoadMenuClick();
+    void LoadEntity(const QString &path);
+    void SavemenuClick();
+    void menuSaveAsClick();
+    void N15Click();
+
+    // Asked before the open entity is given up; true when it may be dropped.
+    bool askDiscard();
+    // The entity has a picture and a valid name; tells the user what is missing.
+    bool ValidateEntity();
+
+    void AddRecent(const QString &path);
+    void BuildRecentMenu();
+    void OpenRecent(int tag);
+
+    EntityFiles &files() { return m_files; }
+    // Rebuilds the overview now when a refresh is due, before a writer reads it.
+    void completePendingRefresh();
+
+private:
+    void newEntity(EntityKind kind);
+    // Save and Save as; each true when a file was written.
+    bool save();
+    bool saveAs();
+    // Writes the XML file beside the current file and sends the library-changed notice.
+    bool saveInPlace();
+    // The No answer of the changes warning: the changed entity over its own file, in
+    // the form its extension names, keeping its identifier.
+    bool overwriteCurrentFile();
+    // One round of Save as: whether a file was written, or none when the user refused
+    // to replace an existing file and the save dialog is to come back.
+    std::optional<bool> saveAsRound();
+    void libraryChanged();
+    void showEntityPage();
+
+    Tfrmeditor &m_window;
+    EntityPanel &m_panel;
+    std::unique_ptr<BusyIndicator> m_busy;
+    EntityFiles m_files;
+    RecentFiles m_recent;
+};

@@ -1,0 +1,160 @@
+#include "model/EntityManager.h"
+#include "shell/EntityPanel.h"
+#include "views/GradientBox.h"
+#include "views/StatesViews.h"
+#include "views/TfrmIdiotita.h"
+#include "tests/shell/EditorFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+class TestEntityPanel : public QObject
+{
+    Q_OBJECT
+
+    static void newSimpleEntity(Editor &editor)
+    {
+        editor.c().menuNewPosotiki->trigger();
+        QVERIFY(editor.window.entityManager()->Entity);
+    }
+    static void addProperties(Editor &editor, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            editor.window.entityManager()->Entity->AddProperty();
+        editor.window.entityPanel()->RebuildPropertyLabels();
+    }
+    static void expectCentred(const EditorControls &c)
+    {
+        const QWidget *page = c.pnlNewEntity;
+        const QWidget *card = c.pnlEntity;
+        QVERIFY(qAbs(card->x() - (page->width() - card->width()) / 2) <= 1);
+        QVERIFY(qAbs(card->y() - (page->height() - card->height()) / 2) <= 1);
+        QCOMPARE(c.pb1->geometry(), page->rect());
+    }
+
+private slots:
+    void newEntityShowsThePrompts()
+    {
+        ProgramFolder folder;
+        folder.copyFromBuild("english2.txt");
+        Editor editor(folder);
+        newSimpleEntity(editor);
+        const EditorControls &c = editor.c();
+        QCOMPARE(c.edtentityname->text(), QStringLiteral("[Entity name]"));
+        QVERIFY(editor.window.entityManager()->Entity->Name.isEmpty());
+        QCOMPARE(c.Memdescription->toPlainText(), QStringLiteral("[Entity description]"));
+        QCOMPARE(c.Label2->text(), QStringLiteral("[Entity icon - click here to choose one]"));
+        QVERIFY(!c.imgEntity->isVisible());
+        QCOMPARE(c.pgc1->currentWidget(), c.TabSheetNewEntity);
+        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <> (not saved)"));
+    }
+
+    void cardGrowsPerPropertyAndStaysCentred()
+    {
+        ProgramFolder folder;
+        Editor editor(folder);
+        newSimpleEntity(editor);
+        const EditorControls &c = editor.c();
+        QCOMPARE(c.pnlEntity->height(), 210);
+        addProperties(editor, 3);
+        QCOMPARE(c.pnlEntity->height(), 270);
+        QCOMPARE(c.pnlIdiotites->height(), 80);
+        QCOMPARE(editor.window.entityPanel()->propertyLabels().size(), 4);
+        expectCentred(c);
+        editor.window.resize(800, 640);
+        QTest::qWait(20);
+        expectCentred(c);
+        const QLabel *third = editor.window.entityPanel()->propertyLabels().at(2);
+        QCOMPARE(third->geometry(), QRect(0, 41, 158, 18));
+        QCOMPARE(third->text(), editor.window.entityManager()->Entity->Properties[2]->Name);
+    }
+
+    void pointingSelectsAndReleasingAsksForTheDialog()
+    {
+        ProgramFolder folder;
+        Editor editor(folder);
+        newSimpleEntity(editor);
+        addProperties(editor, 2);
+        const QList<QLabel *> labels = editor.window.entityPanel()->propertyLabels();
+        const QColor selected(0xFF, 0xFF, 0xE1); // clInfoBk
+        QCOMPARE(labels[0]->palette().color(QPalette::Window), selected);
+
+        QTest::mouseMove(labels[2], QPoint(10, 9));
+        QCOMPARE(editor.window.SelectedProperty, 2);
+        QCOMPARE(labels[2]->palette().color(QPalette::Window), selected);
+        QCOMPARE(labels[0]->palette().color(QPalette::Window), QColor(Qt::white));
+
+        QSignalSpy dialog(editor.window.entityPanel(), &EntityPanel::editPropertyRequested);
+        QTest::mouseRelease(labels[1], Qt::RightButton, {}, QPoint(10, 9));
+        QCOMPARE(dialog.count(), 0);
+        // The property dialog opens for the label released over.
+        QString shownName;
+        whenModalShown<TfrmIdiotita>([&shownName](TfrmIdiotita &properties) {
+            shownName = properties.edtName()->text();
+            properties.reject();
+        });
+        QTest::mouseMove(labels[1], QPoint(10, 9));
+        QTest::mouseRelease(labels[1], Qt::LeftButton, {}, QPoint(10, 9));
+        QCOMPARE(dialog.count(), 1);
+        QCOMPARE(editor.window.SelectedProperty, 1);
+        QCOMPARE(shownName, editor.window.entityManager()->Entity->Properties[1]->Name);
+    }
+
+    void typingTheNameRenamesTheEntity()
+    {
+        ProgramFolder folder;
+        folder.copyFromBuild("english2.txt");
+        Editor editor(folder);
+        newSimpleEntity(editor);
+        TEntityManager &manager = *editor.window.entityManager();
+        manager.Modified = false;
+        const EditorControls &c = editor.c();
+        editor.window.activateWindow();
+        c.edtentityname->setFocus();
+        QTRY_VERIFY(c.edtentityname->hasFocus());
+        // The bracketed prompt is gone on entry.
+        QVERIFY(c.edtentityname->text().isEmpty());
+        QTest::keyClicks(c.edtentityname, QStringLiteral("Car"));
+        QCOMPARE(manager.Entity->Name, QStringLiteral("Car"));
+        QVERIFY(manager.Modified);
+        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <Car> (not saved)"));
+
+        manager.Modified = false;
+        c.Memdescription->setFocus();
+        QTRY_VERIFY(c.Memdescription->hasFocus());
+        QVERIFY(c.Memdescription->toPlainText().isEmpty());
+        QTest::keyClicks(c.Memdescription, QStringLiteral("A red car"));
+        QCOMPARE(manager.Entity->Description, QStringLiteral("A red car"));
+        QVERIFY(manager.Modified);
+    }
+
+    void clickingThePromptChoosesThePicture()
+    {
+        ProgramFolder folder;
+        Editor editor(folder);
+        newSimpleEntity(editor);
+        TEntityManager &manager = *editor.window.entityManager();
+        manager.Modified = false;
+        const EditorControls &c = editor.c();
+
+        QTest::mouseClick(c.Label2, Qt::LeftButton);
+        QVERIFY(manager.Entity->IconFile.isEmpty());
+        QVERIFY(!manager.Modified);
+
+        const QString car = folder.picture("pictures/car.jpg");
+        editor.dialogs.pictures = {car};
+        QTest::mouseClick(c.Label2, Qt::LeftButton);
+        QCOMPARE(manager.Entity->IconFile, car);
+        QVERIFY(manager.Modified);
+        QVERIFY(c.imgEntity->isVisible());
+        QCOMPARE(c.imgEntity->toolTip(), car);
+        QVERIFY(c.Label2->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestEntityPanel)
+#include "TestEntityPanel.moc"

@@ -1,0 +1,325 @@
+#include "libraries/TfrmOpenEntity.h"
+#include "libraries/TfrmSaveEntity.h"
+#include "model/EntityManager.h"
+#include "shell/EntityCommands.h"
+#include "shell/EntityPanel.h"
+#include "views/IconListWidget.h"
+#include "views/StatesViews.h"
+#include "views/TfrmIdiotita.h"
+#include "views/TmeKatastaseis.h"
+#include "views/TmeOverviewKatastaseis.h"
+#include "tests/entityfiles/ConsumerExpectations.h"
+#include "tests/support/Typing.h"
+#include "tests/entityfiles/ConsumerRuns.h"
+#include "tests/entityfiles/EntityFixture.h"
+#include "tests/shell/EditorFixture.h"
+#include "tests/support/ModalDialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+using Answer = UserMessages::Answer;
+
+namespace {
+
+// What an entity is, as its files keep it, and what the modeller's decoder must read.
+struct Snapshot
+{
+    QStringList entity;
+    QStringList coverage;
+    QStringList java;
+};
+
+// An author at the editor: every step goes through the window's controls and dialogs.
+struct Author
+{
+    Author()
+    {
+        folder.copyFromBuild("english2.txt");
+        car = folder.picture("pictures/car.jpg");
+        folder.picture("pictures/red.jpg", QSize(40, 30), QColor(220, 20, 20));
+        folder.picture("pictures/blue.jpg", QSize(30, 40), QColor(20, 20, 220));
+        QDir().mkpath(folder.path() + "activelibraries/lib1");
+        QDir().mkpath(folder.path() + "activelibraries/lib2");
+        editor = std::make_unique<Editor>(folder);
+    }
+
+    const EditorControls &c() const { return editor->c(); }
+    Tfrmeditor &window() const { return editor->window; }
+    TEntityManager &manager() const { return *window().entityManager(); }
+    StatesViews &views() const { return *window().statesViews(); }
+    TmeKatastaseis &grid() const { return *views().strgrKatastaseisOntotitas(); }
+    QString library(const QString &name) const { return folder.path() + "activelibraries/" + name; }
+
+    void newSimpleEntityFromThePopup() const
+    {
+        QTimer::singleShot(0, c().PopupMenu2, [this] {
+            c().N3->trigger();
+            c().PopupMenu2->close();
+        });
+        QTest::mouseClick(c().btnNewsingleEntity, Qt::LeftButton);
+        QTRY_VERIFY(manager().Entity);
+    }
+    void nameAndPicture(const QString &name, const QString &description) const
+    {
+        window().activateWindow();
+        c().edtentityname->setFocus();
+        QTRY_VERIFY(c().edtentityname->hasFocus());
+        QTest::keyClicks(c().edtentityname, name);
+        c().Memdescription->setFocus();
+        QTRY_VERIFY(c().Memdescription->hasFocus());
+        QTest::keyClicks(c().Memdescription, description);
+        editor->dialogs.pictures = {car};
+        QTest::mouseClick(c().Label2, Qt::LeftButton);
+    }
+    // Points at the property's label and releases the button there: the property dialog.
+    void editProperty(int index, std::function<void(TfrmIdiotita &)> fill) const
+    {
+        QLabel *label = window().entityPanel()->propertyLabels().at(index);
+        QTest::mouseMove(label, QPoint(20, 9));
+        whenModalShown<TfrmIdiotita>([fill](TfrmIdiotita &dialog) {
+            fill(dialog);
+            QTest::mouseClick(dialog.Button3(), Qt::LeftButton);
+        });
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(20, 9));
+    }
+    void numericProperty(int index, const QString &name, const QString &states) const
+    {
+        // The state count changes: the dialog asks whether to spread the states anew.
+        editor->messages.answerNext(Answer::Yes);
+        editProperty(index, [name, states](TfrmIdiotita &dialog) {
+            typeInto(dialog.edtName(), name);
+            typeInto(dialog.edtKatastaseis(), states);
+        });
+    }
+    void statesPageWithPictures() const
+    {
+        QTest::mouseClick(c().btnKatastaseisOntotitas, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!views().TimerTriggerRefreshKatastaseis().isActive(), 5000);
+        answerNextFolderPicker(folder.path() + "pictures");
+        QTest::mouseClick(c().btnSelectImageDirectory, Qt::LeftButton);
+    }
+    void clickIcon(const QString &name) const
+    {
+        IconListWidget *list = c().lvIcons;
+        const QListWidgetItem *item = list->findItems(name, Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+    // Marks the (property, state) cells for the picture and presses "Ανάθεση".
+    void assign(const QString &picture, const QList<QPair<int, int>> &cells) const
+    {
+        clickIcon(picture);
+        for (const auto &[property, state] : cells)
+            grid().selectCell(state + 1, property);
+        QTest::mouseClick(c().btnCompleteIconAssign, Qt::LeftButton);
+    }
+    // Drags the picture from the list onto the overview's cell.
+    void drop(const QString &picture, OverviewCell cell) const
+    {
+        IconListWidget *list = c().lvIcons;
+        const int row = list->row(list->findItems(picture, Qt::MatchExactly).value(0));
+        std::unique_ptr<QMimeData> data(list->model()->mimeData({list->model()->index(row, 0)}));
+        QWidget *viewport = views().meOverviewKatastaseis1()->viewport();
+        const QPoint at(100 + (cell.column - 1) * 16 + 6, cell.row * 18 + 8);
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(viewport, &move);
+        QDropEvent dropped(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(viewport, &dropped);
+    }
+    void saveAsInto(const QString &libraryName, QAction *command) const
+    {
+        whenModalShown<TfrmSaveEntity>([libraryName](TfrmSaveEntity &dialog) {
+            dialog.cmbLibraries->setCurrentText(libraryName);
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        });
+        command->trigger();
+    }
+    void closeWithoutSaving() const
+    {
+        editor->messages.answerNext(Answer::No);
+        c().N15->trigger();
+        QVERIFY(!manager().Entity);
+    }
+    void loadFromTheOpenDialog(const QString &libraryName, const QString &entry) const
+    {
+        whenModalShown<TfrmOpenEntity>([libraryName, entry](TfrmOpenEntity &dialog) {
+            dialog.cmbLibraries->setCurrentText(libraryName);
+            const QListWidgetItem *item = dialog.lstbMofs->findItems(entry, Qt::MatchExactly).value(0);
+            QVERIFY(item);
+            QTest::mouseClick(dialog.lstbMofs->viewport(), Qt::LeftButton, {},
+                              dialog.lstbMofs->visualItemRect(item).center());
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(c().SpeedButton1, Qt::LeftButton);
+    }
+    void loadBrowsing(const QString &path) const
+    {
+        whenModalShown<TfrmOpenEntity>([path](TfrmOpenEntity &dialog) {
+            whenModalShown<QFileDialog>([path](QFileDialog &files) {
+                auto *fileName = files.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                fileName->setText(path);
+                QTest::keyClick(fileName, Qt::Key_Return);
+            });
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        });
+        c().LoadMenu->trigger();
+    }
+    QAction *recentItem(int tag) const
+    {
+        for (QAction *item : c().N1->actions()) {
+            if (!item->isSeparator() && item->data().toInt() == tag)
+                return item;
+        }
+        return nullptr;
+    }
+    Snapshot snapshot() const
+    {
+        const OverviewCombinations &overview = views().combinations();
+        return {DescribeEntity(*manager().Entity), DescribeCoverage(*manager().Entity, overview),
+                ExpectedJavaLines(*manager().Entity, overview)};
+    }
+
+    ProgramFolder folder;
+    QString car;
+    std::unique_ptr<Editor> editor;
+};
+
+void expectSame(const Snapshot &loaded, const Snapshot &built)
+{
+    QCOMPARE(loaded.entity, built.entity);
+    QCOMPARE(loaded.coverage, built.coverage);
+}
+
+} // namespace
+
+class TestEntityWorkflow : public QObject
+{
+    Q_OBJECT
+
+    JavaEntityDecoder m_java;
+
+    void expectDecodedByTheModeller(const QString &xml, const Snapshot &built)
+    {
+        const QString difference = CompareConsumerLines(m_java.decode(xml), built.java);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_java.compile(QStringLiteral(ENTITYFILES_JAVA_DIR), &error), qPrintable(error));
+    }
+
+    void simpleEntityFromNewToLoadedTwice()
+    {
+        Author author;
+        author.newSimpleEntityFromThePopup();
+        author.nameAndPicture(QStringLiteral("Car"), QStringLiteral("A red car"));
+        author.numericProperty(0, QStringLiteral("speed"), QStringLiteral("3"));
+        QTest::mouseClick(author.c().btnNeaIdiotita, Qt::LeftButton);
+        author.numericProperty(1, QStringLiteral("fuel"), QStringLiteral("2"));
+        QCOMPARE(author.c().pnlEntity->height(), 230);
+
+        author.statesPageWithPictures();
+        author.assign(QStringLiteral("red.jpg"), {{0, 0}, {0, 1}, {1, 0}});
+        author.drop(QStringLiteral("blue.jpg"), {3, 1});
+        TModellerSimpleEntity &built = *withStates(author.manager().Entity.get());
+        QCOMPARE(built.EntityStates.size(), size_t(2));
+        QVERIFY(author.manager().Modified);
+
+        // Save on an entity without a file runs Save as.
+        author.saveAsInto(QStringLiteral("lib1"), author.c().Savemenu);
+        const QString file = author.library("lib1/Car.xml");
+        QCOMPARE(author.manager().FileName, file);
+        QCOMPARE(author.manager().LibraryName, QStringLiteral("lib1"));
+        QVERIFY(!author.manager().Modified);
+        QVERIFY(QFile::exists(author.library("lib1/images_Car/red.jpg")));
+        const Snapshot saved = author.snapshot();
+        expectDecodedByTheModeller(file, saved);
+
+        author.closeWithoutSaving();
+        author.loadFromTheOpenDialog(QStringLiteral("lib1"), QStringLiteral("Car.xml"));
+        QVERIFY(author.manager().Entity);
+        QCOMPARE(author.window().LastLibrary, QStringLiteral("lib1"));
+        expectSame(author.snapshot(), saved);
+        QCOMPARE(author.c().edtentityname->text(), QStringLiteral("Car"));
+
+        author.closeWithoutSaving();
+        QAction *recent = author.recentItem(1);
+        QVERIFY(recent);
+        QCOMPARE(recent->text(), QStringLiteral("1: Car.xml"));
+        recent->trigger();
+        expectSame(author.snapshot(), saved);
+        QCOMPARE(author.manager().FileName, file);
+    }
+
+    void logicalEntitySavedAsXmlAndAsMof()
+    {
+        Author author;
+        author.window().entityCommands()->menuNewLogicalClick();
+        author.nameAndPicture(QStringLiteral("Lamp"), QStringLiteral("On or off"));
+        author.editProperty(0, [](TfrmIdiotita &dialog) {
+            typeInto(dialog.edtName(), QStringLiteral("switch"));
+            dialog.cmbEntityType()->setCurrentIndex(0); // EVENTUAL
+            QTest::mouseClick(dialog.btnAddEventual(), Qt::LeftButton);
+        });
+        TModProperty &eventual = *author.manager().Entity->Properties[0];
+        QCOMPARE(eventual.Name, QStringLiteral("switch"));
+        QCOMPARE(eventual.EventualRows->size(), size_t(2));
+        author.c().pgc1->setCurrentWidget(author.c().TabSheetPropertyEdit);
+        QTRY_VERIFY_WITH_TIMEOUT(!author.views().TimerTriggerRefreshKatastaseis().isActive(), 5000);
+        answerNextFolderPicker(author.folder.path() + "pictures");
+        QTest::mouseClick(author.c().btnSelectImageDirectory, Qt::LeftButton);
+        author.assign(QStringLiteral("red.jpg"), {{0, 0}});
+
+        author.saveAsInto(QStringLiteral("lib2"), author.c().menuSaveAs);
+        const QString xml = author.library("lib2/Lamp.xml");
+        QCOMPARE(author.manager().FileName, xml);
+        const Snapshot built = author.snapshot();
+        expectDecodedByTheModeller(xml, built);
+        author.closeWithoutSaving();
+        author.loadFromTheOpenDialog(QStringLiteral("lib2"), QStringLiteral("Lamp.xml"));
+        expectSame(author.snapshot(), built);
+
+        // The MOF form: written beside, loaded by browsing, changed, and saved over
+        // itself with the No answer of the changes warning.
+        const QString mof = author.library("lib2/Lamp.mof");
+        QVERIFY(author.window().entityCommands()->files().SaveEntityMof(mof));
+        author.closeWithoutSaving();
+        author.loadBrowsing(mof);
+        QCOMPARE(author.manager().FileName, mof);
+        expectSame(author.snapshot(), built);
+        author.c().Memdescription->setFocus();
+        QTest::keyClick(author.c().Memdescription, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(author.c().Memdescription, QStringLiteral(", bright"));
+        whenModalShown<QDialog>([](QDialog &warning) {
+            QTest::mouseClick(warning.findChild<QPushButton *>(QStringLiteral("btnNo")), Qt::LeftButton);
+        });
+        QTest::mouseClick(author.c().btnSave, Qt::LeftButton);
+        QVERIFY(!author.manager().Modified);
+        QCOMPARE(author.manager().FileName, mof);
+        const Snapshot changed = author.snapshot();
+        QCOMPARE(changed.entity.at(1), built.entity.at(1)); // the identifier stays
+        author.closeWithoutSaving();
+        author.loadBrowsing(mof);
+        expectSame(author.snapshot(), changed);
+        QCOMPARE(author.manager().Entity->Description, QStringLiteral("On or off, bright"));
+    }
+};
+
+QTEST_MAIN(TestEntityWorkflow)
+#include "TestEntityWorkflow.moc"
