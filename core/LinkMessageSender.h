@@ -3,8 +3,8 @@
 #include <QString>
 
 // Notices for the modeller that the library dialogs and the entity commands send. The
-// main window hands out one sender; the modeller link carries the messages when it is
-// connected and drops them otherwise, as it drops everything in standalone mode.
+// main window hands out one sender, its modeller link, which carries the messages when
+// it is connected and drops them otherwise, as it drops everything in standalone mode.
 class LinkMessageSender
 {
 public:
@@ -15,11 +15,4 @@ public:
 
     // Sends the notice `code` with its text payload (a library's name).
     virtual void SendTextMessage(int code, const QString &text) = 0;
-};
-
-// The sender of an editor that has no modeller link: every notice is dropped.
-class DroppingLinkMessageSender final : public LinkMessageSender
-{
-public:
-    void SendTextMessage(int, const QString &) override {}
 };

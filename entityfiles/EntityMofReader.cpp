@@ -225,16 +225,12 @@ bool EntityMofReader::readCombinations(MofRecordReader &records)
     if (m_overview.TotalCombinations() != expected)
         return false;
     records.readInteger();
-    for (int row = 1; row <= m_overview.GroupCount(); ++row) {
-        const TCombinedIdiotites group = m_overview.Group(row);
-        for (int column = 1; column <= group.CombinationCount(); ++column) {
-            records.readInteger();
-            records.skipIntegers(2 * qint64(group.PropertyCount()));
-            records.readTextBytes(m_storedName);
-            const QString picture = records.extractPicture(cachedTarget(m_storedName));
-            m_overview.AssignIconToCombination(column, row, picture);
-        }
-    }
+    m_overview.AssignIconsInReadingOrder([&](int row) {
+        records.readInteger();
+        records.skipIntegers(2 * qint64(m_overview.Group(row).PropertyCount()));
+        records.readTextBytes(m_storedName);
+        return extractCombinationPicture(records, m_storedName);
+    });
     return true;
 }
 
@@ -253,16 +249,18 @@ QString EntityMofReader::targetFor(const QString &storedName)
 
 // Combinations repeat a few names many times; each is made a path once. Generated
 // names are numbered per picture, so they are never kept.
-QString EntityMofReader::cachedTarget(const QByteArray &storedName)
+QString EntityMofReader::extractCombinationPicture(MofRecordReader &records,
+                                                   const QByteArray &storedName)
 {
-    const auto known = m_targets.constFind(storedName);
-    if (known != m_targets.cend())
-        return *known;
+    const auto known = m_targets.find(storedName);
+    if (known != m_targets.end())
+        return records.extractPicture(*known);
     const QString decoded = Cp1253::decode(storedName);
-    const QString target = targetFor(decoded);
+    PictureTarget target{targetFor(decoded), {}, {}};
+    const QString picture = records.extractPicture(target);
     if (!isGeneratedName(PlainFileName(decoded)))
-        m_targets.insert(storedName, target);
-    return target;
+        m_targets.insert(storedName, std::move(target));
+    return picture;
 }
 
 bool EntityMofReader::isGeneratedName(const QString &plainName)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "entityfiles/LoadOutcome.h"
+#include "entityfiles/MofRecords.h"
 #include "entityfiles/NumberTexts.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 
-class MofRecordReader;
 class OverviewCombinations;
 class TEntityManager;
 class TModellerEntity;
@@ -49,7 +49,8 @@ private:
     // different picture of this file took the name first.
     QString extractPicture(MofRecordReader &records, const QString &storedName);
     QString targetFor(const QString &storedName);
-    QString cachedTarget(const QByteArray &storedName);
+    // extractPicture for a combination's picture, whose names repeat.
+    QString extractCombinationPicture(MofRecordReader &records, const QByteArray &storedName);
     static bool isGeneratedName(const QString &plainName);
     // Appends states so that the property holds count, after making sure that the
     // stream can hold count items of itemBytes each.
@@ -64,6 +65,6 @@ private:
     UserNumberTexts m_numbers;
     // Generated picture names are numbered from 0 for as long as the program runs.
     int m_generatedNames = 0;
-    QHash<QByteArray, QString> m_targets; // picture path by stored name, for one load
+    QHash<QByteArray, PictureTarget> m_targets; // by stored name, for one load
     QByteArray m_storedName;
 };

@@ -212,18 +212,15 @@ void EntityXmlReader::readPictures()
 {
     const std::vector<qint32> &items = m_document->itemPictures();
     const std::vector<QString> paths = picturePaths();
-    qint64 j = 0;
-    for (int row = 1; row <= m_overview.GroupCount(); ++row) {
-        const TCombinedIdiotites group = m_overview.Group(row);
-        for (int column = 1; column <= group.CombinationCount(); ++column) {
-            const qint32 picture = items[size_t(j++)];
-            if (picture == StreamedEntityDocument::NoObject) {
-                throw EntityFileError::damaged(
-                    QStringLiteral("An item of \"EntityStateList\" holds no object."));
-            }
-            m_overview.AssignIconToCombination(column, row, paths[size_t(picture)]);
+    size_t j = 0;
+    m_overview.AssignIconsInReadingOrder([&](int) {
+        const qint32 picture = items[j++];
+        if (picture == StreamedEntityDocument::NoObject) {
+            throw EntityFileError::damaged(
+                QStringLiteral("An item of \"EntityStateList\" holds no object."));
         }
-    }
+        return paths[size_t(picture)];
+    });
 }
 
 // Names repeat across the combinations, so each is made a path once and its entity

@@ -159,14 +159,37 @@ void MofRecordReader::forgetWritten(const QString &path)
 
 QString MofRecordReader::extractPicture(const QString &path)
 {
+    PictureTarget target{path, {}, {}};
+    return extractPicture(target);
+}
+
+QString MofRecordReader::extractPicture(PictureTarget &target)
+{
     const qint64 size = readLength("picture");
-    if (size > CachedPictureLimit)
-        return extractLargePicture(path, size);
+    if (size > CachedPictureLimit) {
+        target.extracted = QString();
+        return extractLargePicture(target.path, size);
+    }
     m_picture.resize(size);
     take(m_picture.data(), size);
-    const QString target = pathFor(path, {size, qHashBits(m_picture.constData(), size_t(size))});
+    if (!target.extracted.isNull() && target.content == m_picture)
+        return target.extracted;
+    target.extracted = extractSmallPicture(target.path);
+    target.content = m_picture;
+    return target.extracted;
+}
+
+QString MofRecordReader::extractSmallPicture(const QString &path)
+{
+    const qint64 size = m_picture.size();
     // Combinations repeat a few pictures many times: a file that this reader has
-    // already written with the same bytes is not written again.
+    // already written with the same bytes is not written again. The bytes written at
+    // a path are those its fingerprint names, so a path holding these very bytes is
+    // the one they would be given.
+    const auto same = m_written.constFind(path);
+    if (same != m_written.constEnd() && *same == m_picture)
+        return path;
+    const QString target = pathFor(path, {size, qHashBits(m_picture.constData(), size_t(size))});
     const auto written = m_written.constFind(target);
     if (written != m_written.constEnd() && *written == m_picture)
         return target;

@@ -8,6 +8,15 @@
 
 class CompoundFile;
 
+// Where pictures of one stored name go, with what a reader last gave them:
+// combinations repeat a few names and pictures many times.
+struct PictureTarget
+{
+    QString path;
+    QString extracted; // the path last returned for it, null before
+    QByteArray content; // the bytes of that picture, when it was a small one
+};
+
 // The record stream of a MOF entity file, without alignment: an integer is 4 bytes,
 // signed and little-endian; a text is an integer L and L bytes, Windows-1253 and a
 // closing zero byte; a picture is an integer S and the S bytes of a picture file.
@@ -65,6 +74,9 @@ public:
     // picture goes to the first numbered name beside it instead (name_2.ext,
     // name_3.ext ...), whose path is returned, so two pictures never end as one.
     QString extractPicture(const QString &path);
+    // The same for target.path; a small picture of the very bytes last extracted for
+    // the target is given the path they were given, without looking it up again.
+    QString extractPicture(PictureTarget &target);
     std::uint64_t bytesLeft() const;
 
 private:
@@ -80,6 +92,8 @@ private:
     };
     // The path for a picture of that fingerprint: path, or a numbered one.
     QString pathFor(const QString &path, const Fingerprint &fingerprint);
+    // Writes the small picture just read, unless it is there already.
+    QString extractSmallPicture(const QString &path);
     QString extractLargePicture(const QString &path, qint64 size);
     static void writePictureFile(const QString &path, const QByteArray &content);
     void rememberWritten(const QString &path, QByteArray content);

@@ -60,8 +60,8 @@ void deletePictureFolder(const QString &pictureFolder)
 
 } // namespace
 
-LibraryStore::LibraryStore(const QString &programFolder)
-    : m_folder(JoinPath(programFolder, FolderName) + u'/')
+LibraryStore::LibraryStore(const QString &dataFolder)
+    : m_folder(JoinPath(dataFolder, FolderName) + u'/')
 {
 }
 

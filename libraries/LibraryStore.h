@@ -16,10 +16,11 @@ public:
 
     enum class Creation { Created, InvalidName, Exists, Failed };
 
-    // programFolder: the program's own folder, ending with "/".
-    explicit LibraryStore(const QString &programFolder);
+    // dataFolder: the folder the editor writes to (the program folder unless that one
+    // is read-only), ending with "/".
+    explicit LibraryStore(const QString &dataFolder);
 
-    // "activelibraries/" in the program folder, with its trailing "/".
+    // "activelibraries/" in the data folder, with its trailing "/".
     QString folder() const { return m_folder; }
     QString libraryFolder(const QString &library) const;
     QString entityPath(const QString &library, const QString &entry) const;

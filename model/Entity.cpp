@@ -91,12 +91,19 @@ QString NewEntityGuid()
 
 quint32 DrawEntityStateColor(QRandomGenerator &random)
 {
-    auto component = [&random] {
-        const quint32 first = random.bounded(155u);
-        return first + random.bounded(100u);
+    // The six numbers that six calls of bounded() would draw, taken in one call, so
+    // that the shared generator is locked once per colour: bounded(n) scales one
+    // 32-bit number to n.
+    quint32 numbers[6];
+    random.fillRange(numbers);
+    const auto component = [&numbers](int first) {
+        const auto scaled = [&numbers](int i, quint64 bound) {
+            return quint32((quint64(numbers[i]) * bound) >> 32);
+        };
+        return scaled(first, 155) + scaled(first + 1, 100);
     };
-    const quint32 blue = component();
-    const quint32 green = component();
-    const quint32 red = component();
+    const quint32 blue = component(0);
+    const quint32 green = component(2);
+    const quint32 red = component(4);
     return red | (green << 8) | (blue << 16);
 }

@@ -16,6 +16,8 @@ packages=(
   clang libclang-rt-14-dev
   ffmpeg python3-olefile xvfb xauth
   fonts-dejavu-core
+  qt6-translations-l10n qt6-l10n-tools
+  desktop-file-utils shared-mime-info libglib2.0-bin
 )
 
 missing=()

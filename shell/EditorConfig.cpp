@@ -10,6 +10,12 @@ QString defaultLanguageFile(const IniFile &config)
                              QStringLiteral("english2.txt"));
 }
 
+QString languageFileForNumber(const IniFile &config, int number)
+{
+    return config.readString(QStringLiteral("languages"), QString::number(number),
+                             QStringLiteral("2"));
+}
+
 int recoveryIntervalSeconds(const IniFile &config)
 {
     constexpr int TwoMinutes = 120;

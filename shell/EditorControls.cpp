@@ -212,6 +212,7 @@ QWidget *buildEntityPage(EditorControls &c)
     c.Memdescription->setFrameShape(QFrame::NoFrame);
     c.Memdescription->setFixedSize(158, 55);
     c.Memdescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c.Memdescription->setTabChangesFocus(true); // the card is filled in by keyboard too
     card->addWidget(c.Memdescription);
 
     c.pnlIdiotites = named(new QWidget(c.pnlEntity), "pnlIdiotites");

@@ -45,8 +45,8 @@ EntityCommands::EntityCommands(Tfrmeditor &window, EntityPanel &panel)
     , m_panel(panel)
     , m_busy(std::make_unique<HourglassIndicator>())
     , m_files(*window.entityManager(), window.statesViews()->combinations(),
-              window.programFolder(), m_busy.get())
-    , m_recent(window.programFolder() + EditorConfig::FileName)
+              window.dataFolder(), m_busy.get())
+    , m_recent(window.dataFolder() + EditorConfig::FileName)
 {
     const EditorControls &c = window.controls();
     for (QAction *action : {c.menuNewPosotiki, c.N3})
@@ -151,7 +151,7 @@ void EntityCommands::newEntity(EntityKind kind)
 
 void EntityCommands::LoadMenuClick()
 {
-    TfrmOpenEntity dialog(LibraryStore(m_window.programFolder()), m_window.languageTexts(), &m_window);
+    TfrmOpenEntity dialog(LibraryStore(m_window.dataFolder()), m_window.languageTexts(), &m_window);
     dialog.fillLibraries(m_window.LastLibrary);
     dialog.exec();
     m_window.LastLibrary = dialog.libraryName();

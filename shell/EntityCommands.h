@@ -48,6 +48,8 @@ public:
     void OpenRecent(int tag);
 
     EntityFiles &files() { return m_files; }
+    // Rebuilds the overview now when a refresh is due, before a writer reads it.
+    void completePendingRefresh();
 
 private:
     void newEntity(EntityKind kind);
@@ -64,8 +66,6 @@ private:
     // One round of Save as: whether a file was written, or none when the user refused
     // to replace an existing file and the save dialog is to come back.
     std::optional<bool> saveAsRound();
-    // Rebuilds the overview now when a refresh is due, before a writer reads it.
-    void completePendingRefresh();
     void libraryChanged();
     void showEntityPage();
 

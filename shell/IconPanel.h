@@ -25,10 +25,13 @@ public:
 
     QString folder() const;
     QListWidgetItem *SelectedIcon() const { return m_selectedIcon; }
+    void clearSelectedIcon() { m_selectedIcon = nullptr; }
     // The entity closes: no icon stays chosen and a marking in progress ends, so the next
     // entity starts outside marking mode.
     void entityClosed();
     TfrmPreviewImage *preview() const { return m_preview; }
+    // The folder picker; the video import hands it the folder of the frames.
+    TBrowseForFolder &BrowseForFolder1() const { return *m_browseForFolder; }
 
     // The folder picker BrowseForFolder1 (it opens where the last choice was), then
     // openFolder with the chosen folder.

@@ -7,7 +7,7 @@
 
 LibraryDialogContext libraryDialogContext(const Tfrmeditor &window)
 {
-    return {LibraryStore(window.programFolder()), window.languageTexts(), window.LanguageFile,
+    return {LibraryStore(window.dataFolder()), window.languageTexts(), window.LanguageFile,
             window.messages(), window.linkSender()};
 }
 

@@ -1,32 +1,18 @@
 #include "shell/StartChoice.h"
 
+#include "shell/CommandLineOptions.h"
 #include "shell/EditorConfig.h"
-
-namespace {
-
-struct Language
-{
-    const char *number;
-    const char *file;
-    const char *name;
-};
-
-constexpr Language languages[] = {
-    {"1", "greek2.txt", "Greek"},
-    {"2", "english2.txt", "English"},
-    {"3", "french2.txt", "French"},
-    {"4", "Portuguese2.txt", "Portuguese"},
-    {"5", "spanish2.txt", "Spanish"},
-};
-
-} // namespace
+#include "shell/EditorLanguages.h"
 
 StartChoice StartChoice::fromCommandLine(const QStringList &parameters,
                                          const QString &programFolder, const IniFile &config)
 {
     StartChoice choice;
-    if (parameters.isEmpty()) {
+    const bool options = CommandLineOptions::areOptions(parameters);
+    if (parameters.isEmpty() || options) {
         choice.languageFile = programFolder + QStringLiteral("english2.txt");
+        if (options)
+            choice.fileToOpen = CommandLineOptions::parse(parameters).fileToOpen;
         return choice;
     }
 
@@ -40,7 +26,7 @@ StartChoice StartChoice::fromCommandLine(const QStringList &parameters,
         choice.languageName = QStringLiteral("English");
         return choice;
     }
-    for (const Language &language : languages) {
+    for (const EditorLanguage &language : editorLanguages()) {
         if (second == QLatin1String(language.number)) {
             choice.languageFile = programFolder + QLatin1String(language.file);
             choice.languageName = QLatin1String(language.name);

@@ -1,10 +1,15 @@
 #include "shell/Tfrmeditor.h"
 
+#include "core/DataFolder.h"
 #include "core/EditorVersion.h"
 #include "core/IniFile.h"
 #include "model/EntityManager.h"
 #include "shell/EditCommands.h"
+#include "registration/ControlRegistration.h"
+#include "registration/ControlRegistry.h"
 #include "shell/EditorConfig.h"
+#include "shell/EditorLink.h"
+#include "shell/EditorShortcuts.h"
 #include "shell/EntityCommands.h"
 #include "shell/EntityPanel.h"
 #include "shell/FileDialogs.h"
@@ -16,6 +21,9 @@
 #include "shell/PropertyStateCommands.h"
 #include "shell/RecoveryKeeper.h"
 #include "shell/StartChoice.h"
+#include "shell/TestModeCommands.h"
+#include "shell/TUserControl1.h"
+#include "shell/VideoFrameImport.h"
 #include "shell/WindowTitle.h"
 #include "views/DialogLook.h"
 #include "views/StatesViews.h"
@@ -44,25 +52,32 @@ const QString ModellerParameterLogLine = QStringLiteral("Η παράμετρος
 
 EditorStart EditorStart::fromApplication()
 {
-    return {QCoreApplication::applicationDirPath() + u'/', QCoreApplication::arguments().mid(1),
+    const QString programFolder = QCoreApplication::applicationDirPath() + u'/';
+    return {programFolder, QCoreApplication::arguments().mid(1),
+            DataFolder::forRunningProgram(programFolder),
             QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
                 + QStringLiteral("/recovery")};
 }
 
 Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
     : m_start(start)
+    , m_dataFolder(start.dataFolder.isEmpty() ? start.programFolder : start.dataFolder)
+    // The defaults are copied before "ostrel.cfg" is read from the data folder.
+    , m_dataFolderReady(DataFolder::prepare(m_dataFolder, start.programFolder))
     , m_choice(StartChoice::fromCommandLine(start.parameters, start.programFolder,
-                                            IniFile(start.programFolder + EditorConfig::FileName)))
+                                            IniFile(m_dataFolder + EditorConfig::FileName)))
     , m_ownMessages(messages ? nullptr
                              : std::make_unique<MessageBoxUserMessages>(
                                    this, [this] { return m_applicationTitle; }))
     , m_messages(messages ? messages : m_ownMessages.get())
     , m_controls(buildEditorControls(*this))
+    , m_dialogTranslations(start.programFolder)
+    , m_link(std::make_unique<EditorLink>(*this, start, m_log))
     , m_platformFileDialogs(std::make_unique<PlatformFileDialogs>())
     , m_fileDialogs(m_platformFileDialogs.get())
     , m_recovery(new RecoveryKeeper(*this, start.recoveryFolder,
                                     EditorConfig::recoveryIntervalSeconds(
-                                        IniFile(start.programFolder + EditorConfig::FileName))))
+                                        IniFile(m_dataFolder + EditorConfig::FileName))))
     , m_applicationTitle(BuiltInCaption)
 {
     setObjectName(QStringLiteral("frmeditor"));
@@ -73,12 +88,32 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
     m_timerSendHandle.setInterval(WindowHandleDelayMs);
     m_timerSendHandle.setSingleShot(true);
     connect(&m_timerSendHandle, &QTimer::timeout, this, &Tfrmeditor::windowHandleDue);
+    connect(m_link.get(), &EditorLink::listenerUnavailable, this, &Tfrmeditor::listenerUnavailable);
 
     connectCommands();
+    assignEditorShortcuts(m_controls);
     setStartCommandStates();
+    FormCreate();
+    if (!m_dataFolderReady)
+        m_messages->error(tr("The folder %1 cannot be created.").arg(m_dataFolder));
 }
 
-Tfrmeditor::~Tfrmeditor() = default;
+Tfrmeditor::~Tfrmeditor()
+{
+    // The control's face is a child of the icon panel: released before the panel goes.
+    m_captureControl.reset();
+}
+
+void Tfrmeditor::FormCreate()
+{
+    RegisterShippedControls(m_start.programFolder, *m_messages);
+    m_captureControl = TUserControl1::create(m_controls.pnlImagesTouse, ControlRegistry());
+}
+
+LinkMessageSender &Tfrmeditor::linkSender() const
+{
+    return m_otherLinkSender ? *m_otherLinkSender : m_link->sender();
+}
 
 void Tfrmeditor::connectCommands()
 {
@@ -118,13 +153,13 @@ void Tfrmeditor::connectPropertyCommands()
 void Tfrmeditor::setStartCommandStates()
 {
     const EditorControls &c = m_controls;
-    // The new logical entity is never offered; the property pop-up and the video
-    // import wait for their commands; "Ανάθεση" waits for a picture.
+    // The new logical entity is never offered; the property pop-up waits for its
+    // command; "Ανάθεση" waits for a picture.
     for (QAction *action : {c.menuNewLogical, c.N6, c.Savemenu, c.menuSaveAs,
                             c.menuDiorthosiIdiotitas, c.N18, c.menuDiagrafiIdiotitas})
         action->setEnabled(false);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             c.btnImportVideoFrames, c.btnCompleteIconAssign, c.btnStopDokimi})
+             c.btnCompleteIconAssign, c.btnStopDokimi})
         control->setEnabled(false);
     disableEntityCommands();
     showPage(c.TabSheetBlank);
@@ -157,6 +192,8 @@ void Tfrmeditor::FormShow()
 {
     // Asked before anything starts, so that no link message arrives during the question.
     m_recovery->askToRestore(m_choice.languageFile);
+    if (m_choice.modellerMode)
+        m_link->start();
     if (m_choice.firstParameterIsModeller)
         m_log.append(ModellerParameterLogLine);
     LanguageFile = m_choice.languageFile;
@@ -172,6 +209,14 @@ void Tfrmeditor::FormShow()
     SendBuffer.clear();
     LinkStarted = false;
     m_timerSendHandle.start();
+    if (!m_choice.fileToOpen.isEmpty())
+        QMetaObject::invokeMethod(this, &Tfrmeditor::openFromCommandLine, Qt::QueuedConnection);
+}
+
+void Tfrmeditor::openFromCommandLine()
+{
+    m_entityCommands->LoadEntity(m_choice.fileToOpen);
+    m_entityCommands->AddRecent(m_choice.fileToOpen);
 }
 
 void Tfrmeditor::createStatesViews()
@@ -191,6 +236,8 @@ void Tfrmeditor::createCommandGroups()
     m_editCommands = new EditCommands(*this, *m_entityPanel);
     m_iconPanel = new IconPanel(*this);
     m_entityCommands = new EntityCommands(*this, *m_entityPanel);
+    m_testMode = new TestModeCommands(*this, *m_link);
+    new VideoFrameImport(*this, *m_iconPanel);
     connect(m_entityPanel, &EntityPanel::editPropertyRequested, m_propertyCommands,
             &PropertyCommands::menuDiorthosiIdiotitasClick);
     connect(m_propertyCommands, &PropertyCommands::propertiesChanged, m_entityPanel,
@@ -207,6 +254,7 @@ void Tfrmeditor::applyLanguageFile()
 {
     if (!m_texts.apply(LanguageFile))
         return;
+    m_dialogTranslations.follow(LanguageFile);
     applyLanguageToControls(m_controls, m_texts);
     m_applicationTitle = m_texts.text(92);
     setWindowTitle(m_applicationTitle);
@@ -333,5 +381,8 @@ void Tfrmeditor::closeEvent(QCloseEvent *event)
         return;
     }
     ClearEditor();
+    if (m_testMode)
+        m_testMode->endRunningTest();
+    m_link->close();
     event->accept();
 }

@@ -5,6 +5,7 @@
 #include "shell/DiagnosticLog.h"
 #include "shell/EditStep.h"
 #include "shell/EditorControls.h"
+#include "shell/StandardDialogTranslations.h"
 #include "shell/StartChoice.h"
 
 #include <QByteArray>
@@ -17,21 +18,28 @@
 
 class EditCommands;
 class RecoveryKeeper;
+class EditorLink;
 class EntityCommands;
 class EntityPanel;
 class FileDialogs;
 class IconPanel;
 class PropertyCommands;
 class PropertyStateCommands;
+class TestModeCommands;
 class StatesViews;
+class TUserControl1;
 class TEntityManager;
 class UserMessages;
 
-// Where the editor starts from: its program folder and its command line.
+// Where the editor starts from: its program folder, its command line and the folder
+// it writes to.
 struct EditorStart
 {
     QString programFolder;  // the running program's folder, ending with "/"
     QStringList parameters; // the command line without the program's own name
+    // Where `activelibraries`, "temp" and "ostrel.cfg" live (DataFolder), ending with
+    // "/"; the program folder when left empty.
+    QString dataFolder = {};
     // The user's folder of recovery copies of unsaved work; none are kept when empty.
     QString recoveryFolder = {};
 
@@ -66,8 +74,8 @@ public:
     TEntityManager *entityManager() const { return m_entityManager.get(); }
     UserMessages &messages() const { return *m_messages; }
     // Where the library dialogs and the entity commands send their notices for the
-    // modeller; the notices are dropped until the modeller link carries them.
-    LinkMessageSender &linkSender() const { return m_otherLinkSender ? *m_otherLinkSender : *m_linkSender; }
+    // modeller: the modeller link, which drops them while it is not connected.
+    LinkMessageSender &linkSender() const;
     // Hands the notices to another sender, which must outlive the window; null returns
     // to the window's own.
     void setLinkSender(LinkMessageSender *sender) { m_otherLinkSender = sender; }
@@ -77,7 +85,11 @@ public:
     // The property commands; the entity panel's property labels open the edit command
     // and are rebuilt on propertiesChanged.
     PropertyCommands &propertyCommands() const { return *m_propertyCommands; }
+    // Language files and controls are read from the program folder; everything the
+    // editor writes (`activelibraries`, "temp", "ostrel.cfg") goes to the data folder,
+    // which is the program folder unless that one is read-only.
     QString programFolder() const { return m_start.programFolder; }
+    QString dataFolder() const { return m_dataFolder; }
     bool isModellerMode() const { return m_choice.modellerMode; }
     // The application's title: language text 92 once a language file is applied;
     // message boxes carry it.
@@ -85,6 +97,8 @@ public:
     const QTimer &windowHandleTimer() const { return m_timerSendHandle; }
     // The prompt of the picture label, as the language file last gave it.
     QString iconPrompt() const { return m_iconPrompt; }
+    // The hidden frame-capture control (CaptureControl); null when it could not be created.
+    TUserControl1 *captureControl() const { return m_captureControl.get(); }
     // The command groups; null until the window is first shown.
     EntityPanel *entityPanel() const { return m_entityPanel; }
     IconPanel *iconPanel() const { return m_iconPanel; }
@@ -99,7 +113,8 @@ public:
     FileDialogs &fileDialogs() const { return *m_fileDialogs; }
     void setFileDialogs(FileDialogs *dialogs);
 
-    // Applies LanguageFile to captions and hints and reads the language texts anew.
+    // Applies LanguageFile to captions and hints and reads the language texts anew; the
+    // buttons and dialogs Qt draws follow it.
     void applyLanguageFile();
     // Sets the enabled state of the entity-dependent commands.
     void RefreshCommands();
@@ -120,13 +135,19 @@ signals:
     // The window-handle timer's one tick, 3000 ms after the window was first shown;
     // the modeller link sends the window handle then, when it is connected.
     void windowHandleDue();
+    // In modeller mode the listener's port could not be had: the program must end.
+    void listenerUnavailable();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Registers the shipped controls and creates the capture control.
+    void FormCreate();
     void FormShow();
+    // `ostrel --open FILE`, once the window is up: the load command's work on FILE.
+    void openFromCommandLine();
     void createStatesViews();
     void createCommandGroups();
     // The page switch of the user (tabs); the window's own switches go through showPage.
@@ -138,16 +159,20 @@ private:
     bool hasEntityWithStates() const;
 
     EditorStart m_start;
+    QString m_dataFolder;
+    bool m_dataFolderReady;
     StartChoice m_choice;
     std::unique_ptr<UserMessages> m_ownMessages;
     UserMessages *m_messages;
-    std::unique_ptr<LinkMessageSender> m_linkSender = std::make_unique<DroppingLinkMessageSender>();
     LinkMessageSender *m_otherLinkSender = nullptr;
     EditorControls m_controls;
     LanguageTexts m_texts;
+    StandardDialogTranslations m_dialogTranslations;
     DiagnosticLog m_log;
+    std::unique_ptr<EditorLink> m_link; // goes before the log it writes to
     std::unique_ptr<TEntityManager> m_entityManager;
     std::unique_ptr<StatesViews> m_statesViews;
+    std::unique_ptr<TUserControl1> m_captureControl;
     std::unique_ptr<FileDialogs> m_platformFileDialogs;
     FileDialogs *m_fileDialogs;
     EntityPanel *m_entityPanel = nullptr;
@@ -157,6 +182,7 @@ private:
     RecoveryKeeper *m_recovery;
     PropertyCommands *m_propertyCommands = nullptr;
     PropertyStateCommands *m_propertyStateCommands = nullptr;
+    TestModeCommands *m_testMode = nullptr;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
     QString m_applicationTitle;

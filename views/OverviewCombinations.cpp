@@ -6,6 +6,7 @@
 #include "views/GeneralNumberText.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -142,6 +143,7 @@ void OverviewCombinations::ClearOverview()
     releaseRows();
     m_placed.clear();
     m_slots.clear();
+    m_indexedSlots = 0;
     m_dropCells.clear();
     m_currentCell.reset();
     m_currentCombination.reset();
@@ -341,15 +343,23 @@ void OverviewCombinations::forEachCombination(int group,
 
 qint32 OverviewCombinations::slotFor(TModEntityKatastasi *entityState)
 {
+    indexPlacedStates();
     const auto [found, added] = m_slots.try_emplace(entityState, qint32(m_placed.size()));
     if (added) {
         m_placed.push_back({entityState, entityState->Color, entityState->IconFile});
+        m_indexedSlots = m_placed.size();
     } else {
         PlacedState &placed = m_placed[size_t(found->second)];
         placed.color = entityState->Color;
         placed.iconFile = entityState->IconFile;
     }
     return found->second;
+}
+
+void OverviewCombinations::indexPlacedStates()
+{
+    for (; m_indexedSlots < m_placed.size(); ++m_indexedSlots)
+        m_slots.try_emplace(m_placed[m_indexedSlots].state, qint32(m_indexedSlots));
 }
 
 std::vector<int>
@@ -441,6 +451,7 @@ void OverviewCombinations::PlaceEntityState(TModEntityKatastasi *entityState)
 
 void OverviewCombinations::ForgetEntityState(const TModEntityKatastasi *entityState)
 {
+    indexPlacedStates();
     const auto found = m_slots.find(entityState);
     if (found != m_slots.end()) {
         std::replace(m_cover.begin(), m_cover.end(), found->second, NotCovered);
@@ -472,8 +483,7 @@ TModEntityKatastasi *OverviewCombinations::AssignIconToCombination(int column, i
     TModellerSimpleEntity *entity = withStates(m_manager.Entity.get());
     if (!holdsCombination({column, row}) || !entity)
         return nullptr;
-    m_manager.CurrentPicture = file;
-    const quint32 color = DrawEntityStateColor(*QRandomGenerator::global());
+    TModEntityKatastasi *entityState = newEntityState(*entity, file);
 
     // The same states, in the same order, as marking the combination's cells in the
     // states grid and linking the marks would give: row by row, column by column.
@@ -490,7 +500,6 @@ TModEntityKatastasi *OverviewCombinations::AssignIconToCombination(int column, i
     std::sort(cells.begin(), cells.end());
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
 
-    TModEntityKatastasi *entityState = entity->AddEntityState(file, color);
     for (const auto &[property, state] : cells)
         linkStates(entityState, entity->Properties[size_t(property)]->States[size_t(state)].get());
     if (bindsOnlyItsCell(group, cells)) {
@@ -500,6 +509,90 @@ TModEntityKatastasi *OverviewCombinations::AssignIconToCombination(int column, i
         PlaceEntityState(entityState);
     }
     return entityState;
+}
+
+TModEntityKatastasi *OverviewCombinations::newEntityState(TModellerSimpleEntity &entity,
+                                                          const QString &file)
+{
+    m_manager.CurrentPicture = file;
+    return entity.AddEntityState(file, DrawEntityStateColor(*QRandomGenerator::global()));
+}
+
+void OverviewCombinations::AssignIconsInReadingOrder(
+    const std::function<QString(int row)> &nextFile)
+{
+    TModellerSimpleEntity *entity = withStates(m_manager.Entity.get());
+    const PositionStates states =
+        entity && m_placed.empty() ? statesByPosition(*entity) : PositionStates();
+    if (states.empty()) {
+        for (int row = 1; row <= GroupCount(); ++row) {
+            for (int column = 1; column <= m_groups[size_t(row - 1)].cellCount; ++column)
+                AssignIconToCombination(column, row, nextFile(row));
+        }
+        return;
+    }
+    const auto changed = qScopeGuard([this] { emit contentChanged(); });
+    reserveOwnStates(*entity, states);
+    for (int group = 0; group < GroupCount(); ++group)
+        assignOwnStates(group, *entity, states, nextFile);
+}
+
+OverviewCombinations::PositionStates
+OverviewCombinations::statesByPosition(const TModellerSimpleEntity &entity) const
+{
+    PositionStates states(m_properties.size());
+    for (size_t position = 0; position < m_properties.size(); ++position) {
+        const PropertySnapshot &snapshot = m_properties[position];
+        if (entity.IndexOfProperty(snapshot.name) != int(position))
+            return {};
+        const TModProperty &property = *entity.Properties[position];
+        if (snapshot.stateCount > int(property.States.size()))
+            return {};
+        for (int s = 0; s < snapshot.stateCount; ++s)
+            states[position].push_back(property.States[size_t(s)].get());
+    }
+    return states;
+}
+
+void OverviewCombinations::reserveOwnStates(TModellerSimpleEntity &entity,
+                                            const PositionStates &states)
+{
+    entity.EntityStates.reserve(entity.EntityStates.size() + m_cover.size());
+    m_placed.reserve(m_cover.size());
+    // A state of one property is in one combination for each choice, of every other
+    // property, of one of its states or of none: the product of (count + 1) over them.
+    const qint64 product = TotalCombinations() + 1;
+    for (size_t position = 0; position < states.size(); ++position) {
+        const qint64 uses = product / (m_properties[position].stateCount + 1);
+        for (TModPropertyState *state : states[position])
+            state->EntityStates.reserve(state->EntityStates.size() + uses);
+    }
+}
+
+void OverviewCombinations::assignOwnStates(int group, TModellerSimpleEntity &entity,
+                                           const PositionStates &states,
+                                           const std::function<QString(int row)> &nextFile)
+{
+    const GroupRecord &record = m_groups[size_t(group)];
+    const int *members = m_members.data() + record.firstMember;
+    std::vector<int> digits(size_t(record.memberCount), 0);
+    for (int index = 0; index < record.cellCount; ++index) {
+        const QString file = nextFile(group + 1);
+        TModEntityKatastasi *entityState = newEntityState(entity, file);
+        entityState->PropertyStates.reserve(record.memberCount);
+        for (int position = 0; position < record.memberCount; ++position) {
+            linkStates(entityState,
+                       states[size_t(members[position])][size_t(digits[size_t(position)])]);
+        }
+        m_cover[size_t(record.firstCell + index)] = qint32(m_placed.size());
+        m_placed.push_back({entityState, entityState->Color, file});
+        // The next combination: the first position varies fastest.
+        for (int position = 0; position < record.memberCount; ++position) {
+            if (++digits[size_t(position)] < m_properties[size_t(members[position])].stateCount)
+                break;
+            digits[size_t(position)] = 0;
+        }
+    }
 }
 
 // ---- reading -------------------------------------------------------------------

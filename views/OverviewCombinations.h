@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,7 @@
 class TEntityManager;
 class TModEntityKatastasi;
 class TModPropertyState;
+class TModellerSimpleEntity;
 class UserMessages;
 class OverviewCombinations;
 
@@ -30,6 +32,7 @@ class OverviewCombinations;
 //     for each property: AddPropertyStateCount(number of its states);
 //     BuildCombinations();
 //     for each entity state: PlaceEntityState(state);   // or AssignIconToCombination
+//     // or, a reader giving every combination its own: AssignIconsInReadingOrder
 //
 // Reading, as the file writers do (row after row, combination after combination):
 //     for (const TCombinedIdiotites &group : overview.Groups())
@@ -152,6 +155,14 @@ public:
     // CurrentPicture becomes the file, as choosing a picture does. Returns nullptr
     // when the cell holds no combination or the entity has no entity states.
     TModEntityKatastasi *AssignIconToCombination(int column, int row, const QString &file);
+    // A file reader's filling: every combination in reading order (row after row,
+    // combination after combination) gets the file nextFile(row) returns, as
+    // AssignIconToCombination(column, row, nextFile(row)) for each in turn would.
+    // When the rows still follow from the entity and nothing is placed yet (as after
+    // the reader's rebuild), each combination's property states and slot follow from
+    // its place, so nothing is looked up. An exception from nextFile ends the filling,
+    // the combinations before it keeping their entity states.
+    void AssignIconsInReadingOrder(const std::function<QString(int row)> &nextFile);
 
     // Reading --------------------------------------------------------------------
     QList<TCombinedIdiotites> Groups() const;
@@ -223,6 +234,8 @@ private:
         QString iconFile;
     };
     static constexpr qint32 NotCovered = -1;
+    // Property states of every position, by state index.
+    using PositionStates = std::vector<std::vector<TModPropertyState *>>;
 
     void releaseRows();
     // Says so and returns false when the rows would exceed MaxCombinations or take
@@ -254,6 +267,20 @@ private:
     // entity state on that combination only, as PlaceEntityState would find.
     bool bindsOnlyItsCell(int group, const std::vector<std::pair<int, int>> &cells) const;
     qint32 slotFor(TModEntityKatastasi *entityState);
+    // Adds the placed states that a filling appended without indexing to m_slots.
+    void indexPlacedStates();
+    // A new entity state for a chosen picture: it becomes the current picture, and
+    // the colour is drawn by the entity-state colour rule.
+    TModEntityKatastasi *newEntityState(TModellerSimpleEntity &entity, const QString &file);
+    // The live property states of every position, or none when a position's property
+    // is no longer the first of its name at that place in the entity or has fewer
+    // states than its row counts.
+    PositionStates statesByPosition(const TModellerSimpleEntity &entity) const;
+    // Room for one entity state per combination in the entity, the placed states
+    // and the property states' lists, so that the filling never grows them.
+    void reserveOwnStates(TModellerSimpleEntity &entity, const PositionStates &states);
+    void assignOwnStates(int group, TModellerSimpleEntity &entity, const PositionStates &states,
+                         const std::function<QString(int row)> &nextFile);
     const PlacedState *placedAt(int group, int index) const;
     QString liveDescription(const PropertySnapshot &property, int stateIndex) const;
     bool holdsCombination(OverviewCell cell) const;
@@ -273,6 +300,9 @@ private:
     std::vector<qint32> m_cover; // per combination: index into m_placed, or NotCovered
     std::vector<PlacedState> m_placed;
     std::unordered_map<const TModEntityKatastasi *, qint32> m_slots; // index into m_placed
+    // m_placed[0 .. m_indexedSlots) are in m_slots; a filling leaves the rest to the
+    // next look-up, since a load need not look anything up.
+    size_t m_indexedSlots = 0;
     QList<OverviewCell> m_dropCells;
     std::optional<OverviewCell> m_currentCell;
     std::optional<OverviewCell> m_currentCombination;

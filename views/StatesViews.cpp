@@ -167,14 +167,17 @@ void StatesViews::menuEpiskopisiClick()
     ShowCurrentIcon();
 }
 
-QImage StatesViews::MakeThumbnail(const QString &file)
+QImage StatesViews::MakeThumbnail(const QString &file, qreal devicePixelRatio)
 {
     const QImage picture(file);
     if (picture.isNull())
         return {};
-    return picture
-        .scaled(ThumbnailWidth, ThumbnailHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    QImage thumbnail = picture
+        .scaled(QSize(ThumbnailWidth, ThumbnailHeight) * devicePixelRatio, Qt::IgnoreAspectRatio,
+                Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
+    thumbnail.setDevicePixelRatio(devicePixelRatio);
+    return thumbnail;
 }
 
 void StatesViews::ShowCurrentIcon()
@@ -184,7 +187,7 @@ void StatesViews::ShowCurrentIcon()
     TModEntityKatastasi *entityState = combination ? combination->EntityState() : nullptr;
     if (!entityState || combination->IconFile().isEmpty())
         return;
-    const QImage thumbnail = MakeThumbnail(combination->IconFile());
+    const QImage thumbnail = MakeThumbnail(combination->IconFile(), m_grid->devicePixelRatioF());
     if (thumbnail.isNull()) {
         m_messages.error(tr("The picture %1 cannot be read.").arg(combination->IconFile()));
         return;

@@ -49,9 +49,10 @@ public:
     // For the commands that remove entity states: lets the overview drop their coverings.
     EntityStateForgetter entityStateForgetter();
 
-    // A 60 x 42 picture with the file's picture stretched over it; a null image when
-    // the file cannot be read as a picture.
-    static QImage MakeThumbnail(const QString &file);
+    // A 60 x 42 picture with the file's picture stretched over it, at the resolution of
+    // a screen with this device pixel ratio, so that it is sharp there; a null image
+    // when the file cannot be read as a picture.
+    static QImage MakeThumbnail(const QString &file, qreal devicePixelRatio = 1.0);
 
 public slots:
     // The refresh: rebuilds the overview from the entity (hourglass, status texts

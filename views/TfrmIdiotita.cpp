@@ -141,6 +141,8 @@ void TfrmIdiotita::buildNameTypeAndDescription(QGridLayout *grid)
     m_memoEntityDescription = named(new QPlainTextEdit(this), "memoEntityDescription");
     m_memoEntityDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memoEntityDescription->setFixedHeight(DescriptionHeight);
+    // Tab goes on to the next field, so the dialog can be filled in by keyboard alone.
+    m_memoEntityDescription->setTabChangesFocus(true);
 
     grid->addWidget(Label(1), 0, 0);
     grid->addWidget(m_edtName, 0, 1);

@@ -2,12 +2,14 @@
 // its overview and entity states, and writes TARGET as XML (a name ending in ".xml" in
 // any case, with its images folder) or as MOF (any other name). Messages go to standard
 // error; any refusal or error ends with exit code 1. Pictures read from a MOF file
-// are cached in "temp/" of the program's own folder.
+// are cached in "temp/" of the data folder: the program's own folder, or the user's data
+// folder when the program is installed read-only.
 
+#include "core/DataFolder.h"
 #include "core/LanguageTexts.h"
 #include "entityfiles/EntityFiles.h"
 #include "entityfiles/EntityOverview.h"
-#include "entityfiles/convert/StderrUserMessages.h"
+#include "core/StderrUserMessages.h"
 #include "model/EntityManager.h"
 #include "views/OverviewCombinations.h"
 
@@ -40,7 +42,8 @@ int main(int argc, char *argv[])
     const LanguageTexts texts;
     TEntityManager manager(texts, messages);
     OverviewCombinations overview(manager, messages);
-    EntityFiles files(manager, overview, QCoreApplication::applicationDirPath() + u'/');
+    EntityFiles files(manager, overview,
+                      DataFolder::forRunningProgram(QCoreApplication::applicationDirPath() + u'/'));
 
     if (!files.LoadEntityFile(source) || !manager.Entity || messages.anyReported()) {
         std::fprintf(stderr, "ostrel-convert: %s was not read\n", qPrintable(source));

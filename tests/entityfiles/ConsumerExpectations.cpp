@@ -26,24 +26,25 @@ const QHash<int, QString> ObjectClasses{{int(EntityKind::Plain), QStringLiteral(
 
 // State ends in general format with up to 15 significant digits, period form.
 const QMap<double, QString> GeneralTexts{
-    {0.0, "0"},     {50.0, "50"},     {51.0, "51"},   {120.0, "120"}, {3.125, "3.125"},
-    {3.225, "3.225"}, {6.25, "6.25"}, {6.35, "6.35"}, {12.5, "12.5"}, {2.0, "2"},
-    {8.0, "8"},
-    // The editor's own three states of 0 to 100.
-    {33.0, "33"},   {34.0, "34"},     {66.0, "66"},   {67.0, "67"},   {100.0, "100"}};
+    {0.0, "0"},       {33.0, "33"},     {34.0, "34"},   {50.0, "50"},   {51.0, "51"},
+    {66.0, "66"},     {67.0, "67"},     {100.0, "100"}, {120.0, "120"}, {3.125, "3.125"},
+    {3.225, "3.225"}, {6.25, "6.25"},   {6.35, "6.35"}, {12.5, "12.5"}, {2.0, "2"},
+    {8.0, "8"}};
 
 // INTEGER state ends as the MOF file stores them: rounded half to even.
-const QMap<double, int> StoredIntegers{{0.0, 0},   {50.0, 50}, {51.0, 51},
-                                       {120.0, 120}, {2.5, 2},  {7.5, 8}};
+const QMap<double, int> StoredIntegers{{0.0, 0},     {33.0, 33},   {34.0, 34}, {50.0, 50},
+                                       {51.0, 51},   {66.0, 66},   {67.0, 67}, {100.0, 100},
+                                       {120.0, 120}, {2.5, 2},     {7.5, 8}};
 
 // What the decoder prints for a "float" text: the exact decimal expansion of the
 // single-precision number it makes of it.
 const QHash<QString, QString> FloatExpansions{
-    {"0", "0"},       {"50", "50"},       {"51", "51"},
-    {"120", "120"},   {"3.125", "3.125"}, {"3.225", "3.224999904632568359375"},
+    {"0", "0"},       {"33", "33"},       {"34", "34"},
+    {"50", "50"},     {"51", "51"},       {"66", "66"},
+    {"67", "67"},     {"100", "100"},     {"120", "120"},
+    {"3.125", "3.125"}, {"3.225", "3.224999904632568359375"},
     {"6.25", "6.25"}, {"6.35", "6.349999904632568359375"},
-    {"12.5", "12.5"}, {"0.5", "0.5"},     {"2", "2"},   {"8", "8"},
-    {"33", "33"},     {"34", "34"},       {"66", "66"}, {"67", "67"}, {"100", "100"}};
+    {"12.5", "12.5"}, {"0.5", "0.5"},     {"2", "2"},   {"8", "8"}};
 
 // Eventual rows' colours: the signed 32-bit decimal of their bits.
 const QHash<quint32, QString> ColourTexts{{0xFF8080u, "16744576"},

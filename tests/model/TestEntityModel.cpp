@@ -279,9 +279,14 @@ private slots:
         QCOMPARE((color >> 8) & 0xFF, expected[1]);
         QCOMPARE(color & 0xFF, expected[2]);
         QCOMPARE(color >> 24, 0u);
+        // Every later colour goes on with the generator as bounded() would.
         for (int i = 0; i < 1000; ++i) {
             const quint32 c = DrawEntityStateColor(random);
             QVERIFY((c & 0xFF) <= 253 && ((c >> 8) & 0xFF) <= 253 && ((c >> 16) & 0xFF) <= 253);
+            for (int shift : {16, 8, 0}) {
+                const quint32 first = replay.bounded(155u);
+                QCOMPARE((c >> shift) & 0xFF, first + replay.bounded(100u));
+            }
         }
     }
 };

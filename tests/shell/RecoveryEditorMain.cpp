@@ -16,7 +16,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (argc < 3)
         return 2;
-    Tfrmeditor frmeditor(EditorStart{QString::fromLocal8Bit(argv[1]), {}, QString::fromLocal8Bit(argv[2])});
+    Tfrmeditor frmeditor(
+        EditorStart{QString::fromLocal8Bit(argv[1]), {}, {}, QString::fromLocal8Bit(argv[2])});
     writeRecoveryCopyOnTermination(frmeditor);
     frmeditor.show();
     const EditorControls &c = frmeditor.controls();

@@ -5,13 +5,19 @@
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
 #include "tests/shell/EditorFixture.h"
+#include "tests/support/ModellerPortsLock.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QSet>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -39,6 +45,27 @@ const QByteArray SmallEnglishFile =
     "106=\"Entity Editor, version \"\n"
     "162=Integer\n"
     "187=Turn a video into pictures\n";
+
+// Asks a yes/no question through the window's own message boxes and answers No;
+// returns the captions of the box's buttons as the user reads them.
+QSet<QString> questionButtons(Tfrmeditor &window)
+{
+    QSet<QString> captions;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answer.stop();
+        for (QAbstractButton *button : box->buttons())
+            captions.insert(button->text().remove(u'&'));
+        box->button(QMessageBox::No)->click();
+    });
+    answer.start();
+    window.messages().confirmYesNo(QStringLiteral("?"));
+    return captions;
+}
 
 } // namespace
 
@@ -107,6 +134,7 @@ private slots:
 
     void modellerWithUnknownLanguageKeepsBuiltInCaptions()
     {
+        const ModellerPortsLock ports;
         ProgramFolder folder;
         folder.write("english2.txt", SmallEnglishFile);
         Editor editor(folder, {"modeller", "9"});
@@ -114,11 +142,14 @@ private slots:
         QVERIFY(editor.window.LanguageFile.isEmpty());
         QVERIFY(editor.window.LanguageName.isEmpty());
         QCOMPARE(editor.c().N1->title(), QStringLiteral("Οντότητα"));
-        QCOMPARE(editor.window.diagnosticLog().lines(), QStringList{"Η παράμετρος ήρθε σωστά!"});
+        // The link starts before the parameters are looked at.
+        QCOMPARE(editor.window.diagnosticLog().lines().mid(0, 2),
+                 (QStringList{"Listening....", "Η παράμετρος ήρθε σωστά!"}));
     }
 
     void modellerAloneTakesTheConfiguredDefault()
     {
+        const ModellerPortsLock ports;
         ProgramFolder folder;
         folder.write("ostrel.cfg", "[languages]\ndef=french2.txt\n");
         folder.write("french2.txt", "[frmeditor]\n51=Entité\n92=Éditeur\n");
@@ -126,7 +157,7 @@ private slots:
         QCOMPARE(editor.window.LanguageFile, folder.path() + "french2.txt");
         QCOMPARE(editor.window.LanguageName, QStringLiteral("English"));
         QCOMPARE(editor.c().N1->title(), QStringLiteral("Entité"));
-        QCOMPARE(editor.window.diagnosticLog().lines().size(), 1);
+        QCOMPARE(editor.window.diagnosticLog().lines().value(1), QStringLiteral("Η παράμετρος ήρθε σωστά!"));
     }
 
     void shippedEnglishFileGivesEnglishCaptions()
@@ -138,6 +169,27 @@ private slots:
         QCOMPARE(editor.c().N1->title(), english.readString("frmeditor", "51"));
         QVERIFY(editor.c().N1->title() != QStringLiteral("Οντότητα"));
         QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor"));
+    }
+
+    void questionButtonsFollowTheLanguageFile()
+    {
+        ProgramFolder folder;
+        folder.copyFromBuild("english2.txt");
+        folder.copyFromBuild("greek2.txt");
+        QVERIFY(QDir(folder.path()).mkdir("translations"));
+        folder.copyFromBuild("translations/qtbase_el.qm");
+        Tfrmeditor window(EditorStart{folder.path(), {}});
+        window.show();
+        QCOMPARE(questionButtons(window), (QSet<QString>{"Yes", "No"}));
+
+        // A language change through the modeller applies another file the same way.
+        window.LanguageFile = folder.path() + "greek2.txt";
+        window.applyLanguageFile();
+        QCOMPARE(questionButtons(window), (QSet<QString>{"Ναι", "Όχι"}));
+
+        window.LanguageFile = folder.path() + "english2.txt";
+        window.applyLanguageFile();
+        QCOMPARE(questionButtons(window), (QSet<QString>{"Yes", "No"}));
     }
 
     void commandStatesAfterStart_data()
@@ -286,6 +338,77 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(due.count(), 1);
         QVERIFY(!editor.window.windowHandleTimer().isActive());
+    }
+
+    void openOptionLoadsTheFileStandalone_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("XML") << "simple.xml";
+        QTest::newRow("MOF") << "simple.mof";
+    }
+
+    void openOptionLoadsTheFileStandalone()
+    {
+        QFETCH(QString, file);
+        ProgramFolder folder;
+        const QString path = folder.path() + "files/" + file;
+        QVERIFY(QDir().mkpath(folder.path() + "files"));
+        QVERIFY(QFile::copy(QStringLiteral(OSTREL_SAVED_ENTITIES "/") + file, path));
+        Editor editor(folder, {"--open", path});
+        QTRY_COMPARE(editor.window.entityManager()->FileName, path);
+        QCOMPARE(editor.window.entityManager()->Entity->Name, QStringLiteral("Αυτοκίνητο"));
+        QVERIFY(editor.c().pgc1->isVisible());
+        QVERIFY(!editor.window.isModellerMode());
+        // No connection was tried, and the listener, which logs "Listening...." when it
+        // opens its port, never started.
+        QVERIFY(!editor.window.LinkStarted);
+        QVERIFY(editor.window.diagnosticLog().lines().isEmpty());
+        QCOMPARE(IniFile(folder.path() + "ostrel.cfg").readString("recused", "1", ""), path);
+    }
+
+    void openOptionWithoutAFileStartsEmpty()
+    {
+        ProgramFolder folder;
+        Editor editor(folder, {"--open"});
+        QTest::qWait(50);
+        QVERIFY(!editor.window.entityManager()->Entity);
+        QVERIFY(!editor.window.isModellerMode());
+        QVERIFY(editor.messages.texts.isEmpty());
+    }
+
+    void menusShowTheShortcuts_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("keys"); // as the menu shows them
+        QTest::newRow("new simple entity") << "menuNewPosotiki" << "Ctrl+N";
+        QTest::newRow("load") << "LoadMenu" << "Ctrl+O";
+        QTest::newRow("save") << "Savemenu" << "Ctrl+S";
+        QTest::newRow("save as") << "menuSaveAs" << "Ctrl+Shift+S";
+        QTest::newRow("close") << "N15" << "Ctrl+W";
+        QTest::newRow("exit") << "menuitemExit" << "Ctrl+Q";
+        QTest::newRow("new property") << "menunewIdiotita" << "Ins";
+        QTest::newRow("edit property") << "N11" << "F2";
+        QTest::newRow("delete property") << "N14" << "Del";
+    }
+
+    void menusShowTheShortcuts()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, keys);
+        ProgramFolder folder;
+        Editor editor(folder, {});
+        const auto *item = editor.window.findChild<QAction *>(action);
+        QVERIFY(item);
+        QCOMPARE(item->shortcut().toString(QKeySequence::PortableText), keys);
+    }
+
+    void quitKeyClosesTheWindow()
+    {
+        ProgramFolder folder;
+        Editor editor(folder, {});
+        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
+        QTest::keyClick(&editor.window, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!editor.window.isVisible());
     }
 
     void exitClosesTheWindow()

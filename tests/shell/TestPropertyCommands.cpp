@@ -2,6 +2,7 @@
 #include "model/EntityManager.h"
 #include "shell/Tfrmeditor.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/NumberedLanguageFile.h"
 #include "tests/support/Typing.h"
 #include "tests/support/RecordingUserMessages.h"
 #include "views/StatesViews.h"
@@ -30,13 +31,7 @@ struct Editor
 {
     explicit Editor(bool logical = false)
     {
-        QFile file(m_folder.path() + QStringLiteral("/english2.txt"));
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write("[frmeditor]\n");
-            for (int key = LanguageTexts::FirstKey; key <= LanguageTexts::LastKey; ++key)
-                file.write(QStringLiteral("%1=t%1\n").arg(key).toUtf8());
-        }
-        file.close();
+        writeNumberedLanguageFile(m_folder.path() + QStringLiteral("/english2.txt"));
         window = std::make_unique<Tfrmeditor>(EditorStart{m_folder.path() + u'/', {}}, &messages);
         window->show();
         if (logical)

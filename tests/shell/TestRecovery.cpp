@@ -27,7 +27,7 @@ struct Folders
         program.write("ostrel.cfg", "[recovery]\ninterval=" + QByteArray::number(interval) + '\n');
     }
 
-    EditorStart start() const { return {program.path(), {}, recovery.path()}; }
+    EditorStart start() const { return {program.path(), {}, {}, recovery.path()}; }
     int copiesOnDisk() const
     {
         return int(QDir(recovery.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());

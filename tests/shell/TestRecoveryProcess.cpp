@@ -74,7 +74,7 @@ private slots:
 
         RecordingUserMessages messages;
         messages.answerNext(restore ? Answer::Yes : Answer::No);
-        Tfrmeditor window(EditorStart{run.program.path(), {}, run.recovery.path()}, &messages);
+        Tfrmeditor window(EditorStart{run.program.path(), {}, {}, run.recovery.path()}, &messages);
         window.show();
         QCOMPARE(messages.questions.size(), 1);
         QVERIFY(messages.questions[0].contains("\"Rover\""));

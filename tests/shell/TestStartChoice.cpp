@@ -1,7 +1,9 @@
 #include "core/IniFile.h"
+#include "shell/CommandLineOptions.h"
 #include "shell/StartChoice.h"
 #include "shell/WindowTitle.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +37,12 @@ private slots:
         QTest::newRow("case of modeller") << QStringList{"MoDeLLeR", "2"} << QByteArray() << true << true << "english2.txt" << "English";
         QTest::newRow("other first") << QStringList{"x", "1"} << QByteArray() << true << false << "greek2.txt" << "Greek";
         QTest::newRow("extra parameters") << QStringList{"modeller", "3", "z"} << QByteArray() << true << true << "french2.txt" << "French";
+        // A first parameter beginning with "--" is an option of the standalone editor.
+        QTest::newRow("--open") << QStringList{"--open", "/x/Car.mof"} << def << false << false << "english2.txt" << "";
+        QTest::newRow("--open, no file") << QStringList{"--open"} << def << false << false << "english2.txt" << "";
+        QTest::newRow("--version") << QStringList{"--version"} << def << false << false << "english2.txt" << "";
+        QTest::newRow("unknown option") << QStringList{"--modeller", "1"} << def << false << false << "english2.txt" << "";
+        QTest::newRow("single dash is a parameter") << QStringList{"-open", "1"} << def << true << false << "greek2.txt" << "Greek";
     }
 
     void commandLine()
@@ -59,6 +67,82 @@ private slots:
         QCOMPARE(choice.firstParameterIsModeller, modellerLogLine);
         QCOMPARE(choice.languageFile, languageFile.isEmpty() ? QString() : folder + languageFile);
         QCOMPARE(choice.languageName, languageName);
+    }
+
+    void fileToOpen_data()
+    {
+        QTest::addColumn<QStringList>("parameters");
+        QTest::addColumn<QString>("fileToOpen");
+
+        QTest::newRow("standalone") << QStringList() << "";
+        QTest::newRow("--open FILE") << QStringList{"--open", "/x/Car.mof"} << "/x/Car.mof";
+        QTest::newRow("--open=FILE") << QStringList{"--open=/x/Car.xml"} << "/x/Car.xml";
+        QTest::newRow("--open") << QStringList{"--open"} << "";
+        QTest::newRow("modeller") << QStringList{"modeller", "/x/Car.mof"} << "";
+    }
+
+    void fileToOpen()
+    {
+        QFETCH(QStringList, parameters);
+        QFETCH(QString, fileToOpen);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + u'/';
+        const StartChoice choice =
+            StartChoice::fromCommandLine(parameters, folder, IniFile(folder + "ostrel.cfg"));
+        QCOMPARE(choice.fileToOpen, fileToOpen);
+    }
+
+    void relativeFileToOpenIsMadeAbsolute()
+    {
+        const CommandLineOptions options = CommandLineOptions::parse({"--open", "Car.xml"});
+        QCOMPARE(options.fileToOpen, QDir::current().absoluteFilePath("Car.xml"));
+    }
+
+    void options_data()
+    {
+        QTest::addColumn<QStringList>("parameters");
+        QTest::addColumn<int>("request");
+        QTest::addColumn<QString>("error");
+
+        using R = CommandLineOptions::Request;
+        QTest::newRow("--help") << QStringList{"--help"} << int(R::Help) << "";
+        QTest::newRow("--version") << QStringList{"--version"} << int(R::Version) << "";
+        QTest::newRow("--open FILE") << QStringList{"--open", "/a.xml"} << int(R::Edit) << "";
+        QTest::newRow("--open") << QStringList{"--open"} << int(R::Edit) << "";
+        QTest::newRow("--open two files") << QStringList{"--open", "/a", "/b"} << int(R::Invalid) << "--open takes one file";
+        QTest::newRow("--open=FILE more") << QStringList{"--open=/a", "/b"} << int(R::Invalid) << "--open takes no further parameters";
+        QTest::newRow("--version more") << QStringList{"--version", "1"} << int(R::Invalid) << "--version takes no further parameters";
+        QTest::newRow("unknown") << QStringList{"--language", "1"} << int(R::Invalid) << "unknown option --language";
+        QTest::newRow("case matters") << QStringList{"--HELP"} << int(R::Invalid) << "unknown option --HELP";
+    }
+
+    void options()
+    {
+        QFETCH(QStringList, parameters);
+        QFETCH(int, request);
+        QFETCH(QString, error);
+        QVERIFY(CommandLineOptions::areOptions(parameters));
+        const CommandLineOptions options = CommandLineOptions::parse(parameters);
+        QCOMPARE(int(options.request), request);
+        QCOMPARE(options.error, error);
+    }
+
+    void onlyADoubleDashFirstMakesOptions_data()
+    {
+        QTest::addColumn<QStringList>("parameters");
+        QTest::addColumn<bool>("options");
+        QTest::newRow("none") << QStringList() << false;
+        QTest::newRow("modeller") << QStringList{"modeller", "1"} << false;
+        QTest::newRow("single dash") << QStringList{"-h"} << false;
+        QTest::newRow("option second") << QStringList{"modeller", "--help"} << false;
+        QTest::newRow("double dash") << QStringList{"--help"} << true;
+    }
+
+    void onlyADoubleDashFirstMakesOptions()
+    {
+        QFETCH(QStringList, parameters);
+        QFETCH(bool, options);
+        QCOMPARE(CommandLineOptions::areOptions(parameters), options);
     }
 
     void windowTitle_data()

@@ -2,8 +2,11 @@
 #include "views/GeneralNumberText.h"
 #include "views/OverviewCombinations.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <stdexcept>
 
 using Cells = QList<OverviewCell>;
 using StateList = QList<QPair<int, int>>;
@@ -51,6 +54,48 @@ QString shortName(const TCombinedIdiotita &combination)
     for (const TCombinedCoordinates &c : combination.Coordinates())
         parts << c.PropertyName + QString::number(c.StateNumber);
     return parts.join(u' ');
+}
+
+// The entity states and links made, one line each: an entity state's picture and
+// (property, state) positions, a property state's entity states by position in the
+// entity, and the entity state covering each combination.
+QStringList madeStates(EntityBuilder &builder, const OverviewCombinations &overview)
+{
+    const TModEntityStates &made = builder.entity().EntityStates;
+    const auto indexOf = [&made](const TModEntityKatastasi *entityState) {
+        const auto found = std::find_if(made.begin(), made.end(), [entityState](const auto &m) {
+            return m.get() == entityState;
+        });
+        return found == made.end() ? -1 : int(found - made.begin());
+    };
+    QStringList lines;
+    for (const auto &entityState : made) {
+        QString line = entityState->IconFile + u':';
+        for (const TModPropertyState *state : entityState->PropertyStates)
+            line += QStringLiteral(" %1.%2").arg(state->Owner->Name).arg(
+                state->Owner->IndexOfState(state));
+        lines << line;
+    }
+    for (const auto &property : builder.entity().Properties) {
+        for (const auto &state : property->States) {
+            QString line = property->Name + u'.' + QString::number(property->IndexOfState(state.get()))
+                           + u':';
+            for (const TModEntityKatastasi *entityState : state->EntityStates)
+                line += u' ' + QString::number(indexOf(entityState));
+            lines << line;
+        }
+    }
+    for (const TCombinedIdiotites &group : overview.Groups()) {
+        for (int j = 0; j < group.CombinationCount(); ++j) {
+            const TCombinedIdiotita combination = group.Combination(j);
+            lines << QStringLiteral("(%1, %2): %3 %4")
+                         .arg(combination.cell().column)
+                         .arg(combination.cell().row)
+                         .arg(indexOf(combination.EntityState()))
+                         .arg(combination.IconFile());
+        }
+    }
+    return lines;
 }
 
 } // namespace
@@ -306,6 +351,91 @@ private slots:
             }
             refresh(overview, builder);
         }
+    }
+
+    void fillingInReadingOrderAssignsEveryCombination_data()
+    {
+        QTest::addColumn<QList<int>>("stateCounts");
+        QTest::addColumn<QString>("secondName");
+        QTest::newRow("two properties") << QList<int>{2, 3} << QStringLiteral("q");
+        QTest::newRow("five, some of one state") << QList<int>{1, 3, 2, 2, 1} << QStringLiteral("q");
+        // Two properties of one name: each combination is looked up as one by one.
+        QTest::newRow("duplicate names") << QList<int>{2, 3, 2} << QStringLiteral("p");
+    }
+    void fillingInReadingOrderAssignsEveryCombination()
+    {
+        // The filling makes what assigning combination after combination makes, with
+        // the colours drawn in the same order from the same generator.
+        QFETCH(QList<int>, stateCounts);
+        QFETCH(QString, secondName);
+        const auto picture = [](int row, int column) {
+            return QStringLiteral("%1_%2").arg(row).arg(column);
+        };
+        EntityBuilder oneByOne(stateCounts);
+        oneByOne.entity().Properties[1]->Name = secondName;
+        OverviewCombinations assigned(oneByOne.manager, oneByOne.messages);
+        refresh(assigned, oneByOne);
+        for (int row = 1; row <= assigned.GroupCount(); ++row) {
+            for (int column = 1; column <= assigned.Group(row).CombinationCount(); ++column)
+                assigned.AssignIconToCombination(column, row, picture(row, column));
+        }
+
+        EntityBuilder builder(stateCounts);
+        builder.entity().Properties[1]->Name = secondName;
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        QRandomGenerator replay = *QRandomGenerator::global();
+        QSignalSpy changed(&overview, &OverviewCombinations::contentChanged);
+        std::vector<int> columns(size_t(overview.GroupCount()), 0);
+        overview.AssignIconsInReadingOrder([&](int row) {
+            return picture(row, ++columns[size_t(row - 1)]);
+        });
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(madeStates(builder, overview), madeStates(oneByOne, assigned));
+        for (const auto &entityState : builder.entity().EntityStates)
+            QCOMPARE(entityState->Color, DrawEntityStateColor(replay));
+        QCOMPARE(builder.manager.CurrentPicture, oneByOne.manager.CurrentPicture);
+    }
+
+    void fillingStatesFollowTheirPlace()
+    {
+        EntityBuilder builder({2, 3});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        overview.AssignIconsInReadingOrder([](int row) { return QString::number(row); });
+        const QStringList made = madeStates(builder, overview);
+        QCOMPARE(made.mid(0, 11),
+                 QStringList({"1: p.0", "1: p.1", "2: q.0", "2: q.1", "2: q.2", "3: p.0 q.0",
+                              "3: p.1 q.0", "3: p.0 q.1", "3: p.1 q.1", "3: p.0 q.2",
+                              "3: p.1 q.2"}));
+        QCOMPARE(made.mid(11, 5), QStringList({"p.0: 0 5 7 9", "p.1: 1 6 8 10", "q.0: 2 5 6",
+                                               "q.1: 3 7 8", "q.2: 4 9 10"}));
+        QCOMPARE(builder.manager.CurrentPicture, QStringLiteral("3"));
+        QCOMPARE(overview.Combination({6, 3})->Color(), builder.entity().EntityStates[10]->Color);
+
+        // The filled states are found again when one is forgotten or placed anew.
+        overview.ForgetEntityState(builder.entity().EntityStates[6].get());
+        QCOMPARE(overview.Combination({2, 3})->EntityState(), nullptr);
+        TModEntityKatastasi *first = builder.entity().EntityStates[0].get();
+        first->IconFile = QStringLiteral("again.jpg");
+        overview.PlaceEntityState(first);
+        QCOMPARE(overview.Combination({1, 1})->IconFile(), QStringLiteral("again.jpg"));
+        QCOMPARE(coveredCells(overview).size(), 10);
+    }
+
+    void failedFillingKeepsTheCombinationsBefore()
+    {
+        EntityBuilder builder({2, 3});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        int calls = 0;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, overview.AssignIconsInReadingOrder([&](int) {
+            if (++calls == 4)
+                throw std::runtime_error("damaged");
+            return QStringLiteral("a.jpg");
+        }));
+        QCOMPARE(builder.entity().EntityStates.size(), size_t(3));
+        QCOMPARE(coveredCells(overview), Cells({{1, 1}, {2, 1}, {1, 2}}));
     }
 
     void duplicateNamesCoverEveryRowOfThatName()

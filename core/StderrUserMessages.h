@@ -2,8 +2,8 @@
 
 #include "core/UserMessages.h"
 
-// The converter's messages: every text goes to standard error, every question is
-// answered No, and the converter remembers that something was reported.
+// The messages of a command-line tool: every text goes to standard error, every
+// question is answered No, and the tool can tell whether something was reported.
 class StderrUserMessages : public UserMessages
 {
 public:

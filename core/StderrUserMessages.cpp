@@ -1,4 +1,6 @@
-#include "entityfiles/convert/StderrUserMessages.h"
+#include "core/StderrUserMessages.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -27,5 +29,7 @@ UserMessages::Answer StderrUserMessages::confirmYesNoCancel(const QString &text)
 void StderrUserMessages::print(const QString &text)
 {
     m_reported = true;
-    std::fprintf(stderr, "ostrel-convert: %s\n", text.toLocal8Bit().constData());
+    // Prefixed with the tool's name, as command-line tools do.
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 text.toLocal8Bit().constData());
 }

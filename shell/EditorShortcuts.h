@@ -1,0 +1,8 @@
+#pragma once
+
+struct EditorControls;
+
+// The desktop's standard keys on the entity commands (new simple entity, open, save,
+// save as, close, quit) and keys of their own on the property commands (Insert adds,
+// F2 edits, Delete deletes), set on the main menu's items so the menus show them.
+void assignEditorShortcuts(const EditorControls &controls);
