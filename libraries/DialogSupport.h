@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/NamedObject.h"
+
 #include <QDialog>
 #include <QList>
 #include <QSize>
@@ -24,14 +26,6 @@ protected:
 private:
     QSize m_designSize;
 };
-
-// The control, named by its design name so that tests and commands can find it.
-template <typename Control>
-Control *named(Control *control, const char *name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 // A control whose caption (a window's title, a label's or a button's text) a
 // language text replaces.

@@ -1,5 +1,6 @@
 #include "shell/EditorControls.h"
 
+#include "core/NamedObject.h"
 #include "shell/ToolbarGlyphs.h"
 #include "views/GradientBox.h"
 #include "views/IconListWidget.h"
@@ -32,13 +33,6 @@ constexpr quint32 ToolbarOuterColor = 0xC0C0C0;
 constexpr quint32 EntityPageTopColor = 0xEFCCCC;
 constexpr quint32 EntityPageBottomColor = 0xCCCCCC;
 constexpr quint32 GradientMiddleColor = 0xFFFFFF;
-
-template<typename T>
-T *named(T *object, const char *name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
 
 QAction *addItem(QMenu *menu, const char *name, const QString &caption)
 {

@@ -1,6 +1,7 @@
 #include "views/TfrmIdiotita.h"
 
 #include "core/LanguageTexts.h"
+#include "core/NamedObject.h"
 #include "model/DataType.h"
 #include "model/Entity.h"
 #include "model/GeneralProcedures.h"
@@ -33,13 +34,6 @@ constexpr int EventualColumnWidths[EventualColumnCount] = {64, 223, 64};
 constexpr int ColourRole = Qt::UserRole;
 constexpr int NumberFieldWidth = 90;
 constexpr int DescriptionHeight = 66;
-
-template<typename T>
-T *named(T *object, const char *name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
 
 // Column 0 shows the row's colour in a rectangle inset by 2 pixels; the name and
 // value cells hand every keystroke to the table, which writes it into the row.
