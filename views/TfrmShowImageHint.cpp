@@ -74,7 +74,9 @@ void TfrmShowImageHint::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(QPen(colorOf(Colors::Navy), 2));
-    painter.drawPolygon(balloonOutline(size()));
+    // A 2-pixel pen centred on the window's right and bottom edges would fall outside the
+    // shape: the outline is drawn inside it, so all four sides show.
+    painter.drawPolygon(balloonOutline(size() - QSize(2, 2)).translated(1, 1));
 }
 
 void TfrmShowImageHint::showEvent(QShowEvent *event)

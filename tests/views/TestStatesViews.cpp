@@ -150,7 +150,14 @@ private slots:
 
         QImage image(hint.size(), QImage::Format_RGB32);
         hint.render(&image);
-        QCOMPARE(image.pixelColor(150, 0), QColor(0, 0, 128)); // the navy outline
+        // The 2-pixel navy outline shows whole on all four sides of the box, inside the
+        // window's shape.
+        for (const QPoint outline : {QPoint(150, 0), QPoint(150, 1), QPoint(0, 60), QPoint(1, 60),
+                                     QPoint(292, 60), QPoint(293, 60), QPoint(200, 109),
+                                     QPoint(200, 110)}) {
+            QVERIFY(shape.contains(outline));
+            QCOMPARE(image.pixelColor(outline), QColor(0, 0, 128));
+        }
         QCOMPARE(image.pixelColor(250, 60), QColor(Qt::white));
     }
 
