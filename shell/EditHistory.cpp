@@ -65,12 +65,14 @@ EditHistory::~EditHistory()
 
 void EditHistory::reset()
 {
+    // A stack that was not clean tells of its new save point itself (cleanChanged).
+    const bool wasClean = m_stack.isClean();
     m_stack.clear();
-    m_stack.setClean();
     m_current.reset();
     if (m_manager.Entity)
         m_current = EntitySnapshot::of(*m_manager.Entity, m_manager.context());
-    emit savePointReached();
+    if (wasClean)
+        emit savePointReached();
 }
 
 void EditHistory::resetUnsaved()
@@ -96,8 +98,10 @@ void EditHistory::markSaved()
     m_manager.Modified = false;
     if (m_manager.Entity)
         m_current = EntitySnapshot::of(*m_manager.Entity, m_manager.context());
+    const bool wasClean = m_stack.isClean();
     m_stack.setClean();
-    emit savePointReached();
+    if (wasClean)
+        emit savePointReached();
 }
 
 void EditHistory::apply(const EntitySnapshot &snapshot)

@@ -48,9 +48,9 @@ public:
     // The entity as it is now has been saved.
     void markSaved();
 
-    // The entity as the history last saw it, when there is one.
-    const std::optional<EntitySnapshot> &current() const { return m_current; }
-    bool isRestoring() const { return m_restoring; }
+    // Whether the entity is as it was last saved (or given up); unsaved work otherwise,
+    // even where Modified was cleared without a save.
+    bool atSavePoint() const { return m_stack.isClean(); }
 
 signals:
     // The entity is back at its save point, or was given up: no unsaved work is left.

@@ -13,6 +13,7 @@
 #include "shell/EditorConfig.h"
 #include "shell/EntityCommandRules.h"
 #include "shell/EntityPanel.h"
+#include "shell/Hourglass.h"
 #include "shell/LibraryCommands.h"
 #include "shell/Tfrmeditor.h"
 #include "views/StatesViews.h"
@@ -21,23 +22,10 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
-
-namespace {
-
-// The hourglass while the entity files are read and written.
-class HourglassIndicator : public BusyIndicator
-{
-public:
-    void begin() override { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    void end() override { QGuiApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 EntityCommands::EntityCommands(Tfrmeditor &window, EntityPanel &panel)
     : QObject(&window)
@@ -298,7 +286,12 @@ std::optional<bool> EntityCommands::saveAsRound()
             libraryChanged();
         }
     }
-    m_window.editCommands()->history().markSaved();
+    // A Save as that wrote nothing leaves the entity unmarked, as it always did, but is
+    // no save point: the work is in no file, so undo and the recovery copy keep it.
+    if (written)
+        m_window.editCommands()->history().markSaved();
+    else
+        manager.Modified = false;
     return written;
 }
 

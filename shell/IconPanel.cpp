@@ -3,6 +3,7 @@
 #include "core/UserMessages.h"
 #include "model/EntityManager.h"
 #include "libraries/TBrowseForFolder.h"
+#include "shell/Hourglass.h"
 #include "shell/Tfrmeditor.h"
 #include "views/IconFolder.h"
 #include "views/IconListWidget.h"
@@ -12,7 +13,6 @@
 #include "views/TmeOverviewKatastaseis.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -24,15 +24,7 @@
 
 namespace {
 
-// The hourglass for as long as the scope lasts.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
+HourglassIndicator hourglass;
 
 } // namespace
 
@@ -116,7 +108,7 @@ void IconPanel::btnSelectImageDirectoryClick()
 
 void IconPanel::openFolder(const QString &chosen)
 {
-    const WaitCursor busy;
+    const BusyScope busy(&hourglass);
     const EditorControls &c = m_window.controls();
     c.pnlIconPath->setText(m_window.languageTexts().text(96) + u'(' + IconFolder::ShownFolder(chosen)
                            + u')');
@@ -137,7 +129,7 @@ void IconPanel::menuEpiskopisiEikonidiwnClick()
 {
     IconListWidget *list = m_window.controls().lvIcons;
     if (!list->hasThumbnails()) {
-        const WaitCursor busy;
+        const BusyScope busy(&hourglass);
         list->makeThumbnails();
     }
     list->showAsThumbnails();

@@ -93,7 +93,8 @@ void RecoveryKeeper::writeNow()
     if (m_root.isEmpty())
         return;
     const TEntityManager *manager = m_window.entityManager();
-    if (!manager || !manager->Entity || !manager->Modified) {
+    if (!manager || !manager->Entity
+        || (!manager->Modified && m_window.editCommands()->history().atSavePoint())) {
         m_copy.remove();
         m_written.reset();
         return;

@@ -1,4 +1,5 @@
 #include "libraries/TfrmEntityChangesWarning.h"
+#include "libraries/TfrmSaveEntity.h"
 #include "model/EntityManager.h"
 #include "shell/EditCommands.h"
 #include "shell/EntityCommands.h"
@@ -323,6 +324,21 @@ private slots:
         QVERIFY(f.manager().Modified);
         f.c().menuEpanalipsi->trigger();
         QVERIFY(!f.manager().Modified);
+    }
+
+    void cancelledSaveAsIsNoSavePoint()
+    {
+        History f;
+        f.make(Edit::NewProperty);
+        whenModalShown<TfrmSaveEntity>([](TfrmSaveEntity &dialog) {
+            QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+        });
+        f.c().menuSaveAs->trigger();
+        // The entity counts as unchanged, as after any Save as, but nothing was written:
+        // the work stays unsaved for the history and so for the recovery copy.
+        QVERIFY(!f.manager().Modified);
+        QVERIFY(!f.editor->window.editCommands()->history().atSavePoint());
+        QVERIFY(f.c().menuAnairesi->isEnabled());
     }
 
     void tenEditsUndoneInOrderAndRedone()
