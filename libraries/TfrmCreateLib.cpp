@@ -19,16 +19,12 @@ const QString CannotCreateFolder = QStringLiteral("Unable to create the folder %
 
 TfrmCreateLib::TfrmCreateLib(const LibraryDialogContext &context, QWidget *parent)
     : FixedDialog(parent, "frmCreateLib", QStringLiteral("Δημιουργία βιβλιοθήκης"), {305, 119})
-    , Label1(new QLabel(QStringLiteral("Βιβλιοθήκη:"), this))
-    , edtname(new QLineEdit(this))
-    , btnOK(new QPushButton(QStringLiteral("OK"), this))
-    , btnCancel(new QPushButton(QStringLiteral("Ακύρωση"), this))
+    , Label1(named(new QLabel(QStringLiteral("Βιβλιοθήκη:"), this), "Label1"))
+    , edtname(named(new QLineEdit(this), "edtname"))
+    , btnOK(named(new QPushButton(QStringLiteral("OK"), this), "btnOK"))
+    , btnCancel(named(new QPushButton(QStringLiteral("Ακύρωση"), this), "btnCancel"))
     , m_context(context)
 {
-    Label1->setObjectName(QStringLiteral("Label1"));
-    edtname->setObjectName(QStringLiteral("edtname"));
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
     Label1->setBuddy(edtname);
     btnOK->setDefault(true);
 

@@ -99,7 +99,8 @@ void TfrmSaveEntity::showEvent(QShowEvent *event)
 
 void TfrmSaveEntity::btnOKClick()
 {
-    if (IsInvalidName(entityName())) {
+    // An empty name would save the entity as ".xml", a hidden file that no list shows.
+    if (entityName().isEmpty() || IsInvalidName(entityName())) {
         m_context.messages.info(m_context.texts.text(130));
         return;
     }

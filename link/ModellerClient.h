@@ -36,7 +36,6 @@ public:
 signals:
     // The lookup found an address and the connection attempt began.
     void connectionAttemptBegun();
-    void sessionConnected();
 
 private:
     void WSocket1DnsLookupDone(const QHostInfo &host);

@@ -14,7 +14,6 @@
 #include "shell/MessageBoxUserMessages.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -234,7 +233,7 @@ void Frmwiz::showFinishButton(bool shown)
 
 void Frmwiz::cancel()
 {
-    m_preview->movie().closeMovie();
+    // done() closes the preview, however the wizard ends.
     reject();
 }
 
@@ -260,16 +259,6 @@ void Frmwiz::done(int result)
 {
     m_preview->movie().closeMovie();
     QDialog::done(result);
-}
-
-void Frmwiz::closeEvent(QCloseEvent *event)
-{
-    if (m_capture->isRunning()) {
-        m_capture->stop();
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 void Frmwiz::browseVideo()

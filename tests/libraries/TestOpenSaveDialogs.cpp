@@ -199,6 +199,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("hyphen") << "Car-2";
         QTest::newRow("full stop") << "Car.xml";
+        // No name would save the entity as ".xml", a hidden file no list shows.
+        QTest::newRow("empty") << "";
     }
     void okRefusesAnInvalidName()
     {

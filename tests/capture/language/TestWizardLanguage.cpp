@@ -90,7 +90,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::newRow("no Greek file") << "Greek";
         QTest::newRow("unknown name") << "Klingon";
-        QTest::newRow("a path") << "../ctrls/English";
+        // The file exists there, so only the refusal of paths keeps it from being read.
+        QTest::newRow("a path") << "sub/Greek";
     }
 
     void missingLanguageFallsBackToEnglish()
@@ -98,6 +99,11 @@ private slots:
         QFETCH(QString, language);
         QVERIFY(QFile::copy(m_controls.filePath(QStringLiteral("English_LNG.ini")),
                             m_folder->filePath(QStringLiteral("English_LNG.ini"))));
+        if (language.contains(u'/')) {
+            QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("sub")));
+            QVERIFY(QFile::copy(m_controls.filePath(QStringLiteral("Greek_LNG.ini")),
+                                m_folder->filePath(language + QStringLiteral("_LNG.ini"))));
+        }
         m_state.application_language = language;
         Frmwiz wizard(m_state, folder());
         QCOMPARE(m_state.application_language, QStringLiteral("English"));
