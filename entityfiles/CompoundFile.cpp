@@ -11,6 +11,7 @@
 #include "entityfiles/CompoundFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -100,6 +101,17 @@ std::string sideName(const std::string &path)
 // The file being written: opened without a name (O_TMPFILE) in the target's folder,
 // where a file system offers it, else under a hidden name there that is removed when
 // the write is dropped.
+// The process's file-creation mask, read once (reading it means setting it).
+static mode_t processUmask()
+{
+    static const mode_t mask = [] {
+        const mode_t current = ::umask(0);
+        ::umask(current);
+        return current;
+    }();
+    return mask;
+}
+
 struct CompoundFile::Unnamed
 {
     std::string target;
@@ -114,8 +126,11 @@ struct CompoundFile::Unnamed
         const std::string folder = folderOf(path);
         int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
         if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-            named = folderOf(path) + "/." + path.substr(folder.size() + 1) + ".XXXXXX";
+            named = folder + "/." + path.substr(path.rfind('/') + 1) + ".XXXXXX";
             fd = ::mkostemp(named.data(), O_CLOEXEC);
+            // mkostemp makes the file private; a saved entity gets the usual mode.
+            if (fd >= 0)
+                ::fchmod(fd, 0666 & ~processUmask());
         }
         if (fd < 0) {
             error = systemError("create the file", path);

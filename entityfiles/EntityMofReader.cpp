@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 namespace {
 
@@ -56,7 +57,10 @@ EntityMofReader::EntityMofReader(TEntityManager &manager, OverviewCombinations &
 LoadOutcome EntityMofReader::ReadEntityMof(const QString &path)
 {
     m_numbers = UserNumberTexts();
+    // The pictures met are remembered for this load only, so their bytes are not held
+    // once it ends.
     m_targets.clear();
+    const auto forgetPictures = qScopeGuard([this] { m_targets.clear(); });
     CompoundFile file;
     if (!file.open(QFile::encodeName(path).toStdString())) {
         m_messages.error(QStringLiteral("Failed to OPEN the RootStorage!"));
