@@ -45,6 +45,8 @@ void EditCommands::setAvailable(bool available)
 
 void EditCommands::applyLanguage()
 {
+    const LanguageTexts &texts = m_window.languageTexts();
+    m_history.renameSteps([&texts](int key) { return texts.text(key); });
     refreshCommands();
 }
 
@@ -53,7 +55,7 @@ void EditCommands::record(EditStep step)
     const EditHistory::Merge merge = step == EditStep::Name          ? EditHistory::Merge::Name
                                      : step == EditStep::Description ? EditHistory::Merge::Description
                                                                      : EditHistory::Merge::Separate;
-    m_history.record(m_window.languageTexts().text(int(step)), merge);
+    m_history.record(m_window.languageTexts().text(int(step)), int(step), merge);
 }
 
 void EditCommands::menuAnairesiClick()

@@ -9,8 +9,9 @@ class SnapshotStep : public QUndoCommand
 {
 public:
     SnapshotStep(EditHistory &history, EntitySnapshot before, EntitySnapshot after,
-                 const QString &caption, EditHistory::Merge merge)
+                 const QString &caption, int captionKey, EditHistory::Merge merge)
         : QUndoCommand(caption)
+        , captionKey(captionKey)
         , m_history(history)
         , m_before(std::move(before))
         , m_after(std::move(after))
@@ -39,6 +40,8 @@ public:
         setObsolete(m_after == m_before);
         return true;
     }
+
+    const int captionKey;
 
 private:
     EditHistory &m_history;
@@ -82,7 +85,15 @@ void EditHistory::resetUnsaved()
     m_manager.Modified = true;
 }
 
-void EditHistory::record(const QString &caption, Merge merge)
+void EditHistory::renameSteps(const std::function<QString(int)> &captionOf)
+{
+    for (int i = 0; i < m_stack.count(); ++i) {
+        auto *step = static_cast<SnapshotStep *>(const_cast<QUndoCommand *>(m_stack.command(i)));
+        step->setText(captionOf(step->captionKey));
+    }
+}
+
+void EditHistory::record(const QString &caption, int captionKey, Merge merge)
 {
     if (m_restoring || !m_current || !m_manager.Entity)
         return;
@@ -90,7 +101,8 @@ void EditHistory::record(const QString &caption, Merge merge)
     if (after == *m_current)
         return;
     EntitySnapshot before = std::exchange(*m_current, after);
-    m_stack.push(new SnapshotStep(*this, std::move(before), std::move(after), caption, merge));
+    m_stack.push(new SnapshotStep(*this, std::move(before), std::move(after), caption, captionKey,
+                                  merge));
 }
 
 void EditHistory::markSaved()

@@ -44,7 +44,11 @@ public:
     // One step named caption, from the entity as the last step left it to the entity
     // now; nothing when the entity is unchanged, while a step is being undone or
     // redone, or before reset has seen an entity.
-    void record(const QString &caption, Merge merge = Merge::Separate);
+    // captionKey names the caption's language text, so renameSteps can follow a change
+    // of language.
+    void record(const QString &caption, int captionKey, Merge merge = Merge::Separate);
+    // Names every step anew from its caption key.
+    void renameSteps(const std::function<QString(int)> &captionOf);
     // The entity as it is now has been saved.
     void markSaved();
 

@@ -166,6 +166,16 @@ void EntityPanel::showLoadedEntity()
     c.Memdescription->setPlainText(description);
 }
 
+void EntityPanel::keepOwnNameAndPicture()
+{
+    const EditorControls &c = m_window.controls();
+    const TModellerEntity &entity = *m_window.entityManager()->Entity;
+    if (!entity.Name.isEmpty())
+        c.edtentityname->setText(entity.Name);
+    if (!entity.IconFile.isEmpty())
+        c.Label2->clear();
+}
+
 // ---- property labels -------------------------------------------------------------
 
 void EntityPanel::RebuildPropertyLabels()

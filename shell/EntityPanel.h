@@ -29,6 +29,8 @@ public:
     void showNewEntity();
     // The fields of the entity just read: its name, picture and description.
     void showLoadedEntity();
+    // After new prompts were set: the entity's own name and picture where it has them.
+    void keepOwnNameAndPicture();
     // The picture-open dialog; a chosen file becomes the entity's picture.
     void Label2Click();
 

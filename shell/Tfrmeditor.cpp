@@ -37,6 +37,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -255,10 +256,17 @@ void Tfrmeditor::applyLanguageFile()
     if (!m_texts.apply(LanguageFile))
         return;
     m_dialogTranslations.follow(LanguageFile);
-    applyLanguageToControls(m_controls, m_texts);
+    {
+        // The table gives the name field and the picture label their prompts; an open
+        // entity keeps its own name and picture (the field must not rename it).
+        const QSignalBlocker keepName(m_controls.edtentityname);
+        applyLanguageToControls(m_controls, m_texts);
+        m_iconPrompt = m_controls.Label2->text();
+        if (m_entityPanel && m_entityManager && m_entityManager->Entity)
+            m_entityPanel->keepOwnNameAndPicture();
+    }
     m_applicationTitle = m_texts.text(92);
     setWindowTitle(m_applicationTitle);
-    m_iconPrompt = m_controls.Label2->text();
     if (m_statesViews)
         m_statesViews->applyLanguage();
     if (m_editCommands)

@@ -326,6 +326,23 @@ private slots:
         QVERIFY(!f.manager().Modified);
     }
 
+    void stepsAreNamedInTheLanguageInUse()
+    {
+        History f;
+        f.folder.copyFromBuild("greek2.txt");
+        f.make(Edit::NewProperty);
+        QCOMPARE(f.c().menuAnairesi->text(), QStringLiteral("Undo new property"));
+        // The modeller's language change re-applies another language file.
+        f.editor->window.LanguageFile = f.folder.path() + "greek2.txt";
+        f.editor->window.applyLanguageFile();
+        // A language change is no edit: the entity keeps its name and picture.
+        QCOMPARE(f.stack().count(), 1);
+        QCOMPARE(f.manager().Entity->Name, QStringLiteral("Car"));
+        QCOMPARE(f.c().edtentityname->text(), QStringLiteral("Car"));
+        QCOMPARE(f.c().Label2->text(), QString());
+        QCOMPARE(f.c().menuAnairesi->text(), QStringLiteral("Αναίρεση προσθήκης ιδιότητας"));
+    }
+
     void cancelledSaveAsIsNoSavePoint()
     {
         History f;
