@@ -16,10 +16,10 @@ suites=(
   test_startchoice
 )
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_SANITIZE=ON
-cmake --build build-sanitize -j"$(nproc)" --target "${suites[@]}"
+cmake --build build-sanitize -j"${OSTREL_JOBS:-$(nproc)}" --target "${suites[@]}"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Each suite with the runs of it under other locales.
 pattern="^($(IFS='|'; echo "${suites[*]}"))(_.+)?\$"
-ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" -R "$pattern"
+ctest --test-dir build-sanitize --output-on-failure -j"${OSTREL_JOBS:-$(nproc)}" -R "$pattern"
