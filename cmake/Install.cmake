@@ -11,10 +11,30 @@ set(OSTREL_INSTALL_PROGRAM_DIR lib/ostrel)
 install(DIRECTORY ${OSTREL_PROGRAM_DIR}/
   DESTINATION ${OSTREL_INSTALL_PROGRAM_DIR}
   USE_SOURCE_PERMISSIONS
+  # Shared libraries are loaded, never run.
+  PATTERN *.so PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
   PATTERN activelibraries EXCLUDE
   PATTERN temp EXCLUDE
   PATTERN ostrel.cfg EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/data/ostrel.cfg DESTINATION ${OSTREL_INSTALL_PROGRAM_DIR})
+
+# `cmake --install --strip` (and the package) strips every ELF file of the program
+# folder as Debian strips its binaries; the folder is installed as files, which
+# CMake's own stripping of targets does not reach.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    file(GLOB_RECURSE installed LIST_DIRECTORIES false
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${OSTREL_INSTALL_PROGRAM_DIR}/*\")
+    foreach(file IN LISTS installed)
+      file(READ \"\${file}\" magic LIMIT 4 HEX)
+      if(magic STREQUAL \"7f454c46\" AND NOT IS_SYMLINK \"\${file}\")
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+          --remove-section=.comment --remove-section=.note \"\${file}\"
+          COMMAND_ERROR_IS_FATAL ANY)
+      endif()
+    endforeach()
+  endif()
+")
 
 # Relative links, so that a staged install (DESTDIR) or a moved prefix still works; the
 # programs resolve their own folder through the link.

@@ -18,6 +18,8 @@ packages=(
   fonts-dejavu-core
   qt6-translations-l10n qt6-l10n-tools
   desktop-file-utils shared-mime-info libglib2.0-bin
+  dpkg-dev lintian appstream x11-utils
+  at-spi2-core python3-pyatspi dbus
 )
 
 missing=()

@@ -48,6 +48,14 @@ IconPanel::IconPanel(Tfrmeditor &window)
         c.PopupMenuImageList->popup(c.lvIcons->viewport()->mapToGlobal(at));
     });
     c.lvIcons->viewport()->installEventFilter(this);
+    // The keyboard's way through an assignment: a picture chosen in the list, the
+    // states marked in the grid, Enter there.
+    connect(c.lvIcons, &IconListWidget::pictureChosen, this, [this] {
+        lvIconsMouseDown();
+        lvIconsMouseUp();
+    });
+    connect(window.statesViews()->strgrKatastaseisOntotitas(), &TmeKatastaseis::assignmentRequested,
+            this, &IconPanel::btnCompleteIconAssignClick);
     c.Splitter2->installEventFilter(this);
 
     StatesViews *views = window.statesViews();

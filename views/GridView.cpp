@@ -1,15 +1,25 @@
 #include "views/GridView.h"
 
+#include "views/GridAccessibility.h"
+#include "views/GridPainting.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 
 GridView::GridView(const GridMetrics &metrics, QWidget *parent)
-    : QAbstractScrollArea(parent), m_geometry(metrics)
+    : QAbstractScrollArea(parent), m_geometry(metrics), m_cursor(1, metrics.fixedRows)
 {
+    InstallGridAccessibility();
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     syncScrollBars();
+}
+
+GridView::~GridView()
+{
+    forgetAccessibleCells();
 }
 
 void GridView::redraw()
@@ -19,8 +29,15 @@ void GridView::redraw()
 
 void GridView::setGridSize(int columns, int rows)
 {
+    const bool changed = columns != m_geometry.columnCount() || rows != m_geometry.rowCount();
     m_geometry.setCounts(columns, rows);
     syncScrollBars();
+    m_cursor = heldWithinCells(m_cursor);
+    if (changed) {
+        forgetAccessibleCells();
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+    }
     redraw();
 }
 
@@ -36,21 +53,172 @@ std::optional<QPoint> GridView::cellAt(QPoint viewportPoint) const
     return m_geometry.cellAt(viewportPoint);
 }
 
-std::optional<QPoint> GridView::arrowStep(const QKeyEvent &event, QPoint cell)
+// ---- the keyboard cursor -------------------------------------------------------
+
+void GridView::setCursorCell(QPoint cell)
 {
+    const QPoint held = heldWithinCells(cell);
+    const bool moved = held != m_cursor;
+    m_cursor = held;
+    scrollCellIntoView(m_cursor.x(), m_cursor.y());
+    if (moved)
+        announceCursor();
+}
+
+QPoint GridView::heldWithinCells(QPoint cell) const
+{
+    const int firstRow = m_geometry.metrics().fixedRows;
+    const int row = std::clamp(cell.y(), firstRow, std::max(firstRow, m_geometry.rowCount() - 1));
+    return {std::clamp(cell.x(), 1, std::max(1, lastCursorColumn(row))), row};
+}
+
+std::optional<QPoint> GridView::cursorStep(const QKeyEvent &event) const
+{
+    const QPoint cell = m_cursor;
+    const bool control = event.modifiers() & Qt::ControlModifier;
+    const int firstRow = m_geometry.metrics().fixedRows;
+    const int lastRow = m_geometry.rowCount() - 1;
+    const int page = m_geometry.wholeRowsInView();
     switch (event.key()) {
     case Qt::Key_Left: return cell - QPoint(1, 0);
     case Qt::Key_Right: return cell + QPoint(1, 0);
     case Qt::Key_Up: return cell - QPoint(0, 1);
     case Qt::Key_Down: return cell + QPoint(0, 1);
+    case Qt::Key_PageUp: return cell - QPoint(0, page);
+    case Qt::Key_PageDown: return cell + QPoint(0, page);
+    case Qt::Key_Home: return QPoint(1, control ? firstRow : cell.y());
+    case Qt::Key_End: {
+        const int row = control ? lastRow : cell.y();
+        return QPoint(lastCursorColumn(row), row);
+    }
     default: return std::nullopt;
     }
 }
+
+void GridView::keyPressEvent(QKeyEvent *event)
+{
+    if (m_geometry.rowCount() <= m_geometry.metrics().fixedRows) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    if (const std::optional<QPoint> next = cursorStep(*event)) {
+        setCursorCell(*next);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        activateCell(m_cursor);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        confirmCell(m_cursor);
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void GridView::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    announceCursor();
+}
+
+void GridView::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    redraw();
+}
+
+void GridView::paintCursor(QPainter &painter)
+{
+    if (!hasFocus() || lastCursorColumn(m_cursor.y()) < 1)
+        return;
+    const std::optional<CellBox> box = m_geometry.cellBox(m_cursor.x(), m_cursor.y());
+    if (!box)
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rectOf(*box).adjusted(1, 1, -1, -1);
+    option.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+// ---- accessibility -------------------------------------------------------------
+
+int GridView::accessibleRowCount() const
+{
+    return std::max(0, m_geometry.rowCount() - m_geometry.metrics().fixedRows);
+}
+
+QRect GridView::cellScreenRect(QPoint cell) const
+{
+    const std::optional<CellBox> box = m_geometry.cellBox(cell.x(), cell.y());
+    if (!box)
+        return {};
+    const QRect rect = rectOf(*box);
+    return QRect(viewport()->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+void GridView::pressCell(QPoint cell)
+{
+    setCursorCell(cell);
+    if (m_cursor == cell)
+        activateCell(cell);
+}
+
+int GridView::tableIndex(QPoint cell) const
+{
+    return (cell.y() - m_geometry.metrics().fixedRows) * accessibleColumnCount() + cell.x();
+}
+
+QAccessibleInterface *GridView::accessibleCell(int row, int column) const
+{
+    const quint64 key = (quint64(quint32(row)) << 32) | quint32(column);
+    if (const auto found = m_accessibleCells.constFind(key); found != m_accessibleCells.cend())
+        return QAccessible::accessibleInterface(*found);
+    QAccessibleInterface *cell = NewGridCellAccessible(const_cast<GridView *>(this), row, column);
+    m_accessibleCells.insert(key, QAccessible::registerAccessibleInterface(cell));
+    return cell;
+}
+
+void GridView::forgetAccessibleCells()
+{
+    for (const QAccessible::Id id : std::as_const(m_accessibleCells))
+        QAccessible::deleteAccessibleInterface(id);
+    m_accessibleCells.clear();
+}
+
+void GridView::announceCursor()
+{
+    redraw();
+    if (!hasFocus() || lastCursorColumn(m_cursor.y()) < 1)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(tableIndex(m_cursor));
+    QAccessible::updateAccessibility(&focus);
+}
+
+void GridView::announceCellChange(QPoint cell)
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    changed.selected = true;
+    QAccessibleStateChangeEvent state(this, changed);
+    state.setChild(tableIndex(cell));
+    QAccessible::updateAccessibility(&state);
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    name.setChild(tableIndex(cell));
+    QAccessible::updateAccessibility(&name);
+}
+
+// ---- painting and scrolling ----------------------------------------------------
 
 void GridView::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
     paintGrid(painter);
+    paintCursor(painter);
 }
 
 void GridView::resizeEvent(QResizeEvent *event)

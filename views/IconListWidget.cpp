@@ -1,6 +1,7 @@
 #include "views/IconListWidget.h"
 
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPixmap>
 #include <QUrl>
@@ -115,4 +116,17 @@ QMimeData *IconListWidget::mimeData(const QList<QListWidgetItem *> &items) const
         urls.append(QUrl::fromLocalFile(fileOf(item)));
     data->setUrls(urls);
     return data;
+}
+
+void IconListWidget::keyPressEvent(QKeyEvent *event)
+{
+    const bool choosing = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+                          || event->key() == Qt::Key_Enter;
+    if (!choosing || !currentItem() || event->modifiers() != Qt::NoModifier) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    clearSelection();
+    currentItem()->setSelected(true);
+    emit pictureChosen();
 }

@@ -6,7 +6,7 @@
 // The icon panel's list of pictures (lvIcons): file names of one folder, sorted by
 // name without regard to case, shown as a list or as 40 x 40 thumbnails. Dragging
 // items hands their files over as file URLs, which the entity-states overview and
-// other programs take.
+// other programs take. Space or Enter chooses the current picture, as a click does.
 class IconListWidget : public QListWidget
 {
     Q_OBJECT
@@ -36,8 +36,13 @@ public:
     bool hasThumbnails() const { return m_hasThumbnails; }
     static QImage MakeListThumbnail(const QString &file);
 
+signals:
+    // Space or Enter on the current item: it alone is selected, as a click selects it.
+    void pictureChosen();
+
 protected:
     QMimeData *mimeData(const QList<QListWidgetItem *> &items) const override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void keepDragsOutgoing();

@@ -66,6 +66,9 @@ StatesViews::StatesViews(TEntityManager &manager, const LanguageTexts &texts,
             &QTimer::stop);
     connect(m_overview->menuEpiskopisi(), &QAction::triggered, this,
             &StatesViews::menuEpiskopisiClick);
+    // Enter on the overview assigns the picture chosen for the marking in progress.
+    m_overview->setChosenPicture(
+        [this] { return m_grid->markMode() ? m_manager.CurrentPicture : QString(); });
     applyLanguage();
 }
 

@@ -3,11 +3,11 @@
 #include "model/EntityManager.h"
 #include "model/GeneralProcedures.h"
 #include "views/CellLayouts.h"
+#include "views/CellNames.h"
 #include "views/GeneralNumberText.h"
 #include "views/GridPainting.h"
 #include "views/Thumbnail.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -84,8 +84,38 @@ void TmeKatastaseis::selectCell(int column, int row)
 {
     if (!m_cells.SelectCell(column, row))
         return;
-    scrollCellIntoView(m_cells.CurrentCol, m_cells.CurrentRow);
+    const QPoint selected(m_cells.CurrentCol, m_cells.CurrentRow);
+    setCursorCell(selected);
+    announceCellChange(selected);
     emit clicked();
+}
+
+void TmeKatastaseis::confirmCell(QPoint)
+{
+    if (m_cells.MarkMode)
+        emit assignmentRequested();
+}
+
+QString TmeKatastaseis::accessibleCellName(QPoint cell) const
+{
+    const TModProperty *property = m_cells.property(cell.y());
+    if (!property || cell.x() > int(property->States.size()))
+        return EmptyCellName();
+    if (cell.x() == 0)
+        return property->Name;
+    return StateCellName(*property, cell.x() - 1, m_manager.DataTypes(), LocaleDecimalSeparator());
+}
+
+bool TmeKatastaseis::accessibleCellSelected(QPoint cell) const
+{
+    return m_cells.property(cell.y()) && cell.y() == m_cells.SelectedRow
+           && cell.x() == m_cells.SelectedState + 1;
+}
+
+bool TmeKatastaseis::accessibleCellMarked(QPoint cell) const
+{
+    const TSelCell *state = m_cells.cell(cell.x(), cell.y());
+    return state && state->Marked;
 }
 
 void TmeKatastaseis::mousePressEvent(QMouseEvent *event)
@@ -94,16 +124,6 @@ void TmeKatastaseis::mousePressEvent(QMouseEvent *event)
         return;
     if (const std::optional<QPoint> cell = cellAt(event->position().toPoint()))
         selectCell(cell->x(), cell->y());
-}
-
-void TmeKatastaseis::keyPressEvent(QKeyEvent *event)
-{
-    const std::optional<QPoint> next =
-        arrowStep(*event, {m_cells.CurrentCol, m_cells.CurrentRow});
-    if (next)
-        selectCell(std::max(1, next->x()), std::max(0, next->y()));
-    else
-        GridView::keyPressEvent(event);
 }
 
 void TmeKatastaseis::paintGrid(QPainter &painter)

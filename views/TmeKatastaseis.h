@@ -9,7 +9,9 @@ class TModProperty;
 // The property-states grid: one row per property of the entity, its name in
 // column 0 and one cell per state after it. A state cell shows its range (or name)
 // in a band, a square for every entity state that uses it (28 at most, then "..."),
-// or a thumbnail. Clicks select a state; in marking mode they toggle marks.
+// or a thumbnail. Clicks select a state; in marking mode they toggle marks. By
+// keyboard Space does what a click does on the cursor's cell, and Enter in marking
+// mode asks for the assignment of the marked states (assignmentRequested).
 // The cell logic lives in StatesGridCells; this widget paints and forwards.
 class TmeKatastaseis : public GridView
 {
@@ -50,13 +52,23 @@ public:
     // Selects a cell as a click does, then emits clicked.
     void selectCell(int column, int row);
 
+    int accessibleColumnCount() const override { return m_cells.columnCount(); }
+    QString accessibleCellName(QPoint cell) const override;
+    bool accessibleCellSelected(QPoint cell) const override;
+    bool accessibleCellsMarkable() const override { return m_cells.MarkMode; }
+    bool accessibleCellMarked(QPoint cell) const override;
+
 signals:
     void clicked();
+    // Enter in marking mode: the marked states are to get the chosen picture.
+    void assignmentRequested();
 
 protected:
     void paintGrid(QPainter &painter) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    int lastCursorColumn(int row) const override { return m_cells.stateCount(row); }
+    void activateCell(QPoint cell) override { selectCell(cell.x(), cell.y()); }
+    void confirmCell(QPoint cell) override;
 
 private:
     // Sizes the scrollable grid to the cell counts and redraws.

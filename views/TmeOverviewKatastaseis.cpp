@@ -1,6 +1,7 @@
 #include "views/TmeOverviewKatastaseis.h"
 
 #include "views/CellLayouts.h"
+#include "views/CellNames.h"
 #include "views/GridPainting.h"
 
 #include <QContextMenuEvent>
@@ -52,17 +53,58 @@ void TmeOverviewKatastaseis::setHeaderTexts(const QString &column0, const QStrin
 
 void TmeOverviewKatastaseis::structureChanged()
 {
+    m_accessibleColumns = 1;
+    for (int row = 1; row < m_combinations.RowCount(); ++row)
+        m_accessibleColumns =
+            std::max(m_accessibleColumns, 1 + m_combinations.Group(row).CombinationCount());
     setGridSize(m_combinations.ColumnCount(), m_combinations.RowCount());
 }
 
 void TmeOverviewKatastaseis::highlighted(OverviewCell cell)
 {
-    scrollCellIntoView(cell.column, cell.row);
+    setCursorCell({cell.column, cell.row});
+    announceCellChange({cell.column, cell.row});
 }
 
 void TmeOverviewKatastaseis::selectCell(OverviewCell cell)
 {
-    m_combinations.SelectCell(cell);
+    if (!m_combinations.SelectCell(cell))
+        return;
+    setCursorCell({cell.column, cell.row});
+    announceCellChange({cell.column, cell.row});
+}
+
+// ---- keyboard and assistive technology -----------------------------------------
+
+int TmeOverviewKatastaseis::lastCursorColumn(int row) const
+{
+    if (row < 1 || row >= m_combinations.RowCount())
+        return 0;
+    return m_combinations.Group(row).CombinationCount();
+}
+
+void TmeOverviewKatastaseis::confirmCell(QPoint cell)
+{
+    const QString picture = m_chosenPicture ? m_chosenPicture() : QString();
+    const OverviewCell target{cell.x(), cell.y()};
+    if (!picture.isEmpty() && m_combinations.Combination(target))
+        emit iconDropped(target, picture);
+}
+
+QString TmeOverviewKatastaseis::accessibleCellName(QPoint cell) const
+{
+    if (cell.y() < 1 || cell.y() >= m_combinations.RowCount())
+        return EmptyCellName();
+    if (cell.x() == 0)
+        return m_combinations.Group(cell.y()).PropertyNames().join(QStringLiteral(", "));
+    const auto combination = m_combinations.Combination({cell.x(), cell.y()});
+    return combination ? CombinationCellName(combination->Coordinates(), combination->IconFile())
+                       : EmptyCellName();
+}
+
+bool TmeOverviewKatastaseis::accessibleCellSelected(QPoint cell) const
+{
+    return m_combinations.CurrentCell() == OverviewCell{cell.x(), cell.y()};
 }
 
 // ---- painting ------------------------------------------------------------------
@@ -154,21 +196,6 @@ void TmeOverviewKatastaseis::mousePressEvent(QMouseEvent *event)
         return;
     if (const auto cell = combinationCellAt(event->position().toPoint()))
         selectCell(*cell);
-}
-
-void TmeOverviewKatastaseis::keyPressEvent(QKeyEvent *event)
-{
-    const OverviewCell current = m_combinations.CurrentCell().value_or(OverviewCell{1, 1});
-    const std::optional<QPoint> next = arrowStep(*event, {current.column, current.row});
-    if (!next) {
-        GridView::keyPressEvent(event);
-        return;
-    }
-    const OverviewCell cell{std::max(1, next->x()), std::max(1, next->y())};
-    if (cell.column < m_combinations.ColumnCount() && cell.row < m_combinations.RowCount()) {
-        selectCell(cell);
-        scrollCellIntoView(cell.column, cell.row);
-    }
 }
 
 void TmeOverviewKatastaseis::mouseMoveEvent(QMouseEvent *event)

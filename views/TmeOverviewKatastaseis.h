@@ -5,13 +5,16 @@
 
 #include <QMenu>
 
+#include <functional>
+
 class QAction;
 
 // The entity-states overview: one row per set of properties (their names in
 // column 0), one small cell per combination of their states, filled with the
 // colour of the entity state that covers it. A heading row stays on top. Icons
 // dragged from the icon list (file URLs) highlight the cells they would land on and
-// are handed over by iconDropped; the main window decides what a drop does.
+// are handed over by iconDropped; the main window decides what a drop does. Enter
+// on the keyboard cursor's cell hands over the chosen picture the same way.
 class TmeOverviewKatastaseis : public GridView
 {
     Q_OBJECT
@@ -39,8 +42,18 @@ public:
     QAction *menuEpiskopisi() const { return m_menuEpiskopisi; }
     QAction *N22() const { return m_n22; }
 
-    // Selects a cell as a click does.
+    // Selects a cell as a click does; the keyboard cursor follows.
     void selectCell(OverviewCell cell);
+    // Where Enter takes the picture to assign from: the picture chosen for an
+    // assignment, or an empty text while none is.
+    void setChosenPicture(std::function<QString()> chosenPicture)
+    {
+        m_chosenPicture = std::move(chosenPicture);
+    }
+
+    int accessibleColumnCount() const override { return m_accessibleColumns; }
+    QString accessibleCellName(QPoint cell) const override;
+    bool accessibleCellSelected(QPoint cell) const override;
 
 signals:
     // Every mouse move: the hint of the combination under the mouse (empty and
@@ -54,7 +67,9 @@ protected:
     void paintGrid(QPainter &painter) override;
     bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    int lastCursorColumn(int row) const override;
+    void activateCell(QPoint cell) override { selectCell({cell.x(), cell.y()}); }
+    void confirmCell(QPoint cell) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -77,4 +92,6 @@ private:
     QMenu m_menu;
     QAction *m_menuEpiskopisi = nullptr;
     QAction *m_n22 = nullptr;
+    std::function<QString()> m_chosenPicture;
+    int m_accessibleColumns = 1; // column 0 and the longest row's combinations
 };

@@ -1,17 +1,18 @@
 // ostrel-convert SOURCE TARGET: reads any entity file as the editor does, rebuilds
 // its overview and entity states, and writes TARGET as XML (a name ending in ".xml" in
-// any case, with its images folder) or as MOF (any other name). Messages go to standard
-// error; any refusal or error ends with exit code 1. Pictures read from a MOF file
-// are cached in "temp/" of the data folder: the program's own folder, or the user's data
-// folder when the program is installed read-only.
+// any case, with its images folder) or as MOF (any other name).
+// ostrel-convert FOLDER: the same for every entity file of a library, or of every
+// library inside FOLDER (such as "activelibraries"), each written in its other form
+// beside it.
+// ostrel-convert --check FOLDER: reads every entity file and reports the ones that fail.
+// Exit code 0 only when everything read (and was written) clean, 1 otherwise, 2 for
+// wrong arguments. Pictures read from a MOF file are cached in "temp/" of the data
+// folder: the program's own folder, or the user's data folder when the program is
+// installed read-only.
 
 #include "core/DataFolder.h"
-#include "core/LanguageTexts.h"
-#include "entityfiles/EntityFiles.h"
-#include "entityfiles/EntityOverview.h"
-#include "core/StderrUserMessages.h"
-#include "model/EntityManager.h"
-#include "views/OverviewCombinations.h"
+#include "entityfiles/convert/EntityFileRun.h"
+#include "entityfiles/convert/LibraryRun.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,9 +21,21 @@
 
 namespace {
 
-bool isXmlTarget(const QString &path)
+int usage()
 {
-    return QFileInfo(path).suffix().compare(QStringLiteral("xml"), Qt::CaseInsensitive) == 0;
+    std::fprintf(stderr, "usage: ostrel-convert SOURCE TARGET\n"
+                         "       ostrel-convert FOLDER\n"
+                         "       ostrel-convert --check FOLDER\n");
+    return 2;
+}
+
+int convertOneFile(EntityFileRun &files, const QString &source, const QString &target)
+{
+    if (files.convert(source, target))
+        return 0;
+    std::fprintf(stderr, "ostrel-convert: %s: %s\n", qPrintable(source),
+                 qPrintable(files.failure()));
+    return 1;
 }
 
 } // namespace
@@ -30,33 +43,20 @@ bool isXmlTarget(const QString &path)
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    const QStringList arguments = application.arguments();
-    if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: ostrel-convert SOURCE TARGET\n");
-        return 2;
-    }
-    const QString source = QFileInfo(arguments.at(1)).absoluteFilePath();
-    const QString target = QFileInfo(arguments.at(2)).absoluteFilePath();
+    const QStringList arguments = application.arguments().mid(1);
+    if (arguments.isEmpty() || arguments.size() > 2)
+        return usage();
 
-    StderrUserMessages messages;
-    const LanguageTexts texts;
-    TEntityManager manager(texts, messages);
-    OverviewCombinations overview(manager, messages);
-    EntityFiles files(manager, overview,
-                      DataFolder::forRunningProgram(QCoreApplication::applicationDirPath() + u'/'));
-
-    if (!files.LoadEntityFile(source) || !manager.Entity || messages.anyReported()) {
-        std::fprintf(stderr, "ostrel-convert: %s was not read\n", qPrintable(source));
-        return 1;
-    }
-    // The editor's refresh after a load (its refresh timer runs once the property
-    // labels are rebuilt): the overview rebuilt and every entity state placed.
-    RefreshOverview(*manager.Entity, overview);
-    const bool saved
-        = isXmlTarget(target) ? files.SaveEntityXml(target) : files.SaveEntityMof(target);
-    if (!saved || messages.anyReported()) {
-        std::fprintf(stderr, "ostrel-convert: %s was not written\n", qPrintable(target));
-        return 1;
-    }
-    return 0;
+    EntityFileRun files(
+        DataFolder::forRunningProgram(QCoreApplication::applicationDirPath() + u'/'));
+    LibraryRun library(files, stdout, stderr);
+    const bool check = arguments.first() == QStringLiteral("--check");
+    if (check && arguments.size() == 2 && QFileInfo(arguments.at(1)).isDir())
+        return library.check(arguments.at(1)) ? 0 : 1;
+    if (!check && arguments.size() == 1 && QFileInfo(arguments.at(0)).isDir())
+        return library.convert(arguments.at(0)) ? 0 : 1;
+    if (!check && arguments.size() == 2)
+        return convertOneFile(files, QFileInfo(arguments.at(0)).absoluteFilePath(),
+                              QFileInfo(arguments.at(1)).absoluteFilePath());
+    return usage();
 }

@@ -131,17 +131,22 @@ private slots:
         QCOMPARE(RenderedPixels(*f.overview()).at(frame.left, frame.top + 5), Black);
     }
 
-    void arrowKeysMoveTheCurrentCell()
+    void arrowKeysMoveTheCursorAndSpaceSelects()
     {
         ViewsFixture f({2, 3});
         QVERIFY(f.exposed);
         f.overview()->selectCell({2, 2});
         QTest::keyClick(f.overview(), Qt::Key_Down);
+        QCOMPARE(f.overview()->cursorCell(), QPoint(2, 3));
+        QCOMPARE(f.combinations().CurrentCell(), std::optional(OverviewCell{2, 2}));
+        QTest::keyClick(f.overview(), Qt::Key_Space);
         QCOMPARE(f.combinations().CurrentCell(), std::optional(OverviewCell{2, 3}));
         QTest::keyClick(f.overview(), Qt::Key_Left);
         QTest::keyClick(f.overview(), Qt::Key_Left); // column 0 cannot become current
+        QTest::keyClick(f.overview(), Qt::Key_Space);
         QCOMPARE(f.combinations().CurrentCell(), std::optional(OverviewCell{1, 3}));
         QTest::keyClick(f.overview(), Qt::Key_Down); // no row below the last
+        QTest::keyClick(f.overview(), Qt::Key_Space);
         QCOMPARE(f.combinations().CurrentCombination()->cell(), (OverviewCell{1, 3}));
     }
 

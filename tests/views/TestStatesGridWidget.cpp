@@ -187,9 +187,15 @@ private slots:
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(f.grid.SelectedRow(), 1);
         QCOMPARE(f.grid.SelectedState(), 2);
+        // The keyboard cursor follows the click; an arrow moves it, Space selects.
+        QCOMPARE(f.grid.cursorCell(), QPoint(3, 1));
         QTest::keyClick(&f.grid, Qt::Key_Up);
+        QCOMPARE(f.grid.cursorCell(), QPoint(2, 0)); // held within p's two states
+        QCOMPARE(f.grid.SelectedRow(), 1);
+        QTest::keyClick(&f.grid, Qt::Key_Space);
+        QCOMPARE(clicked.size(), 2);
         QCOMPARE(f.grid.SelectedRow(), 0);
-        QCOMPARE(f.grid.cells().CurrentCol, 2); // held within p's two states
+        QCOMPARE(f.grid.cells().CurrentCol, 2);
     }
 
     void columnCountFollowsTheLongestProperty_data()
