@@ -3,6 +3,7 @@
 #include "core/LanguageTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -38,16 +39,21 @@ void FixedDialog::showEvent(QShowEvent *event)
 
 void applyCaptions(const LanguageTexts &texts, const QList<CaptionBinding> &bindings)
 {
-    if (!texts.isApplied())
-        return;
     for (const CaptionBinding &binding : bindings) {
-        const QString text = texts.text(binding.key);
-        if (auto *label = qobject_cast<QLabel *>(binding.control))
-            label->setText(text);
-        else if (auto *button = qobject_cast<QAbstractButton *>(binding.control))
-            button->setText(text);
-        else
-            binding.control->setWindowTitle(text);
+        auto *label = qobject_cast<QLabel *>(binding.control);
+        if (texts.isApplied()) {
+            const QString text = texts.text(binding.key);
+            if (label)
+                label->setText(text);
+            else if (auto *button = qobject_cast<QAbstractButton *>(binding.control))
+                button->setText(text);
+            else
+                binding.control->setWindowTitle(text);
+        }
+        // Lists, unlike the other fields, do not take the name screen readers speak
+        // from the label whose buddy they are.
+        if (auto *list = label ? qobject_cast<QAbstractItemView *>(label->buddy()) : nullptr)
+            list->setAccessibleName(label->text().remove(u':').trimmed());
     }
 }
 

@@ -36,7 +36,8 @@ struct CaptionBinding
 };
 
 // Replaces the captions with their language texts once a language file has given
-// texts; until then the built-in captions stay.
+// texts; until then the built-in captions stay. A list that is a label's buddy is
+// named by the label for screen readers.
 void applyCaptions(const LanguageTexts &texts, const QList<CaptionBinding> &bindings);
 
 // Fills a library chooser with the names without announcing a change, and selects

@@ -1,9 +1,11 @@
 #include "shell/EditorControls.h"
 
 #include "core/NamedObject.h"
+#include "shell/AccessibleNames.h"
 #include "shell/ToolbarGlyphs.h"
 #include "views/GradientBox.h"
 #include "views/IconListWidget.h"
+#include "core/LanguageTexts.h"
 
 #include <QFrame>
 #include <QKeySequence>
@@ -52,6 +54,7 @@ QToolButton *addToolButton(QWidget *strip, const char *name, Glyph glyph, const 
     button->setIconSize(QSize(20, 20));
     button->setFixedSize(25, 25);
     button->setToolTip(hint);
+    nameByHint(button);
     button->setFocusPolicy(Qt::NoFocus);
     strip->layout()->addWidget(button);
     return button;
@@ -312,5 +315,6 @@ EditorControls buildEditorControls(QMainWindow &window)
     layout->addWidget(c.pgc1, 1);
     layout->addStretch(0);
     window.setCentralWidget(central);
+    nameControlsForAssistiveTechnology(c, LanguageTexts());
     return c;
 }

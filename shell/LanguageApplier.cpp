@@ -1,6 +1,7 @@
 #include "shell/LanguageApplier.h"
 
 #include "core/LanguageTexts.h"
+#include "shell/AccessibleNames.h"
 #include "shell/EditorControls.h"
 
 #include <QAbstractButton>
@@ -124,4 +125,5 @@ void applyLanguageToControls(const EditorControls &controls, const LanguageTexts
             break;
         }
     }
+    nameControlsForAssistiveTechnology(controls, texts);
 }

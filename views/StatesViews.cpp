@@ -98,6 +98,11 @@ StatesViews::~StatesViews()
 void StatesViews::applyLanguage()
 {
     m_overview->setHeaderTexts(m_texts.text(90), m_texts.text(91));
+    // Screen readers name the two grids by the headings the main window shows above them.
+    m_grid->setAccessibleName(m_texts.isApplied() ? m_texts.text(34)
+                                                  : QStringLiteral("Καταστάσεις Ιδιοτήτων/Οντότητας"));
+    m_overview->setAccessibleName(m_texts.isApplied() ? m_texts.text(37)
+                                                      : QStringLiteral("Καταστάσεις Οντότητας"));
     // The menu keeps its built-in captions until a language file gives others.
     if (m_texts.isApplied()) {
         m_overview->menuEpiskopisi()->setText(m_texts.text(79));

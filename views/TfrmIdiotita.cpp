@@ -119,6 +119,19 @@ TfrmIdiotita::TfrmIdiotita(TModellerSimpleEntity &entity, EntityStateForgetter f
     m_pnlNormalentity->setVisible(!m_logical);
     m_pnlEventual->hide();
     alignLabels();
+    nameFieldsByLabels();
+}
+
+// Screen readers speak each field by the label beside it; the eventual table by the
+// label of the states.
+void TfrmIdiotita::nameFieldsByLabels()
+{
+    const std::pair<int, QWidget *> buddies[] = {
+        {1, m_edtName}, {2, m_cmbEntityType}, {3, m_memoEntityDescription}, {7, m_edtMinVal},
+        {8, m_edtMaxVal}, {5, m_edtDefaultVal}, {9, m_edtMonadaMetrisis}, {10, m_edtKatastaseis}};
+    for (const auto &[label, field] : buddies)
+        Label(label)->setBuddy(field);
+    m_strgrEventual->setAccessibleName(Label(10)->text().remove(u':').trimmed());
 }
 
 TfrmIdiotita::~TfrmIdiotita() = default;
@@ -313,6 +326,7 @@ void TfrmIdiotita::applyLanguage(const LanguageTexts &texts)
         Label(label)->setText(texts.text(key));
     setWindowTitle(texts.text(157));
     alignLabels();
+    nameFieldsByLabels();
 }
 
 void TfrmIdiotita::alignLabels()

@@ -90,6 +90,7 @@ private:
     void Button3Click();
     PropertySettings settingsFromFields() const;
     void alignLabels();
+    void nameFieldsByLabels();
 
     TModellerSimpleEntity &m_entity;
     EntityStateForgetter m_forget;

@@ -41,6 +41,9 @@ TfrmKatastasiIdiotitasStartEnd::TfrmKatastasiIdiotitasStartEnd(const ModelContex
         edit->setFixedSize(EditSize);
     fields->addRow(&m_startLabel, &m_start);
     fields->addRow(&m_endLabel, &m_end);
+    // Screen readers speak each field by its label.
+    m_startLabel.setBuddy(&m_start);
+    m_endLabel.setBuddy(&m_end);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 12, 12);

@@ -118,9 +118,10 @@ void buildStep1Page(QWidget &wizard, WizardControls &c)
 {
     QWidget *step = page(wizard, c, 1);
     heading(step, QStringLiteral("Label4"));
-    text(step, QStringLiteral("lblLabels"), {18, 62, 385, 20});
+    QLabel *prompt = text(step, QStringLiteral("lblLabels"), {18, 62, 385, 20});
     c.videoBox = pathRow(step, QStringLiteral("txtFields(1)"), QStringLiteral("command3"),
                          c.command3);
+    prompt->setBuddy(c.videoBox); // the name screen readers speak for the box
     pageImage(step, QStringLiteral("Image2"), 1, {155, 126, 110, 120});
 }
 
@@ -128,9 +129,10 @@ void buildStep2Page(QWidget &wizard, WizardControls &c)
 {
     QWidget *step = page(wizard, c, 2);
     heading(step, QStringLiteral("Label10"));
-    text(step, QStringLiteral("Label11"), {18, 62, 385, 20});
+    QLabel *prompt = text(step, QStringLiteral("Label11"), {18, 62, 385, 20});
     c.outputBox = pathRow(step, QStringLiteral("txtFields(6)"), QStringLiteral("command4"),
                           c.command4);
+    prompt->setBuddy(c.outputBox); // the name screen readers speak for the box
     c.outputBox->setReadOnly(true);
     text(step, QStringLiteral("Label2"), {18, 118, 385, 34});
     pageImage(step, QStringLiteral("Image3"), 2, {150, 156, 120, 90});
