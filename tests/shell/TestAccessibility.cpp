@@ -27,6 +27,8 @@
 #include "views/TmeOverviewKatastaseis.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <functional>
 #include <QPushButton>
 #include <QTabWidget>
@@ -54,6 +56,9 @@ struct StatesPage
         editor->window.statesViews()->refreshOverview();
         answerNextFolderPicker(folder.path() + "pictures");
         c().btnSelectImageDirectory->click();
+        // Keys go to the focus widget of the active window.
+        editor->window.activateWindow();
+        active = QTest::qWaitForWindowActive(&editor->window);
     }
 
     const EditorControls &c() const { return editor->c(); }
@@ -63,11 +68,44 @@ struct StatesPage
 
     ProgramFolder folder;
     std::unique_ptr<Editor> editor;
+    bool active = false;
 };
+
+// "car.jpg: Speed 2, Fuel 1" per entity state: its picture and the property states
+// it is bound to, by property name and state number.
+QStringList describeEntityStates(const TModellerSimpleEntity &entity)
+{
+    QStringList described;
+    for (const auto &entityState : entity.EntityStates) {
+        QStringList states;
+        for (const TModPropertyState *state : entityState->PropertyStates) {
+            for (const auto &property : entity.Properties) {
+                for (size_t i = 0; i < property->States.size(); ++i) {
+                    if (property->States[i].get() == state)
+                        states << property->Name + u' ' + QString::number(i + 1);
+                }
+            }
+        }
+        described << QFileInfo(entityState->IconFile).fileName() + QStringLiteral(": ")
+                         + states.join(QStringLiteral(", "));
+    }
+    return described;
+}
+
+// Keys by their names ("Right Space Return") pressed on the widget.
+void pressKeys(QWidget *widget, const QString &keys)
+{
+    for (const QString &key : keys.split(u' ', Qt::SkipEmptyParts)) {
+        const QKeyCombination combination = QKeySequence::fromString(key)[0];
+        QTest::keyClick(widget, combination.key(), combination.keyboardModifiers());
+    }
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<std::unique_ptr<QWidget>()>)
+using KeyStep = QPair<QString, QString>;
+Q_DECLARE_METATYPE(QList<KeyStep>)
 
 class TestAccessibility : public QObject
 {
@@ -79,6 +117,9 @@ private slots:
     void dialogsNameEveryControl_data();
     void dialogsNameEveryControl();
     void wizardNamesEveryControl();
+    void keyboardAloneAssigns_data();
+    void keyboardAloneAssigns();
+    void tabLeavesTheGrids();
     void gridCellsSpeakWhatTheyShow();
     void overviewCellsSpeakWhatTheyShow();
 };
@@ -154,6 +195,67 @@ void TestAccessibility::wizardNamesEveryControl()
     const AccessibleTree::Walk walk = AccessibleTree::walk(&wizard, AccessibleTree::Reach::HiddenToo);
     QVERIFY(walk.interactive > 10);
     QVERIFY2(walk.unnamed.isEmpty(), qPrintable(walk.unnamed.join(u'\n')));
+}
+
+// Each step focuses a widget, as Tab would, and presses its keys there.
+using KeySteps = QList<QPair<QString, QString>>;
+
+void TestAccessibility::keyboardAloneAssigns_data()
+{
+    QTest::addColumn<KeySteps>("steps");
+    QTest::addColumn<QStringList>("entityStates");
+    QTest::newRow("marks in the grid, Enter there")
+        << KeySteps{{"list", "Home Space"}, {"grid", "Right Space Down Space Return"}}
+        << QStringList{"car.jpg: Speed 2, Fuel 1"};
+    QTest::newRow("Space again unmarks")
+        << KeySteps{{"list", "Home Space"}, {"grid", "Space Right Space Left Space Return"}}
+        << QStringList{"car.jpg: Speed 2"};
+    QTest::newRow("Enter on an overview cell")
+        << KeySteps{{"list", "End Space"}, {"overview", "Down Down Right Return"}}
+        << QStringList{"truck.jpg: Speed 2, Fuel 1"};
+    QTest::newRow("Ctrl+End on the overview")
+        << KeySteps{{"list", "Home Space"}, {"overview", "Ctrl+End Return"}}
+        << QStringList{"car.jpg: Speed 2, Fuel 1"};
+    QTest::newRow("one after the other")
+        << KeySteps{{"list", "Home Space"}, {"grid", "Space Return"},
+                    {"list", "Down Space"}, {"overview", "Down Return"}}
+        << QStringList{"car.jpg: Speed 1", "truck.jpg: Fuel 1"};
+    QTest::newRow("Enter with nothing marked") << KeySteps{{"list", "Home Space"}, {"grid", "Return"}}
+                                               << QStringList{};
+    QTest::newRow("Enter without a chosen picture") << KeySteps{{"overview", "Return"}}
+                                                    << QStringList{};
+    QTest::newRow("Enter in the list chooses too")
+        << KeySteps{{"list", "Home Return"}, {"grid", "Right Space"}, {"grid", "Return"}}
+        << QStringList{"car.jpg: Speed 2"};
+}
+
+void TestAccessibility::keyboardAloneAssigns()
+{
+    QFETCH(KeySteps, steps);
+    QFETCH(QStringList, entityStates);
+    StatesPage page;
+    QVERIFY(page.active);
+    const QHash<QString, QWidget *> widgets{
+        {"list", page.c().lvIcons}, {"grid", page.grid()}, {"overview", page.overview()}};
+    for (const auto &[widget, keys] : steps) {
+        widgets[widget]->setFocus();
+        QVERIFY(widgets[widget]->hasFocus());
+        pressKeys(widgets[widget], keys);
+    }
+    QCoreApplication::processEvents(); // the drop's undo step is queued
+    QCOMPARE(describeEntityStates(page.entity()), entityStates);
+}
+
+void TestAccessibility::tabLeavesTheGrids()
+{
+    StatesPage page;
+    QVERIFY(page.active);
+    for (QWidget *grid : {static_cast<QWidget *>(page.grid()), static_cast<QWidget *>(page.overview())}) {
+        grid->setFocus();
+        QVERIFY(grid->hasFocus());
+        pressKeys(grid, QStringLiteral("Tab"));
+        QVERIFY(!grid->hasFocus());
+    }
 }
 
 void TestAccessibility::gridCellsSpeakWhatTheyShow()
