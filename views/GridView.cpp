@@ -137,10 +137,21 @@ void GridView::paintCursor(QPainter &painter)
     const std::optional<CellBox> box = m_geometry.cellBox(m_cursor.x(), m_cursor.y());
     if (!box)
         return;
+    // The style's focus frame is faint in some styles (Fusion's is translucent), too
+    // faint on a small coloured cell; an outline in the highlight colour carries it.
+    const QRect cell = rectOf(*box);
+    painter.save();
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell.adjusted(1, 1, -1, -1));
+    painter.restore();
     QStyleOptionFocusRect option;
     option.initFrom(this);
-    option.rect = rectOf(*box).adjusted(1, 1, -1, -1);
+    option.rect = cell;
     option.backgroundColor = palette().color(QPalette::Base);
+    // The cursor is the keyboard's own, so it shows after a click too; styles such as
+    // Fusion draw the frame only for a focus the keyboard moved.
+    option.state |= QStyle::State_KeyboardFocusChange;
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
@@ -201,14 +212,21 @@ void GridView::announceCursor()
 
 void GridView::announceCellChange(QPoint cell)
 {
-    QAccessible::State changed;
-    changed.checked = true;
-    changed.selected = true;
-    QAccessibleStateChangeEvent state(this, changed);
-    state.setChild(tableIndex(cell));
-    QAccessible::updateAccessibility(&state);
+    const int child = tableIndex(cell);
+    // The desktop's bridge reads a cell's selection from a selection event and its
+    // mark from a change of its checked state.
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(child);
+    QAccessible::updateAccessibility(&selection);
+    if (accessibleCellsMarkable()) {
+        QAccessible::State marked;
+        marked.checked = true;
+        QAccessibleStateChangeEvent state(this, marked);
+        state.setChild(child);
+        QAccessible::updateAccessibility(&state);
+    }
     QAccessibleEvent name(this, QAccessible::NameChanged);
-    name.setChild(tableIndex(cell));
+    name.setChild(child);
     QAccessible::updateAccessibility(&name);
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reads the running editor as a screen reader does, through AT-SPI: starts it with
-an entity file, waits for it on the accessibility bus, and looks for the main window's
-commands and for cells of the overview by the names a reader speaks.
+an entity file, waits for it on the accessibility bus, looks for the main window's
+commands and for cells of the overview by the names a reader speaks, presses one of
+those cells and hears the state change it announces.
 
 usage: atspi_reader.py EDITOR ENTITY_FILE
 Runs inside a private D-Bus session on an X server (the wrapper script makes both).
@@ -12,6 +13,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 EXPECTED_COMMANDS = [
     (pyatspi.ROLE_PUSH_BUTTON, "New entity"),
@@ -38,12 +40,12 @@ def find_application(name, deadline):
 
 
 def walk(node, found, depth=0):
-    """Every element below node as (role, name); a table's cells are read through
-    its children, as a reader does."""
+    """Every element below node as (role, name, element); a table's cells are read
+    through its children, as a reader does."""
     if node is None or depth > 40:
         return
     try:
-        found.append((node.getRole(), node.name))
+        found.append((node.getRole(), node.name, node))
         count = node.childCount
     except Exception:
         return
@@ -52,6 +54,27 @@ def walk(node, found, depth=0):
             walk(node.getChildAtIndex(index), found, depth + 1)
         except Exception:
             pass
+
+
+def announces_press(found, name):
+    """Presses the cell as a reader's user does and listens for the selected state
+    it then announces."""
+    cell = next(element for role, cell_name, element in found
+                if role == pyatspi.ROLE_TABLE_CELL and cell_name == name)
+    heard = []
+
+    def listener(event):
+        try:
+            if event.type.startswith("object:state-changed:selected") and event.source.name == name:
+                heard.append(event.detail1)
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(listener, "object:state-changed")
+    cell.queryAction().doAction(0)
+    GLib.timeout_add(2000, pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    return bool(heard) and cell.getState().contains(pyatspi.STATE_SELECTED)
 
 
 def main():
@@ -68,21 +91,25 @@ def main():
         while True:
             found = []
             walk(application, found)
-            names = {name for _, name in found}
+            names = {name for _, name, _ in found}
             missing_cells = [cell for cell in EXPECTED_CELLS if cell not in names]
             if not missing_cells or time.time() > deadline:
                 break
             time.sleep(0.5)
         failures = 0
+        roles_and_names = {(role, name) for role, name, _ in found}
         for role, name in EXPECTED_COMMANDS:
-            if (role, name) not in found:
+            if (role, name) not in roles_and_names:
                 print("no %s named %r" % (pyatspi.Role(role), name))
                 failures += 1
         for cell in missing_cells:
             print("no overview cell named %r" % cell)
             failures += 1
-        cells = [name for role, name in found if role == pyatspi.ROLE_TABLE_CELL]
+        cells = [element for role, _, element in found if role == pyatspi.ROLE_TABLE_CELL]
         print("%d elements, %d table cells read" % (len(found), len(cells)))
+        if not missing_cells and not announces_press(found, EXPECTED_CELLS[0]):
+            print("pressing %r announced no state change" % EXPECTED_CELLS[0])
+            failures += 1
         return 1 if failures else 0
     finally:
         process.terminate()
