@@ -21,6 +21,7 @@
 #include "shell/IconPanel.h"
 #include "tests/shell/EditorFixture.h"
 #include "tests/support/AccessibleTree.h"
+#include "tests/support/KeyNames.h"
 #include "views/IconListWidget.h"
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"
@@ -28,7 +29,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QKeySequence>
 #include <functional>
 #include <QPushButton>
 #include <QTabWidget>
@@ -90,15 +90,6 @@ QStringList describeEntityStates(const TModellerSimpleEntity &entity)
                          + states.join(QStringLiteral(", "));
     }
     return described;
-}
-
-// Keys by their names ("Right Space Return") pressed on the widget.
-void pressKeys(QWidget *widget, const QString &keys)
-{
-    for (const QString &key : keys.split(u' ', Qt::SkipEmptyParts)) {
-        const QKeyCombination combination = QKeySequence::fromString(key)[0];
-        QTest::keyClick(widget, combination.key(), combination.keyboardModifiers());
-    }
 }
 
 } // namespace

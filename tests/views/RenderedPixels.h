@@ -48,10 +48,14 @@ struct RenderedPixels
     QImage image;
 };
 
-// Shows a widget on the offscreen platform and waits until it can be painted.
+// Shows a widget on the offscreen platform and waits until it can be painted. The
+// widget is left without the focus, so a grid draws no keyboard cursor over its cells
+// unless a test gives it the focus.
 inline bool showAndExpose(QWidget &widget, QSize size)
 {
     widget.resize(size);
     widget.show();
-    return QTest::qWaitForWindowExposed(&widget);
+    const bool exposed = QTest::qWaitForWindowExposed(&widget);
+    widget.clearFocus();
+    return exposed;
 }

@@ -1,3 +1,4 @@
+#include "tests/support/KeyNames.h"
 #include "tests/views/ViewsFixture.h"
 #include "views/CellLayouts.h"
 #include "views/ThreeColourGradient.h"
@@ -128,6 +129,9 @@ private slots:
         QTest::mouseClick(f.overview()->viewport(), Qt::LeftButton, {},
                           ViewsFixture::pointIn({2, 1}));
         QCOMPARE(f.combinations().CurrentCombination()->cell(), (OverviewCell{2, 1}));
+        // The click gave the overview the focus; its keyboard cursor, drawn over the
+        // same cell then, goes with the focus.
+        f.overview()->clearFocus();
         QCOMPARE(RenderedPixels(*f.overview()).at(frame.left, frame.top + 5), Black);
     }
 
@@ -148,6 +152,57 @@ private slots:
         QTest::keyClick(f.overview(), Qt::Key_Down); // no row below the last
         QTest::keyClick(f.overview(), Qt::Key_Space);
         QCOMPARE(f.combinations().CurrentCombination()->cell(), (OverviewCell{1, 3}));
+    }
+
+    // Rows p (2 combinations), q (3) and p, q (6); the cursor starts at (1, 1).
+    void navigationKeysMoveTheCursor_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QPoint>("cursor");
+        QTest::newRow("Right") << "Right" << QPoint(2, 1);
+        QTest::newRow("held within the row") << "Right Right Right" << QPoint(2, 1);
+        QTest::newRow("End") << "Down End" << QPoint(3, 2);
+        QTest::newRow("Down keeps the column inside") << "Down End Up" << QPoint(2, 1);
+        QTest::newRow("Home") << "Down Down End Home" << QPoint(1, 3);
+        QTest::newRow("Ctrl+End") << "Ctrl+End" << QPoint(6, 3);
+        QTest::newRow("Ctrl+Home") << "Ctrl+End Ctrl+Home" << QPoint(1, 1);
+        QTest::newRow("PageDown") << "PgDown" << QPoint(1, 3);
+        QTest::newRow("PageUp") << "Ctrl+End PgUp" << QPoint(2, 1);
+        QTest::newRow("not above the first row") << "Up Left" << QPoint(1, 1);
+    }
+
+    void navigationKeysMoveTheCursor()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QPoint, cursor);
+        ViewsFixture f({2, 3});
+        QVERIFY(f.exposed);
+        pressKeys(f.overview(), keys);
+        QCOMPARE(f.overview()->cursorCell(), cursor);
+        QVERIFY(!f.combinations().CurrentCell()); // moving selects nothing
+    }
+
+    void cursorIsDrawnWhileFocused()
+    {
+        ViewsFixture f({2, 3});
+        QVERIFY(f.exposed);
+        f.overview()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.overview()));
+        pressKeys(f.overview(), QStringLiteral("Down Right"));
+        const CellBox cell = ViewsFixture::overviewCell({2, 2});
+        const QColor highlight = f.overview()->palette().color(QPalette::Highlight);
+        // The outline in the highlight colour, the style's faint frame blended over it.
+        const auto outlined = [&] {
+            const QColor shown = RenderedPixels(*f.overview()).image.pixelColor(cell.left + 1, cell.top + 9);
+            return std::abs(shown.red() - highlight.red()) + std::abs(shown.green() - highlight.green())
+                       + std::abs(shown.blue() - highlight.blue())
+                   < 12;
+        };
+        QVERIFY(!outlined());
+        f.overview()->setFocus();
+        QVERIFY(outlined());
+        f.overview()->clearFocus();
+        QVERIFY(!outlined());
     }
 
     void threeIconsOnColumnFiveAssignTwo()

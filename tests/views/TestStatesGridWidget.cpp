@@ -145,6 +145,7 @@ private slots:
         QTest::mouseClick(f.grid.viewport(), Qt::LeftButton, {}, inCell);
         QVERIFY(f.grid.cells().cell(2, 1)->Marked);
         const CellBox picture = pictureBox(cellAt(2, 1));
+        f.grid.clearFocus(); // the hatch itself, without the keyboard cursor over it
         QVERIFY(RenderedPixels(f.grid).count(picture, TmeKatastaseis::BandColor) > 20);
         QCOMPARE(f.grid.viewport()->cursor().shape(), Qt::PointingHandCursor);
 
