@@ -50,6 +50,13 @@ execute_process(COMMAND ${OSTREL_GZIP} -n -9 -f -k ${OSTREL_PACKAGE_DOCS}/change
   COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${OSTREL_PACKAGE_DOCS}/copyright ${OSTREL_PACKAGE_DOCS}/changelog.gz
   DESTINATION share/doc/ostrel)
+# The programs' manual pages, compressed the same way.
+foreach(page ostrel ostrel-convert brannock)
+  configure_file(${CMAKE_SOURCE_DIR}/data/package/man/${page}.1 ${OSTREL_PACKAGE_DOCS}/${page}.1 @ONLY)
+  execute_process(COMMAND ${OSTREL_GZIP} -n -9 -f -k ${OSTREL_PACKAGE_DOCS}/${page}.1
+    COMMAND_ERROR_IS_FATAL ANY)
+  install(FILES ${OSTREL_PACKAGE_DOCS}/${page}.1.gz DESTINATION share/man/man1)
+endforeach()
 
 configure_file(${CMAKE_SOURCE_DIR}/data/desktop/${OSTREL_METAINFO_ID}.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/${OSTREL_METAINFO_ID}.metainfo.xml @ONLY)

@@ -42,7 +42,8 @@ for file in ./usr/bin/ostrel ./usr/bin/ostrel-convert ./usr/lib/ostrel/ostrel \
             ./usr/share/icons/hicolor/scalable/apps/ostrel.svg \
             ./usr/share/mime/packages/ostrel-mof.xml \
             ./usr/share/metainfo/org.ostrel.Ostrel.metainfo.xml \
-            ./usr/share/doc/ostrel/copyright ./usr/share/doc/ostrel/changelog.gz; do
+            ./usr/share/doc/ostrel/copyright ./usr/share/doc/ostrel/changelog.gz \
+            ./usr/share/man/man1/ostrel.1.gz ./usr/share/man/man1/ostrel-convert.1.gz; do
   grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done
 # The databases belong to the triggers of shared-mime-info, desktop-file-utils and
