@@ -41,11 +41,13 @@ OptionsDialog::OptionsDialog(ControlState &state, QString controlFolder,
 {
     setObjectName(QStringLiteral("options"));
     setFixedSize(DialogSize);
-    place<QLabel>(this, QStringLiteral("Label1"), {16, 14, 380, 18});
+    QLabel *prefixCaption = place<QLabel>(this, QStringLiteral("Label1"), {16, 14, 380, 18});
     m_prefix = place<QLineEdit>(this, QStringLiteral("Text1"), {16, 34, 380, 22});
+    prefixCaption->setBuddy(m_prefix); // the name screen readers speak for the box
     m_prefix->setText(DesignPrefix);
     m_qualityCaption = place<QLabel>(this, QStringLiteral("Label2"), {16, 68, 380, 18});
     m_quality = place<QSlider>(this, QStringLiteral("Slider1"), {12, 88, 388, 26});
+    m_qualityCaption->setBuddy(m_quality);
     m_quality->setOrientation(Qt::Horizontal);
     m_quality->setRange(1, 100);
     m_quality->setTickPosition(QSlider::TicksBelow);

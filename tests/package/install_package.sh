@@ -45,7 +45,8 @@ echo "installed $(wc -l <"$work/files") paths"
 
 # The user's own folders, and the entity file the desktop would hand over.
 home="$work/home"
-mkdir -p "$home"
+mkdir -p "$home/runtime"
+chmod 700 "$home/runtime"
 cp "$entity" "$home/Car.mof"
 chown -R nobody:nogroup "$home"
 
@@ -58,7 +59,7 @@ done
 
 setpriv --reuid=nobody --regid=nogroup --clear-groups \
   env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/.config" \
-      XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home" DISPLAY=":$display" \
+      XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/runtime" DISPLAY=":$display" \
       QT_QPA_PLATFORM=xcb ostrel --open "$home/Car.mof" >"$work/editor.log" 2>&1 &
 editor=$!
 

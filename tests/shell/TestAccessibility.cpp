@@ -3,6 +3,7 @@
 // tables whose cells speak what they show, and a whole assignment can be made by
 // keyboard alone.
 
+#include "capture/engine/CaptureMessages.h"
 #include "capture/engine/ControlState.h"
 #include "capture/wizard/Frmwiz.h"
 #include "capture/wizard/OptionsDialog.h"
@@ -12,6 +13,7 @@
 #include "libraries/TfrmOpenEntity.h"
 #include "libraries/TfrmSaveEntity.h"
 #include "model/EntityManager.h"
+#include "tests/capture/ModalAnswers.h"
 #include "tests/capture/StagedControlFolder.h"
 #include "tests/libraries/LibraryDialogFixture.h"
 #include "tests/model/PropertyFixture.h"
@@ -186,6 +188,21 @@ void TestAccessibility::wizardNamesEveryControl()
     const AccessibleTree::Walk walk = AccessibleTree::walk(&wizard, AccessibleTree::Reach::HiddenToo);
     QVERIFY(walk.interactive > 10);
     QVERIFY2(walk.unnamed.isEmpty(), qPrintable(walk.unnamed.join(u'\n')));
+
+    struct NoMessages : CaptureMessages
+    {
+        void call_message_form(const MessageLabel &) override {}
+    } messages;
+    // The options dialog, walked while it is shown with its language file's captions.
+    OptionsDialog options(state, controls.path(), messages, &wizard);
+    AccessibleTree::Walk optionsWalk;
+    ModalAnswers::onModal(QStringLiteral("options"), [&optionsWalk](QWidget &shown) {
+        optionsWalk = AccessibleTree::walk(&shown, AccessibleTree::Reach::HiddenToo);
+        static_cast<QDialog &>(shown).reject();
+    });
+    options.openModal();
+    QVERIFY(optionsWalk.interactive > 0);
+    QVERIFY2(optionsWalk.unnamed.isEmpty(), qPrintable(optionsWalk.unnamed.join(u'\n')));
 }
 
 // Each step focuses a widget, as Tab would, and presses its keys there.
