@@ -11,7 +11,7 @@ suites=(
   test_entitymodel test_generalprocedures
   test_compoundfile test_entityfile_parts test_entityfiles test_entityfile_faults
   test_exchanged_files test_streamedentitydocument test_convert
-  test_overviewcombinations test_viewgeometry
+  test_overviewcombinations test_viewgeometry test_cellnames
   test_capture_fmt test_capture_controlstate test_capture_secondslist test_capture_input
   test_startchoice
 )
