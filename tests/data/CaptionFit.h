@@ -55,7 +55,9 @@ inline Drawn labelText(const QLabel &label)
     QRect room = label.contentsRect();
     room.adjust(label.margin(), label.margin(), -label.margin(), -label.margin());
     const QFontMetrics metrics(label.font());
-    const int flags = int(label.alignment())
+    // Measured from the top, so that centring in the tall measuring rectangle adds no
+    // rounding; the drawn place is aligned below.
+    const int flags = int(label.alignment() & Qt::AlignHorizontal_Mask)
                       | (label.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
     const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags,
                                               label.text());
@@ -96,10 +98,11 @@ inline Drawn frameTitle(const QGroupBox &frame)
     return {frame.title(), title, room};
 }
 
-// A status line's message is drawn on one line inside the bar's margins.
+// A status line's message is drawn on one line from 6 pixels after the bar's left edge
+// to 12 pixels before its right edge (the bar holds no widgets of its own).
 inline Drawn statusText(const QStatusBar &bar, const QString &message)
 {
-    const QRect room = bar.contentsRect().adjusted(6, 0, -6, 0);
+    const QRect room(6, 0, bar.width() - 18, bar.height());
     const QSize needed = QFontMetrics(bar.font()).size(Qt::TextSingleLine, message);
     return alignedIn(bar, message, needed, room, Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -120,8 +123,8 @@ inline std::optional<Drawn> captionOf(const QWidget &control)
     return std::nullopt;
 }
 
-// Every caption under the root that does not fit its control (controls hidden on their
-// own are left out: they show nothing), and every pair of neighbouring captions
+// Every caption under the root that does not fit its control (controls that stay hidden
+// when the root is shown are left out: they show nothing), and every pair of neighbouring captions
 // (children of one parent, both on screen) drawn over each other.
 inline QStringList misfitsIn(const QWidget &root)
 {
@@ -129,7 +132,7 @@ inline QStringList misfitsIn(const QWidget &root)
     QList<QPair<const QWidget *, QRect>> drawnInParent;
     for (const QWidget *control : root.findChildren<QWidget *>()) {
         const std::optional<Drawn> drawn = captionOf(*control);
-        if (!drawn || control->isHidden())
+        if (!drawn || !control->isVisibleTo(&root))
             continue;
         if (!fits(*drawn))
             misfits.append(describe(*control, *drawn));
