@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <optional>
 #include <iconv.h>
 
 namespace {
@@ -18,11 +19,11 @@ struct Tables
 
 // Asks iconv for the meaning of each of the 256 bytes once; every later conversion
 // is a table look-up, which keeps large MOF files fast.
-Tables buildTables()
+Tables buildTables(const char *codePage)
 {
     Tables tables;
     tables.toUnicode.fill(Undefined);
-    iconv_t cd = iconv_open("UTF-16LE", "CP1253");
+    iconv_t cd = iconv_open("UTF-16LE", codePage);
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         for (int b = 0; b < 128; ++b)
             tables.toUnicode[b] = char16_t(b);
@@ -49,8 +50,37 @@ Tables buildTables()
 
 const Tables &tables()
 {
-    static const Tables instance = buildTables();
+    static const Tables instance = buildTables("CP1253");
     return instance;
+}
+
+const Tables &westernTables()
+{
+    static const Tables instance = buildTables("CP1252");
+    return instance;
+}
+
+QString decodeWith(const Tables &t, const char *bytes, qsizetype size)
+{
+    QString result(size, Qt::Uninitialized);
+    QChar *out = result.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t u = t.toUnicode[uchar(bytes[i])];
+        out[i] = QChar(u == Undefined ? u'?' : u);
+    }
+    return result;
+}
+
+// The bytes as UTF-8 without a byte-order mark, or nothing when they are not UTF-8.
+std::optional<QString> decodeUtf8(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
 }
 
 } // namespace
@@ -78,14 +108,7 @@ QByteArray encode(const QString &text)
 
 QString decode(const char *bytes, qsizetype size)
 {
-    const Tables &t = tables();
-    QString result(size, Qt::Uninitialized);
-    QChar *out = result.data();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t u = t.toUnicode[uchar(bytes[i])];
-        out[i] = QChar(u == Undefined ? u'?' : u);
-    }
-    return result;
+    return decodeWith(tables(), bytes, size);
 }
 
 QString decode(const QByteArray &bytes)
@@ -95,14 +118,25 @@ QString decode(const QByteArray &bytes)
 
 QString decodeUtf8OrCp1253(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError()) {
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        return text;
-    }
+    if (std::optional<QString> text = decodeUtf8(bytes))
+        return *text;
     return decode(bytes);
 }
 
 } // namespace Cp1253
+
+namespace Cp1252 {
+
+QString decode(const QByteArray &bytes)
+{
+    return decodeWith(westernTables(), bytes.constData(), bytes.size());
+}
+
+QString decodeUtf8OrCp1252(const QByteArray &bytes)
+{
+    if (std::optional<QString> text = decodeUtf8(bytes))
+        return *text;
+    return decode(bytes);
+}
+
+} // namespace Cp1252

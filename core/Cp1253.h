@@ -18,3 +18,16 @@ QString decode(const char *bytes, qsizetype size);
 QString decodeUtf8OrCp1253(const QByteArray &bytes);
 
 } // namespace Cp1253
+
+// Windows-1252 (Western European), the code page in which a translator's Windows
+// saves the French, Portuguese, Spanish and English language files.
+namespace Cp1252 {
+
+// A byte that Windows-1252 leaves undefined becomes "?".
+QString decode(const QByteArray &bytes);
+
+// UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is dropped),
+// otherwise Windows-1252.
+QString decodeUtf8OrCp1252(const QByteArray &bytes);
+
+} // namespace Cp1252

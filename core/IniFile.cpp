@@ -49,14 +49,16 @@ bool sameName(const QString &a, const QString &b)
 
 } // namespace
 
-IniFile::IniFile(const QString &path)
+IniFile::IniFile(const QString &path, WindowsCodePage codePage)
     : m_path(path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
     m_exists = true;
-    const QString text = Cp1253::decodeUtf8OrCp1253(file.readAll());
+    const QByteArray bytes = file.readAll();
+    const QString text = codePage == WindowsCodePage::Greek ? Cp1253::decodeUtf8OrCp1253(bytes)
+                                                            : Cp1252::decodeUtf8OrCp1252(bytes);
     m_lines = text.split(u'\n');
     for (QString &line : m_lines) {
         if (line.endsWith(u'\r'))

@@ -10,14 +10,16 @@
 //   double or single quotation marks (the way to keep a blank at either end);
 // - a value is cut to the reader's buffer, one character less than its size;
 // - a missing file, section or key yields the reader's default.
-// The file is read once when the object is made; the text is UTF-8, or
-// Windows-1253 when it is not valid UTF-8.
+// The file is read once when the object is made; the text is UTF-8, or the
+// Windows code page given when it is not valid UTF-8 (Windows-1253 unless told).
 class IniFile
 {
 public:
     static constexpr int DefaultMaxChars = 2047;
 
-    explicit IniFile(const QString &path);
+    enum class WindowsCodePage { Greek, Western };
+
+    explicit IniFile(const QString &path, WindowsCodePage codePage = WindowsCodePage::Greek);
 
     bool exists() const { return m_exists; }
     QString path() const { return m_path; }

@@ -1,20 +1,39 @@
 #include "core/LanguageTexts.h"
 
-#include "core/IniFile.h"
-
 #include <QFileInfo>
+
+IniFile openLanguageFile(const QString &path)
+{
+    const bool greek = QFileInfo(path).fileName().startsWith(u"greek", Qt::CaseInsensitive);
+    return IniFile(path, greek ? IniFile::WindowsCodePage::Greek : IniFile::WindowsCodePage::Western);
+}
+
+QString LanguageTexts::englishDefault(int key)
+{
+    switch (key) {
+    case 206: // the picture dialog's file types
+        return QStringLiteral("All (*.gif;*.jpg;*.jpeg)|*.gif;*.jpg;*.jpeg|GIF Image (*.gif)|*.gif|"
+                              "JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg");
+    case 207: // the save dialog's OK without a library
+        return QStringLiteral("Choose a library to save the entity in.");
+    default:
+        return QString();
+    }
+}
 
 bool LanguageTexts::apply(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
-    readFrom(IniFile(path));
+    readFrom(openLanguageFile(path));
     return true;
 }
 
 void LanguageTexts::readFrom(const IniFile &file)
 {
-    for (int key = FirstKey; key <= LastKey; ++key)
-        m_texts.insert(key, file.readString(Section, QString::number(key), Unknown, MaxChars));
+    for (int key = FirstKey; key <= LastKey; ++key) {
+        const QString missing = englishDefault(key).isEmpty() ? Unknown : englishDefault(key);
+        m_texts.insert(key, file.readString(Section, QString::number(key), missing, MaxChars));
+    }
     m_applied = true;
 }

@@ -17,10 +17,6 @@
 
 namespace {
 
-// No language text asks for a library; the chooser has none selected after a new
-// library was made, and saving then would write into "activelibraries" itself.
-const QString ChooseALibrary = QStringLiteral("Choose a library to save the entity in.");
-
 QString withTrailingSlash(const QString &folder)
 {
     return folder.endsWith(u'/') ? folder : folder + u'/';
@@ -105,7 +101,9 @@ void TfrmSaveEntity::btnOKClick()
         return;
     }
     if (libraryName().isEmpty()) {
-        m_context.messages.info(ChooseALibrary);
+        // The chooser has none selected after a new library was made, and saving then
+        // would write into "activelibraries" itself.
+        m_context.messages.info(m_context.texts.text(207));
         return;
     }
     m_confirmed = true;

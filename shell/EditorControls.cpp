@@ -237,8 +237,10 @@ QWidget *buildIconPanel(QWidget *parent, EditorControls &c)
     c.pnlIconPath = named(new QLabel(QStringLiteral("-")), "pnlIconPath");
     c.pnlIconPath->setFrameShape(QFrame::StyledPanel);
     c.pnlIconPath->setFrameShadow(QFrame::Sunken);
-    // A long folder must not widen the panel; the strip shows what fits.
+    // A long folder must not widen the panel; it wraps onto a line of its own below the
+    // language text, and the strip shows what fits.
     c.pnlIconPath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    c.pnlIconPath->setWordWrap(true);
     layout->addWidget(c.pnlIconPath);
     return c.pnlImagesTouse;
 }

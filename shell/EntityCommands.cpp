@@ -63,7 +63,9 @@ bool EntityCommands::askDiscard()
                                                    manager.FileName))
         return true;
     const LanguageTexts &texts = m_window.languageTexts();
-    switch (m_window.messages().confirmYesNoCancel(texts.text(101) + entity->Name + u' '
+    // Text 148 brings the blank its language wants before the mark (French), as in
+    // the other questions it ends.
+    switch (m_window.messages().confirmYesNoCancel(texts.text(101) + entity->Name
                                                    + texts.text(148))) {
     case UserMessages::Answer::Yes:
         // The entity is given up only once it is in a file: a save that was cancelled or

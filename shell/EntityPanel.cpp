@@ -111,7 +111,8 @@ void EntityPanel::Label2Click()
     TEntityManager *manager = m_window.entityManager();
     if (!manager || !manager->Entity)
         return;
-    const QString file = m_window.fileDialogs().openPicture(&m_window);
+    const QString file
+        = m_window.fileDialogs().openPicture(&m_window, m_window.languageTexts().text(206));
     if (file.isEmpty())
         return;
     showEntityPicture(file);

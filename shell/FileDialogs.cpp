@@ -4,18 +4,10 @@
 
 #include <QFileDialog>
 
-namespace {
-
-const QString PictureFilter = QStringLiteral(
-    "All (*.gif;*.jpg;*.jpeg)|*.gif;*.jpg;*.jpeg|GIF Image (*.gif)|*.gif|"
-    "JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg");
-
-} // namespace
-
 FileDialogs::~FileDialogs() = default;
 
-QString PlatformFileDialogs::openPicture(QWidget *parent)
+QString PlatformFileDialogs::openPicture(QWidget *parent, const QString &fileTypes)
 {
     return QFileDialog::getOpenFileName(parent, QString(), QString(),
-                                        NameFiltersFromBars(PictureFilter).join(QStringLiteral(";;")));
+                                        NameFiltersFromBars(fileTypes).join(QStringLiteral(";;")));
 }

@@ -11,13 +11,14 @@ class FileDialogs
 public:
     virtual ~FileDialogs();
 
-    // The picture-open dialog of the entity panel; the chosen file, or empty.
-    virtual QString openPicture(QWidget *parent) = 0;
+    // The picture-open dialog of the entity panel with its file types
+    // ("description|patterns|..."); the chosen file, or empty.
+    virtual QString openPicture(QWidget *parent, const QString &fileTypes) = 0;
 };
 
 // The platform's dialogs.
 class PlatformFileDialogs : public FileDialogs
 {
 public:
-    QString openPicture(QWidget *parent) override;
+    QString openPicture(QWidget *parent, const QString &fileTypes) override;
 };

@@ -13,22 +13,39 @@ StandardDialogTranslations::StandardDialogTranslations(const QString &programFol
 
 StandardDialogTranslations::~StandardDialogTranslations()
 {
+    remove();
+}
+
+void StandardDialogTranslations::remove()
+{
     if (m_installed)
         QCoreApplication::removeTranslator(&m_translator);
+    if (m_additionsInstalled)
+        QCoreApplication::removeTranslator(&m_additions);
+    m_installed = false;
+    m_additionsInstalled = false;
 }
 
 void StandardDialogTranslations::follow(const QString &languageFile)
 {
-    if (m_installed)
-        QCoreApplication::removeTranslator(&m_translator);
-    m_installed = false;
+    remove();
     const EditorLanguage *language = languageOfFile(QFileInfo(languageFile).fileName());
     if (!language)
         return;
-    for (const QString &qtLocale : QString::fromLatin1(language->qtLocales).split(u' ', Qt::SkipEmptyParts)) {
+    const QStringList qtLocales
+        = QString::fromLatin1(language->qtLocales).split(u' ', Qt::SkipEmptyParts);
+    for (const QString &qtLocale : qtLocales) {
         if (load(qtLocale)) {
             m_installed = QCoreApplication::installTranslator(&m_translator);
-            return;
+            break;
+        }
+    }
+    // Installed last, so searched first.
+    for (const QString &qtLocale : qtLocales) {
+        if (m_additions.load(QStringLiteral("qtbase_additions_") + qtLocale,
+                             m_programFolder + QStringLiteral("translations"))) {
+            m_additionsInstalled = QCoreApplication::installTranslator(&m_additions);
+            break;
         }
     }
 }

@@ -7,7 +7,9 @@
 // follow the editor's language file: Qt's catalogue of that language is installed
 // while a Greek, French, Portuguese or Spanish file is in use, and none for English or
 // a file of another name. The editor's own catalogues in "translations" of the program
-// folder come before Qt's, as Qt ships no Greek one.
+// folder come before Qt's, as Qt ships no Greek and no European Portuguese one; the
+// editor's additions to a catalogue of Qt's ("qtbase_additions_<locale>", texts that it
+// lacks) are installed on top of it.
 class StandardDialogTranslations
 {
 public:
@@ -24,8 +26,11 @@ public:
 
 private:
     bool load(const QString &qtLocale);
+    void remove();
 
     QString m_programFolder;
     QTranslator m_translator;
+    QTranslator m_additions;
     bool m_installed = false;
+    bool m_additionsInstalled = false;
 };

@@ -1,6 +1,7 @@
 #include "capture/language/WizardLanguage.h"
 
 #include "capture/engine/ControlState.h"
+#include "core/LanguageTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,5 +26,13 @@ IniFile WizardLanguage::openFor(ControlState &state, const QString &controlFolde
     const QFileInfo file(folder.filePath(name));
     if (name.contains(u'/') || !file.isFile())
         state.application_language = QStringLiteral("English");
-    return IniFile(folder.filePath(fileName(state.application_language)));
+    return openLanguageFile(folder.filePath(fileName(state.application_language)));
+}
+
+QString WizardLanguage::readText(ControlState &state, const QString &controlFolder,
+                                 const QString &section, const QString &key,
+                                 const QString &english)
+{
+    const IniFile file = openFor(state, controlFolder);
+    return file.readString(section, key, english, ValueBufferSize - 1);
 }

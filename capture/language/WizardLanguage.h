@@ -22,4 +22,9 @@ QString ReadLanguageKey(const IniFile &file, const QString &section, const QStri
 // becomes "English" and the English file is opened instead (which may be missing too).
 IniFile openFor(ControlState &state, const QString &controlFolder);
 
+// A text that no control shows (a dialog's title, a file type), read afresh from the
+// file of the state's language; a missing file or key gives the English text.
+QString readText(ControlState &state, const QString &controlFolder, const QString &section,
+                 const QString &key, const QString &english);
+
 } // namespace WizardLanguage

@@ -3,6 +3,7 @@
 #include "capture/engine/ControlState.h"
 #include "capture/engine/DisplayBox.h"
 #include "capture/engine/Fmt.h"
+#include "capture/language/WizardLanguage.h"
 #include "capture/wizard/AboutBox.h"
 #include "capture/wizard/ApplyLanguage.h"
 #include "capture/wizard/OptionsDialog.h"
@@ -28,14 +29,37 @@ namespace {
 
 constexpr int LastPage = 4;
 
-// The video types, "All files" listing them together; it is the entry preselected.
-const QStringList VideoFilters{
-    QStringLiteral("3GP files (*.3gp)"),
-    QStringLiteral("AVI files (*.avi)"),
-    QStringLiteral("MPEG files (*.mpg *.mpe *.mpeg)"),
-    QStringLiteral("WMV files (*.wmv)"),
-    QStringLiteral("All files (*.avi *.mpeg *.mpg *.mpe *.wmv *.3gp)"),
+struct VideoType
+{
+    const char *name;
+    const char *patterns;
 };
+
+constexpr VideoType VideoTypes[] = {
+    {"3GP", "*.3gp"}, {"AVI", "*.avi"}, {"MPEG", "*.mpg *.mpe *.mpeg"}, {"WMV", "*.wmv"}};
+constexpr char AllVideoPatterns[] = "*.avi *.mpeg *.mpg *.mpe *.wmv *.3gp";
+
+// A text of the wizard that no control shows, in the language in use.
+QString wizardText(ControlState &state, const QString &controlFolder, const char *key,
+                   const char *english)
+{
+    return WizardLanguage::readText(state, controlFolder, QStringLiteral("frmwiz"),
+                                    QLatin1String(key), QLatin1String(english));
+}
+
+// One entry per video type, then one listing them together, the entry preselected.
+QStringList videoFilters(ControlState &state, const QString &controlFolder)
+{
+    const QString typeText = wizardText(state, controlFolder, "VideoTypeFilter", "%x files");
+    QStringList filters;
+    for (const VideoType &type : VideoTypes) {
+        filters.append(QString(typeText).replace(QStringLiteral("%x"), QLatin1String(type.name))
+                       + QStringLiteral(" (") + QLatin1String(type.patterns) + u')');
+    }
+    filters.append(wizardText(state, controlFolder, "VideoFilesFilter", "Video files")
+                   + QStringLiteral(" (") + QLatin1String(AllVideoPatterns) + u')');
+    return filters;
+}
 
 } // namespace
 
@@ -45,7 +69,7 @@ Frmwiz::Frmwiz(ControlState &state, QString controlFolder, QWidget *parent)
     , m_state(state)
     , m_controlFolder(std::move(controlFolder))
     , m_userMessages(std::make_unique<MessageBoxUserMessages>(
-          this, [] { return QStringLiteral(" Error"); }))
+          this, [this] { return wizardText(m_state, m_controlFolder, "ErrorTitle", " Error"); }))
     , m_messages(*this, state, m_controlFolder)
 {
     setObjectName(QStringLiteral("frmwiz"));
@@ -263,9 +287,10 @@ void Frmwiz::done(int result)
 
 void Frmwiz::browseVideo()
 {
-    QString filter = VideoFilters.constLast();
+    const QStringList filters = videoFilters(m_state, m_controlFolder);
+    QString filter = filters.constLast();
     const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                      VideoFilters.join(QStringLiteral(";;")),
+                                                      filters.join(QStringLiteral(";;")),
                                                       &filter, QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty())
         m_controls.videoBox->setText(path);
@@ -276,7 +301,10 @@ void Frmwiz::browseOutputFolder()
     QLineEdit *output = m_controls.outputBox;
     output->clear();
     const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Select the output folder for the frames"), QString(),
+        this,
+        wizardText(m_state, m_controlFolder, "FolderPickerTitle",
+                   "Select the output folder for the frames"),
+        QString(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     output->setText(folder);
     if (!folder.contains(u'/'))

@@ -141,17 +141,18 @@ void buildStep2Page(QWidget &wizard, WizardControls &c)
 void buildAutomaticFrame(QWidget *step, WizardControls &c)
 {
     auto *frame = place<QGroupBox>(step, QStringLiteral("Frame2"), {6, 8, 230, 246});
+    // The options are wide enough for "Intervalle :" and "Secondes :".
     const auto option = [frame](const QString &name, int top) {
-        return place<QRadioButton>(frame, name, {10, top, 82, 22});
+        return place<QRadioButton>(frame, name, {10, top, 96, 22});
     };
     c.Option1 = option(QStringLiteral("Option1"), 24);
     c.Option2 = option(QStringLiteral("Option2"), 52);
     c.Option3 = option(QStringLiteral("Option3"), 80);
-    c.Text1 = place<QLineEdit>(frame, QStringLiteral("Text1"), {94, 24, 126, 22});
-    c.Text2 = place<QLineEdit>(frame, QStringLiteral("Text2"), {94, 52, 46, 22});
+    c.Text1 = place<QLineEdit>(frame, QStringLiteral("Text1"), {108, 24, 112, 22});
+    c.Text2 = place<QLineEdit>(frame, QStringLiteral("Text2"), {108, 52, 46, 22});
     c.Text2->setMaxLength(3);
     c.Text2->setText(QStringLiteral("1"));
-    c.Text3 = place<QLineEdit>(frame, QStringLiteral("Text3"), {94, 80, 66, 22});
+    c.Text3 = place<QLineEdit>(frame, QStringLiteral("Text3"), {108, 80, 66, 22});
     c.Text3->setMaxLength(6);
     // The three hints share a place; the selected mode's hint is the one shown.
     const QRect hintPlace{10, 110, 212, 64};

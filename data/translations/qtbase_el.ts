@@ -55,7 +55,7 @@
     </message>
     <message>
       <source>Cancel</source>
-      <translation>Άκυρο</translation>
+      <translation>Ακύρωση</translation>
     </message>
     <message>
       <source>Discard</source>
@@ -486,7 +486,7 @@ Press ESC to cancel</source>
     </message>
     <message>
       <source>&amp;Redo</source>
-      <translation>Α&amp;κύρωση αναίρεσης</translation>
+      <translation>Ε&amp;πανάληψη</translation>
     </message>
     <message>
       <source>Cu&amp;t</source>
@@ -517,7 +517,7 @@ Press ESC to cancel</source>
     </message>
     <message>
       <source>&amp;Redo</source>
-      <translation>Α&amp;κύρωση αναίρεσης</translation>
+      <translation>Ε&amp;πανάληψη</translation>
     </message>
     <message>
       <source>Cu&amp;t</source>
@@ -542,6 +542,22 @@ Press ESC to cancel</source>
     <message>
       <source>Copy &amp;Link Location</source>
       <translation>Αντιγραφή &amp;τοποθεσίας συνδέσμου</translation>
+    </message>
+  </context>
+  <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+      <source>Drive</source>
+      <translation>Μονάδα δίσκου</translation>
+    </message>
+    <message>
+      <source>Folder</source>
+      <comment>All other platforms</comment>
+      <translation>Φάκελος</translation>
+    </message>
+    <message>
+      <source>Unknown</source>
+      <translation>Άγνωστο</translation>
     </message>
   </context>
 </TS>

@@ -65,9 +65,14 @@ private:
 class RecordingFileDialogs : public FileDialogs
 {
 public:
-    QString openPicture(QWidget *) override { return next(pictures); }
+    QString openPicture(QWidget *, const QString &fileTypes) override
+    {
+        pictureFileTypes = fileTypes;
+        return next(pictures);
+    }
 
     QStringList pictures;
+    QString pictureFileTypes; // what the last picture dialog was given
 
 private:
     static QString next(QStringList &queue) { return queue.isEmpty() ? QString() : queue.takeFirst(); }

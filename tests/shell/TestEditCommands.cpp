@@ -229,7 +229,7 @@ private slots:
         QTest::newRow("state edit") << Edit::StateEdit << "property state edit";
         QTest::newRow("state deletion") << Edit::StateDeletion << "property state deletion";
         QTest::newRow("assignment") << Edit::Assignment << "picture assignment";
-        QTest::newRow("drop") << Edit::Drop << "picture dropped on the overview";
+        QTest::newRow("drop") << Edit::Drop << "dropping a picture on the overview";
     }
 
     void everyEditUndoesAndRedoes()

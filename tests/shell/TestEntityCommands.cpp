@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString Question = QStringLiteral("Do you want to save the changes to the entity Car ?");
+const QString Question = QStringLiteral("Do you want to save the changes to the entity Car?");
 const QString NoIcon = QStringLiteral("The entity has no icon. Please choose an icon first.");
 const QString Replace = QStringLiteral("A file with this name already exists. Do you want to replace it?");
 using Sent = QList<QPair<int, QString>>;

@@ -155,6 +155,22 @@ private slots:
         QCOMPARE(c.imgEntity->toolTip(), car);
         QVERIFY(c.Label2->text().isEmpty());
     }
+
+    // The picture dialog's file types come from the language file (text 206).
+    void pictureDialogSpeaksTheLanguage()
+    {
+        ProgramFolder folder;
+        folder.copyFromBuild("spanish2.txt");
+        Editor editor(folder);
+        editor.window.LanguageFile = folder.path() + "spanish2.txt";
+        editor.window.applyLanguageFile();
+        newSimpleEntity(editor);
+        QTest::mouseClick(editor.c().Label2, Qt::LeftButton);
+        QCOMPARE(editor.dialogs.pictureFileTypes,
+                 QStringLiteral("Todas las imágenes (*.gif;*.jpg;*.jpeg)|*.gif;*.jpg;*.jpeg|"
+                                "Imágenes GIF (*.gif)|*.gif|Imágenes JPEG (*.jpg)|*.jpg|"
+                                "Imágenes JPEG (*.jpeg)|*.jpeg"));
+    }
 };
 
 QTEST_MAIN(TestEntityPanel)

@@ -18,7 +18,7 @@
 namespace {
 
 const QString MarkText =
-    QStringLiteral("Mark the property states for this picture in the grid, then click Assign.");
+    QStringLiteral("Mark the states for this picture in the grid, then click Assign.");
 const QString ChooseText =
     QStringLiteral("Choose a picture from the list to assign it to property states.");
 

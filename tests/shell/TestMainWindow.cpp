@@ -89,8 +89,10 @@ private slots:
         QVERIFY(c.btnImportVideoFrames->toolTip().isEmpty());
         QCOMPARE(editor.window.LanguageFile, folder.path() + "english2.txt");
         QVERIFY(editor.window.LanguageName.isEmpty());
-        for (int key = LanguageTexts::FirstKey; key <= LanguageTexts::LastKey; ++key)
+        for (int key = LanguageTexts::FirstKey; key <= 205; ++key)
             QVERIFY(editor.window.languageTexts().text(key).isEmpty());
+        QCOMPARE(editor.window.languageTexts().text(207),
+                 QStringLiteral("Choose a library to save the entity in."));
         QVERIFY(!editor.window.isModellerMode());
         QVERIFY(editor.window.entityManager());
         QCOMPARE(editor.window.EditorVersion, QStringLiteral("1.0.1.17"));
@@ -124,12 +126,14 @@ private slots:
         QCOMPARE(editor.window.entityManager()->DataTypes().integer()->DisplayName, QStringLiteral("Integer"));
     }
 
-    void windows1253LanguageFileReadsCorrectly()
+    // A translator's Windows saves the English file in Windows-1252 (Greek files in
+    // Windows-1253, read by the language-text tests).
+    void windows1252LanguageFileReadsCorrectly()
     {
         ProgramFolder folder;
-        folder.write("english2.txt", "[frmeditor]\n51=\xCF\xed\xf4\xfc\xf4\xe7\xf4\xe1\n92=x\n");
+        folder.write("english2.txt", "[frmeditor]\n51=Entit\xe9 \x93new\x94\n92=x\n");
         Editor editor(folder);
-        QCOMPARE(editor.c().N1->title(), QStringLiteral("Οντότητα"));
+        QCOMPARE(editor.c().N1->title(), QStringLiteral("Entité “new”"));
     }
 
     void modellerWithUnknownLanguageKeepsBuiltInCaptions()

@@ -15,7 +15,7 @@ namespace {
 
 const QString Question = QStringLiteral(
     "The editor ended unexpectedly while the entity \"%1\" had unsaved changes. A recovery copy "
-    "from %2 was kept. Do you want to restore it? (No deletes the copy.)");
+    "from %2 was kept. Do you want to restore it? (\"No\" deletes the copy.)");
 
 // A program folder with the English texts and a recovery interval, and a recovery
 // folder of the test's own.

@@ -167,8 +167,8 @@ private slots:
         wizard.show();
         QCOMPARE(nextToStep3(wizard, m_video, m_folder->path()), QString());
         QCOMPARE(label(wizard, "Label5")->text(),
-                 QStringLiteral("Insert the seconds that you want to be captured separating them "
-                                "with comma, from 0 to 4. For example, 1,5,4"));
+                 QStringLiteral("Enter the seconds to capture (whole numbers from 0 to 4), "
+                                "separated by commas, without spaces. For example: 1,5,4"));
     }
 
     void messageFormIsAsWideAsItsLabel_data()

@@ -292,7 +292,7 @@ private slots:
 
         QCOMPARE(m_wizard->CurrentStep(), 4);
         QCOMPARE(label(*m_wizard, "Label6")->text(),
-                 QStringLiteral("You have captured 8 frames from the video file:"));
+                 QStringLiteral("Frames captured: 8. Video file:"));
         QCOMPARE(label(*m_wizard, "Label21")->text(), m_video);
         QVERIFY(!button(*m_wizard, "cmdnext")->isEnabled());
         QVERIFY(button(*m_wizard, "cmdfinish")->isEnabled());

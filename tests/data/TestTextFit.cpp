@@ -1,0 +1,290 @@
+#include "tests/data/CaptionFit.h"
+
+#include "capture/engine/ControlState.h"
+#include "capture/engine/Fmt.h"
+#include "capture/wizard/Frmwiz.h"
+#include "capture/wizard/MessageForm.h"
+#include "capture/wizard/OptionsDialog.h"
+#include "libraries/TfrmCreateLib.h"
+#include "libraries/TfrmDiaxeirisiBibiothikis.h"
+#include "libraries/TfrmEntityChangesWarning.h"
+#include "libraries/TfrmOpenEntity.h"
+#include "libraries/TfrmSaveEntity.h"
+#include "model/Entity.h"
+#include "model/EntityManager.h"
+#include "shell/EntityCommands.h"
+#include "shell/EntityPanel.h"
+#include "views/StatesViews.h"
+#include "views/TfrmIdiotita.h"
+#include "tests/capture/ModalAnswers.h"
+#include "tests/capture/StagedControlFolder.h"
+#include "tests/capture/engine/RecordingCaptureMessages.h"
+#include "tests/shell/EditorFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+// Every caption of the wizard, its options dialog, its messages and the editor's main
+// window fits its control at the design size, in each of the five languages: a
+// translation that does not fit fails here.
+namespace {
+
+// The longest numbers the templates show in use: an hour of video, ten thousand frames.
+constexpr qint64 LongVideoSeconds = 3600;
+constexpr qint64 ManyFrames = 10000;
+
+// The messages of Form1, by label.
+constexpr const char *MessageLabels[] = {"Label1", "Label2", "Label3", "Label4", "Label5",
+                                         "Label6", "Label7", "Label8", "Label9", "Label10",
+                                         "Label11", "Label12", "Label14", "Label15", "Label16"};
+
+// The status lines the editor's own texts give.
+constexpr int StatusTextKeys[] = {97, 98, 99, 104, 105};
+
+void addWizardLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"Greek", "English", "French", "Portuguese", "Spanish"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void addEditorLanguageRows()
+{
+    QTest::addColumn<QString>("languageFile");
+    for (const char *file : {"greek2.txt", "english2.txt", "french2.txt", "Portuguese2.txt",
+                             "spanish2.txt"})
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
+// With OSTREL_SCREENSHOTS naming a folder, the forms are also kept there as PNG
+// pictures for a reader to look at (run under a real X server for the desktop's look).
+void keepScreenshot(QWidget &form, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("OSTREL_SCREENSHOTS");
+    if (!folder.isEmpty())
+        QVERIFY(form.grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+}
+
+QString report(const QStringList &misfits)
+{
+    return misfits.join(QStringLiteral("\n"));
+}
+
+template<typename Control>
+Control *named(QWidget &form, const char *name)
+{
+    return form.findChild<Control *>(QString::fromLatin1(name));
+}
+
+void showOnly(const QList<QWidget *> &pages, QWidget *shown)
+{
+    for (QWidget *page : pages)
+        page->setVisible(page == shown);
+}
+
+// Every page of the wizard as it is shown, step 3 in each of its modes, the templates
+// filled with long numbers.
+QStringList wizardMisfits(Frmwiz &wizard, ControlState &state, const QString &language)
+{
+    named<QLabel>(wizard, "Label5")->setText(
+        fmt(state.SecondsHintTemplate, {LongVideoSeconds, LongVideoSeconds}));
+    named<QLabel>(wizard, "Label6")->setText(fmt(state.FinishTextTemplate, {ManyFrames}));
+    QList<QWidget *> pages;
+    for (int page = 0; page <= 4; ++page)
+        pages.append(wizard.findChild<QWidget *>(QStringLiteral("fraSteps(%1)").arg(page)));
+    QStringList misfits;
+    for (int page = 0; page < pages.size(); ++page) {
+        showOnly(pages, pages.at(page));
+        misfits += CaptionFit::misfitsIn(wizard);
+        keepScreenshot(wizard, QStringLiteral("%1-wizard-%2").arg(language).arg(page));
+    }
+    showOnly(pages, pages.at(3));
+    for (const char *mode : {"Option1", "Option2", "Option3"}) {
+        named<QRadioButton>(wizard, mode)->click();
+        misfits += CaptionFit::misfitsIn(wizard);
+        keepScreenshot(wizard, QStringLiteral("%1-wizard-3-%2").arg(language, QLatin1String(mode)));
+    }
+    // The stop button shows only during an automatic run.
+    const auto &stop = *named<QPushButton>(wizard, "cmdStopCapture");
+    if (const CaptionFit::Drawn drawn = CaptionFit::buttonText(stop); !CaptionFit::fits(drawn))
+        misfits.append(CaptionFit::describe(stop, drawn));
+    misfits.removeDuplicates();
+    return misfits;
+}
+
+// A dialog's captions once it is shown as its command shows it.
+QStringList shownDialogMisfits(QDialog &dialog)
+{
+    dialog.show();
+    QStringList misfits = CaptionFit::misfitsIn(dialog);
+    dialog.close();
+    return misfits;
+}
+
+// The icon-folder line wraps, so a long folder takes a line of its own; the language
+// text before it must fit one line.
+QStringList iconFolderLineMisfits(const QLabel &line, const QString &text)
+{
+    const CaptionFit::Drawn drawn{
+        text, QFontMetrics(line.font()).boundingRect(text.trimmed()),
+        line.contentsRect()};
+    QStringList misfits;
+    if (!line.wordWrap())
+        misfits.append(QStringLiteral("pnlIconPath does not wrap"));
+    if (!CaptionFit::fits(drawn))
+        misfits.append(CaptionFit::describe(line, drawn));
+    return misfits;
+}
+
+} // namespace
+
+class TestTextFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_controls.isValid()); }
+
+    void wizardCaptionsFit_data() { addWizardLanguageRows(); }
+    void wizardCaptionsFit()
+    {
+        QFETCH(QString, language);
+        ControlState state;
+        state.application_language = language;
+        Frmwiz wizard(state, m_controls.path());
+        wizard.show();
+        QCOMPARE(state.application_language, language);
+        const QStringList misfits = wizardMisfits(wizard, state, language);
+        QVERIFY2(misfits.isEmpty(), qPrintable(report(misfits)));
+    }
+
+    void optionsCaptionsFit_data() { addWizardLanguageRows(); }
+    void optionsCaptionsFit()
+    {
+        QFETCH(QString, language);
+        ControlState state;
+        state.application_language = language;
+        QWidget owner;
+        RecordingCaptureMessages messages;
+        OptionsDialog options(state, m_controls.path(), messages, &owner);
+        QStringList misfits;
+        ModalAnswers::onModal(QStringLiteral("options"), [&](QWidget &shown) {
+            named<QSlider>(shown, "Slider1")->setValue(100);
+            misfits = CaptionFit::misfitsIn(shown);
+            keepScreenshot(shown, language + QStringLiteral("-options"));
+            static_cast<QDialog &>(shown).reject();
+        });
+        options.openModal();
+        QVERIFY(!state.QualityTextTemplate.isEmpty());
+        QVERIFY2(misfits.isEmpty(), qPrintable(report(misfits)));
+    }
+
+    void messageCaptionsFit_data() { addWizardLanguageRows(); }
+    void messageCaptionsFit()
+    {
+        QFETCH(QString, language);
+        ControlState state;
+        state.application_language = language;
+        QWidget owner;
+        QStringList misfits;
+        for (const char *label : MessageLabels) {
+            MessageForm form(&owner);
+            ModalAnswers::onModal(QStringLiteral("Form1"), [&](QWidget &shown) {
+                misfits += CaptionFit::misfitsIn(shown);
+                static_cast<QDialog &>(shown).accept();
+            });
+            form.showMessage(label, state, m_controls.path());
+        }
+        QVERIFY2(misfits.isEmpty(), qPrintable(report(misfits)));
+    }
+
+    void editorCaptionsFit_data() { addEditorLanguageRows(); }
+    void editorCaptionsFit()
+    {
+        QFETCH(QString, languageFile);
+        ProgramFolder folder;
+        folder.copyFromBuild(languageFile);
+        Editor editor(folder);
+        editor.window.LanguageFile = folder.path() + languageFile;
+        editor.window.applyLanguageFile();
+        editor.window.entityCommands()->menuNewPosotikiClick();
+        for (int property = 0; property < 2; ++property)
+            editor.window.entityManager()->Entity->AddProperty();
+        editor.window.entityPanel()->RebuildPropertyLabels();
+        const LanguageTexts &texts = editor.window.languageTexts();
+        QStringList misfits = CaptionFit::misfitsIn(editor.window);
+
+        editor.window.showPage(editor.c().TabSheetPropertyEdit);
+        misfits += CaptionFit::misfitsIn(editor.window);
+        folder.picture(QStringLiteral("pictures/red.jpg"));
+        folder.picture(QStringLiteral("pictures/blue.jpg"), QSize(64, 48), QColor(40, 40, 200));
+        answerNextFolderPicker(folder.path() + QStringLiteral("pictures"));
+        QTest::mouseClick(editor.c().btnSelectImageDirectory, Qt::LeftButton);
+        misfits += iconFolderLineMisfits(*editor.c().pnlIconPath, texts.text(96));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !editor.window.statesViews()->TimerTriggerRefreshKatastaseis().isActive(), 5000);
+        editor.c().StatusBar1->showMessage(texts.text(104));
+        keepScreenshot(editor.window, QFileInfo(languageFile).baseName() + QStringLiteral("-states"));
+        const QStatusBar &status = *editor.c().StatusBar1;
+        for (int key : StatusTextKeys) {
+            const CaptionFit::Drawn drawn
+                = CaptionFit::statusText(status, texts.text(key));
+            if (!CaptionFit::fits(drawn))
+                misfits.append(CaptionFit::describe(status, drawn));
+        }
+        misfits.removeDuplicates();
+        QVERIFY2(misfits.isEmpty(), qPrintable(report(misfits)));
+    }
+
+    // The editor's dialogs in the language: the property dialog as its command opens
+    // it, the library dialogs with the window's texts.
+    void editorDialogCaptionsFit_data() { addEditorLanguageRows(); }
+    void editorDialogCaptionsFit()
+    {
+        QFETCH(QString, languageFile);
+        ProgramFolder folder;
+        folder.copyFromBuild(languageFile);
+        Editor editor(folder);
+        editor.window.LanguageFile = folder.path() + languageFile;
+        editor.window.applyLanguageFile();
+        editor.window.entityCommands()->menuNewPosotikiClick();
+        editor.window.entityManager()->Entity->AddProperty();
+        editor.window.entityPanel()->RebuildPropertyLabels();
+
+        QStringList misfits;
+        QLabel *property = editor.window.entityPanel()->propertyLabels().at(0);
+        QTest::mouseMove(property, QPoint(20, 9));
+        bool propertyDialogShown = false;
+        whenModalShown<TfrmIdiotita>([&](TfrmIdiotita &dialog) {
+            propertyDialogShown = true;
+            misfits += CaptionFit::misfitsIn(dialog);
+        });
+        QTest::mouseRelease(property, Qt::LeftButton, {}, QPoint(20, 9));
+        QVERIFY(propertyDialogShown);
+
+        const LanguageTexts &texts = editor.window.languageTexts();
+        const LibraryDialogContext context{LibraryStore(folder.path()), texts,
+                                           editor.window.LanguageFile, editor.messages,
+                                           editor.link};
+        TfrmOpenEntity open(context.store, texts);
+        misfits += shownDialogMisfits(open);
+        TfrmSaveEntity save(context);
+        misfits += shownDialogMisfits(save);
+        TfrmDiaxeirisiBibiothikis management(context);
+        misfits += shownDialogMisfits(management);
+        TfrmCreateLib creation(context);
+        misfits += shownDialogMisfits(creation);
+        TfrmEntityChangesWarning warning(texts);
+        misfits += shownDialogMisfits(warning);
+        QVERIFY2(misfits.isEmpty(), qPrintable(report(misfits)));
+    }
+
+private:
+    StagedControlFolder m_controls;
+};
+
+QTEST_MAIN(TestTextFit)
+#include "TestTextFit.moc"
