@@ -102,6 +102,9 @@ LibraryStore::Creation LibraryStore::createLibrary(const QString &name) const
 {
     if (IsInvalidName(name))
         return Creation::InvalidName;
+    // Compared without case, as the modeller's file systems may not tell them apart.
+    if (name.compare(TestLibrary, Qt::CaseInsensitive) == 0)
+        return Creation::Reserved;
     if (!QDir().mkpath(m_folder))
         return Creation::Failed;
     if (QFileInfo::exists(m_folder + name))

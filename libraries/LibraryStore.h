@@ -14,7 +14,8 @@ public:
     // The library the test command writes into while a test runs.
     static inline const QString TestLibrary = QStringLiteral("_test__");
 
-    enum class Creation { Created, InvalidName, Exists, Failed };
+    // Reserved: the test library's name, which no user library may take.
+    enum class Creation { Created, InvalidName, Reserved, Exists, Failed };
 
     // dataFolder: the folder the editor writes to (the program folder unless that one
     // is read-only), ending with "/".
@@ -34,7 +35,8 @@ public:
     QStringList sortedEntityNames(const QString &library) const;
 
     // Creates the library folder, and "activelibraries" first when it is missing. An
-    // empty name names "activelibraries" itself, which exists.
+    // empty name names "activelibraries" itself, which exists. The test library is
+    // refused: the end of every test deletes it with all it holds.
     Creation createLibrary(const QString &name) const;
     // Deletes the library folder with all it holds; a name that is not one plain
     // folder name deletes nothing.

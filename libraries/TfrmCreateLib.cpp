@@ -14,6 +14,10 @@ namespace {
 
 // No language text tells of a folder that cannot be made; the message names it.
 const QString CannotCreateFolder = QStringLiteral("Unable to create the folder %1");
+// Nor of the test library's name.
+const QString ReservedForTests =
+    QStringLiteral("The name %1 is kept for the test library, which is deleted at the end of "
+                   "every test. Please choose a different name.");
 
 } // namespace
 
@@ -66,6 +70,9 @@ void TfrmCreateLib::btnOKClick()
     switch (m_context.store.createLibrary(libraryName())) {
     case LibraryStore::Creation::InvalidName:
         m_context.messages.info(m_context.texts.text(130));
+        return;
+    case LibraryStore::Creation::Reserved:
+        m_context.messages.info(ReservedForTests.arg(LibraryStore::TestLibrary));
         return;
     case LibraryStore::Creation::Exists:
         m_context.messages.info(m_context.texts.text(184));

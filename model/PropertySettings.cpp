@@ -8,6 +8,7 @@
 #include "model/ModelContext.h"
 #include "model/NumberReading.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -37,12 +38,12 @@ public:
         , m_forget(forget)
         , m_context(entity.context())
         , m_logical(kindOf(entity) == EntityKind::Logical)
+        , m_type(selectedType() ? selectedType() : property.DataType)
     {
     }
 
     bool run()
     {
-        takeSelectedType();
         if (!nameIsAccepted())
             return false;
         if (!m_logical && !(readRange() && initialValueIsInRange() && resetIsAgreed()))
@@ -65,16 +66,10 @@ private:
         return index >= 0 && index < types.size() ? types.at(index) : nullptr;
     }
 
-    bool takeSelectedType()
-    {
-        const TModDataType *type = selectedType();
-        if (type)
-            m_property.DataType = type;
-        return type;
-    }
-
-    bool isInteger() const { return m_property.DataType == m_context.dataTypes.integer(); }
-    bool isReal() const { return m_property.DataType == m_context.dataTypes.real(); }
+    // The checks read the type as chosen, which is stored with the rest once all have
+    // passed: a refused and then cancelled dialog leaves the property as it was.
+    bool isInteger() const { return m_type == m_context.dataTypes.integer(); }
+    bool isReal() const { return m_type == m_context.dataTypes.real(); }
 
     bool nameIsAccepted()
     {
@@ -100,7 +95,16 @@ private:
         if (isInteger())
             return readIntegerRange();
         if (isReal())
-            return readStateCount();
+            return readStateCount() && realSpreadIsFinite();
+        return true;
+    }
+
+    // Bounds far apart in opposite directions (-1e308..1e308) have no finite width,
+    // and spreading states over them would store infinite and undefined bounds.
+    bool realSpreadIsFinite()
+    {
+        if (!std::isfinite(m_range.max - m_range.min))
+            return refuse(131);
         return true;
     }
 
@@ -163,7 +167,8 @@ private:
         if (first.Name == m_property.Name + u'1')
             first.Name = m_settings.name + u'1';
         m_property.Name = m_settings.name;
-        if (!takeSelectedType() && !m_logical)
+        m_property.DataType = m_type;
+        if (!selectedType() && !m_logical)
             m_context.messages.info(UserDefinedTypeMessage);
         m_property.Description = m_settings.description;
         m_property.MinValue = m_settings.minValue;
@@ -234,6 +239,7 @@ private:
     const EntityStateForgetter &m_forget;
     const ModelContext &m_context;
     const bool m_logical;
+    const TModDataType *const m_type;
     ReadRange m_range;
     bool m_resetStates = false;
 };

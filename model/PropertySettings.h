@@ -37,16 +37,17 @@ QList<const TModDataType *> PropertyTypeList(const TModellerSimpleEntity &entity
 // (BOOLEAN, CHAR or STRING from a file) selects no entry.
 PropertySettings SettingsOf(const TModellerSimpleEntity &entity, const TModProperty &property);
 
-// The OK of the property dialog. The selected type is taken at once, before any
-// check. Then, in this order, refusals that keep the dialog open: a name with an
+// The OK of the property dialog. The checks read the selected type (the property's
+// own when none is selected). In this order, refusals that keep the dialog open: a name with an
 // invalid character (language text 130) or one that another property of the entity
 // has (189); and, outside logical entities, a number that cannot be read (126; the
 // numbers are read with the given decimal separator, an INTEGER range and every
 // number of states as whole numbers, a number of states below 1 counts as unreadable),
-// minimum above maximum (131), more INTEGER states than values in the range (134),
-// an initial value outside the range (132), and No to question 133, which is asked
-// when the range of a property with several states or the number of states changed.
-// Nothing but the type is stored before every check has passed.
+// minimum above maximum, or a REAL range too wide to have a finite width (131), more
+// INTEGER states than values in the range (134), an initial value outside the range
+// (132), and No to question 133, which is asked when the range of a property with
+// several states or the number of states changed. Nothing, the type included, is
+// stored before every check has passed.
 //
 // Applying keeps a first state named after the property named after it, and moves
 // only the outer bounds of the states to the range unless question 133 was answered

@@ -4,9 +4,10 @@
 
 namespace EntityCommandRules {
 
-bool DiscardQuestionNeeded(bool hasEntity, const QString &name, const QString &fileName)
+bool DiscardQuestionNeeded(bool hasEntity, const QString &name, const QString &fileName,
+                           bool unsavedWork)
 {
-    return hasEntity && !(name.isEmpty() && fileName.isEmpty());
+    return hasEntity && !(name.isEmpty() && fileName.isEmpty() && !unsavedWork);
 }
 
 QString LibraryNameOf(const QString &path)

@@ -7,8 +7,10 @@
 namespace EntityCommandRules {
 
 // The discard question is skipped only when there is no entity, or when the entity
-// has neither a name nor a file.
-bool DiscardQuestionNeeded(bool hasEntity, const QString &name, const QString &fileName);
+// has neither a name nor a file nor any work that is in no file (an untouched new
+// entity).
+bool DiscardQuestionNeeded(bool hasEntity, const QString &name, const QString &fileName,
+                           bool unsavedWork);
 
 // The name of the folder that holds the file: the last component of its folder.
 QString LibraryNameOf(const QString &path);

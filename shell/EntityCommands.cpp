@@ -15,6 +15,7 @@
 #include "shell/EntityPanel.h"
 #include "shell/Hourglass.h"
 #include "shell/LibraryCommands.h"
+#include "shell/TestModeCommands.h"
 #include "shell/Tfrmeditor.h"
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"
@@ -26,6 +27,8 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <utility>
 
 EntityCommands::EntityCommands(Tfrmeditor &window, EntityPanel &panel)
     : QObject(&window)
@@ -59,8 +62,10 @@ bool EntityCommands::askDiscard()
 {
     const TEntityManager &manager = *m_window.entityManager();
     const TModellerEntity *entity = manager.Entity.get();
+    // Work not yet in a file makes an unnamed entity worth the question too.
+    const bool unsavedWork = !m_window.editCommands()->history().atSavePoint();
     if (!EntityCommandRules::DiscardQuestionNeeded(entity, entity ? entity->Name : QString(),
-                                                   manager.FileName))
+                                                   manager.FileName, unsavedWork))
         return true;
     const LanguageTexts &texts = m_window.languageTexts();
     // Text 148 brings the blank its language wants before the mark (French), as in
@@ -208,6 +213,9 @@ void EntityCommands::SavemenuClick()
 
 bool EntityCommands::save()
 {
+    // While a test runs FileName names the test file, which the end of the test
+    // deletes: the test ends first, and the save writes the entity's own file.
+    m_window.testMode()->endRunningTest();
     TEntityManager &manager = *m_window.entityManager();
     if (!QFileInfo(manager.FileName).isFile())
         return saveAs();
@@ -269,20 +277,12 @@ std::optional<bool> EntityCommands::saveAsRound()
     entity.Guid = NewEntityGuid();
     bool written = false;
     if (dialog.confirmed()) {
-        const EditorControls &c = m_window.controls();
         const QString name = dialog.entityName();
-        if (c.btnStopDokimi->isEnabled())
-            c.btnStopDokimi->click();
+        m_window.testMode()->endRunningTest();
         const QString path = dialog.targetFolder() + EntityCommandRules::SaveAsFileName(name);
-        if (QFileInfo::exists(path) && !m_window.messages().confirmYesNo(m_window.languageTexts().text(183)))
+        if (QFileInfo::exists(path) && !replaceIsAgreed())
             return std::nullopt;
-        manager.FileName = path;
-        c.edtentityname->setText(name);
-        entity.Name = name;
-        manager.LibraryName = dialog.libraryName();
-        m_window.rebuildWindowTitle();
-        completePendingRefresh();
-        written = m_files.SaveEntityXml(path);
+        written = writeUnderNewName(path, name, dialog.libraryName());
         if (written) {
             AddRecent(path);
             libraryChanged();
@@ -297,10 +297,39 @@ std::optional<bool> EntityCommands::saveAsRound()
     return written;
 }
 
+bool EntityCommands::writeUnderNewName(const QString &path, const QString &name,
+                                       const QString &library)
+{
+    TEntityManager &manager = *m_window.entityManager();
+    TModellerEntity &entity = *manager.Entity;
+    // The file holds the new name; the window takes the name, path and library only
+    // once the file is there, so a failed write leaves its title as it was.
+    const QString oldName = std::exchange(entity.Name, name);
+    completePendingRefresh();
+    if (!m_files.SaveEntityXml(path)) {
+        entity.Name = oldName;
+        return false;
+    }
+    manager.FileName = path;
+    m_window.controls().edtentityname->setText(name);
+    manager.LibraryName = library;
+    m_window.rebuildWindowTitle();
+    return true;
+}
+
+bool EntityCommands::replaceIsAgreed()
+{
+    return m_window.messages().confirmYesNo(m_window.languageTexts().text(183));
+}
+
 bool EntityCommands::saveInPlace()
 {
     TEntityManager &manager = *m_window.entityManager();
     const QString path = EntityCommandRules::SaveInPlacePath(manager.FileName);
+    // "Car.mof" is saved as "Car.xml": a file of that name is another file, which only
+    // the user may give up.
+    if (path != manager.FileName && QFileInfo::exists(path) && !replaceIsAgreed())
+        return false;
     completePendingRefresh();
     if (!m_files.SaveEntityXml(path))
         return false;

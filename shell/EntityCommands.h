@@ -60,6 +60,11 @@ private:
     bool saveAs();
     // Writes the XML file beside the current file and sends the library-changed notice.
     bool saveInPlace();
+    // Save as's write: the entity under its new name and file in the library; true
+    // when the file was written.
+    bool writeUnderNewName(const QString &path, const QString &name, const QString &library);
+    // The replace question (language text 183) for a file that is not the entity's own.
+    bool replaceIsAgreed();
     // The No answer of the changes warning: the changed entity over its own file, in
     // the form its extension names, keeping its identifier.
     bool overwriteCurrentFile();

@@ -1,5 +1,6 @@
 #include "shell/EntityPanel.h"
 
+#include "core/UserMessages.h"
 #include "model/EntityManager.h"
 #include "shell/FileDialogs.h"
 #include "shell/Tfrmeditor.h"
@@ -16,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -99,11 +101,22 @@ void EntityPanel::MemdescriptionChange()
 
 void EntityPanel::removePromptOnEntry(QWidget *field)
 {
-    if (auto *edit = qobject_cast<QLineEdit *>(field); edit && edit->text().contains(u'['))
-        edit->clear();
-    else if (auto *memo = qobject_cast<QPlainTextEdit *>(field);
-             memo && memo->toPlainText().contains(u'['))
-        memo->clear();
+    TEntityManager *manager = m_window.entityManager();
+    if (!manager || !manager->Entity)
+        return;
+    // Only the field's own prompt goes, quietly, as it is no edit; the user's text
+    // stays, brackets and all ("Speed [km/h]"). The name field shows a prompt whenever
+    // it differs from the name, which every edit copies into the entity.
+    const EditorControls &c = m_window.controls();
+    if (field == c.edtentityname && c.edtentityname->text() != manager->Entity->Name) {
+        const QSignalBlocker quiet(c.edtentityname);
+        c.edtentityname->clear();
+    } else if (field == c.Memdescription && !m_descriptionPrompt.isEmpty()
+               && c.Memdescription->toPlainText() == m_descriptionPrompt) {
+        const QSignalBlocker quiet(c.Memdescription);
+        c.Memdescription->clear();
+        manager->Entity->Description.clear();
+    }
 }
 
 void EntityPanel::Label2Click()
@@ -115,17 +128,22 @@ void EntityPanel::Label2Click()
         = m_window.fileDialogs().openPicture(&m_window, m_window.languageTexts().text(206));
     if (file.isEmpty())
         return;
-    showEntityPicture(file);
+    const QPixmap picture(file);
+    if (picture.isNull()) {
+        // The card would stay blank while the entity names a file no one can show.
+        m_window.messages().error(tr("The file %1 is not a picture that can be shown.").arg(file));
+        return;
+    }
+    showEntityPicture(file, picture);
     manager->Entity->IconFile = file;
     manager->Modified = true;
     m_window.controls().Label2->clear();
     m_window.recordEdit(EditStep::Picture);
 }
 
-void EntityPanel::showEntityPicture(const QString &file)
+void EntityPanel::showEntityPicture(const QString &file, const QPixmap &picture)
 {
     const EditorControls &c = m_window.controls();
-    const QPixmap picture(file);
     c.imgEntity->setPixmap(picture.isNull() ? QPixmap()
                                             : picture.scaled(c.imgEntity->size(), Qt::KeepAspectRatio,
                                                              Qt::SmoothTransformation));
@@ -145,7 +163,8 @@ void EntityPanel::showNewEntity()
     c.Label2->setText(m_window.iconPrompt());
     c.Label2->setToolTip(QString());
     c.Memdescription->clear();
-    c.Memdescription->setPlainText(texts.text(103));
+    m_descriptionPrompt = texts.text(103);
+    c.Memdescription->setPlainText(m_descriptionPrompt);
     c.imgEntity->hide();
 }
 
@@ -157,7 +176,7 @@ void EntityPanel::showLoadedEntity()
     c.edtentityname->setText(entity.Name);
     c.Label2->clear();
     if (QFileInfo::exists(entity.IconFile))
-        showEntityPicture(entity.IconFile);
+        showEntityPicture(entity.IconFile, QPixmap(entity.IconFile));
     else
         c.imgEntity->setPixmap(QPixmap());
     c.imgEntity->setToolTip(entity.IconFile);

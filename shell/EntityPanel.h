@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 
 class QLabel;
+class QPixmap;
 class QWidget;
 class Tfrmeditor;
 
@@ -49,11 +51,13 @@ private:
     void removePromptOnEntry(QWidget *field);
     void lblIdiotitaMouseMove(QLabel *label);
     void lblIdiotitaMouseUp(QLabel *label);
-    void showEntityPicture(const QString &file);
+    void showEntityPicture(const QString &file, const QPixmap &picture);
     QLabel *labelOf(int property) const;
     static void setLabelColor(QLabel *label, quint32 color);
     static bool isSelected(const QLabel *label);
 
     Tfrmeditor &m_window;
     QList<QLabel *> m_labels;
+    // The description's prompt as a new entity was last given it (language text 103).
+    QString m_descriptionPrompt;
 };

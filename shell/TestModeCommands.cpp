@@ -45,8 +45,9 @@ void TestModeCommands::btnDokimiClick()
     TEntityManager &manager = *m_window.entityManager();
     if (!manager.Entity)
         return;
-    if (!QDir(testLibraryFolder()).exists())
-        LibraryStore(m_window.dataFolder()).createLibrary(LibraryStore::TestLibrary);
+    // Made here and nowhere else: the library store refuses the name to users, as the
+    // end of the test deletes this folder with all it holds.
+    QDir().mkpath(testLibraryFolder());
     EntityCommands &commands = *m_window.entityCommands();
     if (!commands.ValidateEntity())
         return;
@@ -55,6 +56,8 @@ void TestModeCommands::btnDokimiClick()
     // The modeller would run a file that is not there: without the file there is no test.
     if (!commands.files().SaveEntityXml(path))
         return;
+    m_ownFileName = manager.FileName;
+    m_testFile = path;
     manager.FileName = path;
     m_window.rebuildWindowTitle();
 
@@ -73,11 +76,25 @@ void TestModeCommands::btnStopDokimiClick()
 {
     m_link.sender().SendCodeMessage(LinkMessages::TestEnded);
     DeleteFolderTree(LibraryStore(m_window.dataFolder()).folder(), LibraryStore::TestLibrary);
+    restoreOwnFileName();
 
     const EditorControls &c = m_window.controls();
     c.btnStopDokimi->setEnabled(false);
     c.btndokimi->setEnabled(true);
     setEditingCommandsEnabled(true);
+}
+
+void TestModeCommands::restoreOwnFileName()
+{
+    // The test file is gone with its library: a later save must write the entity's own
+    // file and tell the modeller of the entity's own library.
+    TEntityManager &manager = *m_window.entityManager();
+    if (manager.Entity && manager.FileName == m_testFile) {
+        manager.FileName = m_ownFileName;
+        m_window.rebuildWindowTitle();
+    }
+    m_testFile.clear();
+    m_ownFileName.clear();
 }
 
 void TestModeCommands::setEditingCommandsEnabled(bool enabled)

@@ -9,7 +9,8 @@ class Tfrmeditor;
 // The test mode: the test command writes the entity into the test library "_test__" and
 // asks the modeller to run it (message 2 with the entity's Guid); while the test runs the
 // window shows the states page with most commands disabled. The end-test command tells
-// the modeller (message 3), deletes the test library and enables the commands again.
+// the modeller (message 3), deletes the test library, gives the entity back its own
+// file and enables the commands again.
 class TestModeCommands : public QObject
 {
     Q_OBJECT
@@ -29,7 +30,13 @@ private:
     QString testLibraryFolder() const;
     // The commands that a running test disables and its end enables again.
     void setEditingCommandsEnabled(bool enabled);
+    // FileName names the entity's own file again, unless the entity has been given up.
+    void restoreOwnFileName();
 
     Tfrmeditor &m_window;
     EditorLink &m_link;
+    // While a test runs: the file written for the modeller and the entity's own file
+    // (empty when it has none), which a save must write instead of the test file.
+    QString m_testFile;
+    QString m_ownFileName;
 };

@@ -103,6 +103,7 @@ public:
     EntityPanel *entityPanel() const { return m_entityPanel; }
     IconPanel *iconPanel() const { return m_iconPanel; }
     EntityCommands *entityCommands() const { return m_entityCommands; }
+    TestModeCommands *testMode() const { return m_testMode; }
     // Undo and redo; a test in the modeller turns them off with setAvailable(false).
     EditCommands *editCommands() const { return m_editCommands; }
     // One undo step for the edit a command has just made to the entity.

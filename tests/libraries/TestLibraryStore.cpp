@@ -206,6 +206,9 @@ private slots:
         QTest::newRow("full stop") << "New.lib" << Creation::InvalidName;
         QTest::newRow("dot dot") << ".." << Creation::InvalidName;
         QTest::newRow("separator") << "a/b" << Creation::InvalidName;
+        // The end of a test would delete it with all it holds.
+        QTest::newRow("test library") << "_test__" << Creation::Reserved;
+        QTest::newRow("test library in capitals") << "_Test__" << Creation::Reserved;
     }
     void createLibrary()
     {

@@ -337,6 +337,10 @@ private slots:
         QTest::newRow("existing") << "Animals" << "Library exists";
         QTest::newRow("hyphen") << "New-lib" << "Invalid name";
         QTest::newRow("full stop") << "New.lib" << "Invalid name";
+        QTest::newRow("test library")
+            << "_test__"
+            << "The name _test__ is kept for the test library, which is deleted at the end of "
+               "every test. Please choose a different name.";
     }
     void refusedNamesKeepTheDialogOpen()
     {

@@ -1,5 +1,7 @@
+#include "libraries/TfrmEntityChangesWarning.h"
 #include "libraries/TfrmSaveEntity.h"
 #include "model/EntityManager.h"
+#include "shell/EntityCommands.h"
 #include "views/IconListWidget.h"
 #include "views/StatesViews.h"
 #include "tests/libraries/DialogDriver.h"
@@ -10,7 +12,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -52,10 +56,29 @@ struct TestModeEditor
         editor->window.statesViews()->restartRefreshTimer();
     }
 
+    // "Car" saved in the library lib1 and loaded from there, its own file.
+    QString loadCarOfLib1()
+    {
+        const QString own = folder.path() + "activelibraries/lib1/Car.xml";
+        if (!QDir().mkpath(QFileInfo(own).path()))
+            return {};
+        newCar();
+        editor->window.statesViews()->refreshOverview();
+        if (!editor->window.entityCommands()->files().SaveEntityXml(own))
+            return {};
+        editor->messages.answerNext(UserMessages::Answer::No);
+        editor->window.entityCommands()->LoadEntity(own);
+        return manager().FileName == own ? own : QString();
+    }
+
     // Starts a test of a new "Car" and returns the test-start message once it arrived.
     QByteArray startTest()
     {
         newCar();
+        return startTestOfTheOpenEntity();
+    }
+    QByteArray startTestOfTheOpenEntity()
+    {
         QTest::mouseClick(c().btndokimi, Qt::LeftButton);
         const QString guid = manager().Entity->Guid;
         const QByteArray message = QByteArray("\x01\x02") + char(guid.size()) + guid.toLatin1();
@@ -117,8 +140,68 @@ private slots:
         for (QWidget *control : editor.editingControls())
             QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
         QVERIFY(editor.c().menuEpexergasia->isEnabled());
-        // The file name still names the deleted test file.
-        QCOMPARE(editor.manager().FileName, editor.testFile());
+        // The entity has its own file name again: none, as it was never saved.
+        QVERIFY(editor.manager().FileName.isEmpty());
+        QCOMPARE(editor.editor->window.windowTitle(), QStringLiteral("Entity Editor - <Car> (not saved)"));
+    }
+
+    void theEndOfATestDeletesTheTestLibraryAlone()
+    {
+        TestModeEditor editor;
+        const QString own = editor.loadCarOfLib1();
+        QVERIFY(!own.isEmpty());
+        editor.folder.write("activelibraries/lib2/Bus.xml", "<java/>");
+        editor.folder.write("activelibraries/lib2/images_Bus/bus.jpg", "picture");
+        editor.folder.write("activelibraries/notes.txt", "beside the libraries");
+        QVERIFY(!editor.startTestOfTheOpenEntity().isEmpty());
+        QTest::mouseClick(editor.c().btnStopDokimi, Qt::LeftButton);
+        QVERIFY(!editor.testLibraryExists());
+        const QString libraries = editor.folder.path() + "activelibraries/";
+        for (const char *kept : {"lib1/Car.xml", "lib1/images_Car/car.jpg", "lib2/Bus.xml",
+                                 "lib2/images_Bus/bus.jpg", "notes.txt"})
+            QVERIFY2(QFileInfo(libraries + kept).isFile(), kept);
+        QCOMPARE(editor.manager().FileName, own);
+        QCOMPARE(editor.editor->window.windowTitle(), "Entity Editor - <Car> (" + own + u')');
+    }
+
+    void saveDuringATestWritesTheEntitysOwnFile()
+    {
+        TestModeEditor editor;
+        const QString own = editor.loadCarOfLib1();
+        QVERIFY(!own.isEmpty());
+        const QByteArray start = editor.startTestOfTheOpenEntity();
+        QVERIFY(!start.isEmpty());
+        editor.folder.write("activelibraries/lib1/Car.xml", "older");
+        editor.c().Savemenu->trigger();
+        // The test ends before the save, which writes the entity's own file.
+        QVERIFY(editor.modeller.waitForReceivedContaining(start + "\x01\x03\x01\x04\x04lib1"));
+        QFile file(own);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("<java"));
+        QVERIFY(!editor.testLibraryExists());
+        QCOMPARE(editor.manager().FileName, own);
+    }
+
+    void closingDuringATestWithNoWritesTheEntitysOwnFile()
+    {
+        TestModeEditor editor;
+        const QString own = editor.loadCarOfLib1();
+        QVERIFY(!own.isEmpty());
+        editor.c().Memdescription->setPlainText(QStringLiteral("Changed before the test"));
+        const QByteArray start = editor.startTestOfTheOpenEntity();
+        QVERIFY(!start.isEmpty());
+        // Yes to the discard question, then No to the changes warning: the changed
+        // entity over its own file.
+        editor.editor->messages.answerNext(UserMessages::Answer::Yes);
+        DialogDriver::onNextModal<TfrmEntityChangesWarning>([](TfrmEntityChangesWarning &warning) {
+            QTest::mouseClick(warning.btnNo, Qt::LeftButton);
+        });
+        QVERIFY(editor.editor->window.close());
+        QVERIFY(editor.modeller.waitForReceivedContaining(start + "\x01\x03\x01\x04\x04lib1\x01\x06"));
+        QVERIFY(!editor.testLibraryExists());
+        QFile file(own);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("Changed before the test"));
     }
 
     void closingDuringATestEndsItBeforeTheClosingMessage()

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using Ranges = QList<PropertyFixture::Range>;
 using Answer = UserMessages::Answer;
 
@@ -339,14 +341,81 @@ private slots:
         QVERIFY(f.property().Name.isEmpty());
     }
 
-    void theTypeIsTakenBeforeAnyCheck()
+    void aRefusedTypeChangeLeavesThePropertyAsItWas_data()
+    {
+        QTest::addColumn<bool>("real");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        // INTEGER over the REAL range 0.5..10: its minimum is no whole number.
+        QTest::newRow("integer over a real range") << true << "p" << "t126";
+        QTest::newRow("real with an invalid name") << false << "a*b" << "t130";
+    }
+    void aRefusedTypeChangeLeavesThePropertyAsItWas()
+    {
+        QFETCH(bool, real);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        PropertyFixture f;
+        TModProperty &p = f.property();
+        const TModDataType *type = real ? f.types().real() : f.types().integer();
+        p.DataType = type;
+        p.MinValue = real ? QStringLiteral("0.5") : QStringLiteral("0");
+        p.MaxValue = real ? QStringLiteral("10") : QStringLiteral("100");
+        p.InitValue = real ? QStringLiteral("1") : QStringLiteral("0");
+        PropertySettings settings = loaded(f);
+        settings.typeIndex = real ? IntegerEntry : RealEntry;
+        settings.name = name;
+        QVERIFY(!pressOk(f, settings));
+        QCOMPARE(f.messages.texts, QStringList{text});
+        // The dialog is then cancelled: the property keeps its type with its range.
+        QCOMPARE(p.DataType, type);
+        QCOMPARE(p.MinValue, real ? QStringLiteral("0.5") : QStringLiteral("0"));
+        QCOMPARE(p.Name, QStringLiteral("p"));
+    }
+
+    void aChosenTypeIsStoredOnceTheChecksPass()
     {
         PropertyFixture f;
         PropertySettings settings = loaded(f);
         settings.typeIndex = RealEntry;
-        settings.name = QStringLiteral("a*b");
-        QVERIFY(!pressOk(f, settings));
+        settings.maxValue = QStringLiteral("10.5");
+        QVERIFY(pressOk(f, settings));
         QCOMPARE(f.property().DataType, f.types().real());
+        QCOMPARE(PropertyFixture::ranges(f.property()), QStringLiteral("0..10.5"));
+    }
+
+    void realRangesWithoutAFiniteSpreadAreRefused_data()
+    {
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("states");
+        QTest::newRow("two states") << "-1e308" << "1e308" << QStringList{"t131"}
+                                    << "0..50 50.1..100";
+        QTest::newRow("widest doubles") << "-1.7976931348623157e308" << "1.7976931348623157e308"
+                                        << QStringList{"t131"} << "0..50 50.1..100";
+        QTest::newRow("wide but finite") << "-1e307" << "1e307" << QStringList{"t133"}
+                                         << "-1e+307..0 0.1..1e+307";
+    }
+    void realRangesWithoutAFiniteSpreadAreRefused()
+    {
+        QFETCH(QString, min);
+        QFETCH(QString, max);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, states);
+        PropertyFixture f;
+        TModProperty &p = f.property();
+        p.DataType = f.types().real();
+        PropertyFixture::setStates(p, {{0, 50}, {50.1, 100}});
+        PropertySettings settings = loaded(f);
+        settings.minValue = min;
+        settings.maxValue = max;
+        f.messages.answerNext(Answer::Yes);
+        QCOMPARE(pressOk(f, settings), texts == QStringList{"t133"});
+        QCOMPARE(f.messages.texts, texts);
+        QCOMPARE(PropertyFixture::ranges(p), states);
+        for (const auto &state : p.States)
+            QVERIFY(std::isfinite(state->StartValue) && std::isfinite(state->EndValue));
     }
 
     void aTypeOutsideTheListIsKeptWithAMessage()

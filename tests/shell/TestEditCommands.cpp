@@ -358,6 +358,26 @@ private slots:
         QVERIFY(f.c().menuAnairesi->isEnabled());
     }
 
+    void undoAfterASaveAsKeepsTheNewIdentifier()
+    {
+        History f;
+        const QString first = f.manager().Entity->Guid;
+        f.make(Edit::Description);
+        whenModalShown<TfrmSaveEntity>([](TfrmSaveEntity &dialog) {
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        });
+        f.c().menuSaveAs->trigger();
+        QCOMPARE(f.manager().FileName, f.folder.path() + "activelibraries/lib1/Car.xml");
+        const QString saved = f.manager().Entity->Guid;
+        QVERIFY(saved != first);
+        // Back over the edit made before the Save as, and forward again.
+        f.c().menuAnairesi->trigger();
+        QCOMPARE(f.manager().Entity->Description, QStringLiteral("A red car"));
+        QCOMPARE(f.manager().Entity->Guid, saved);
+        f.c().menuEpanalipsi->trigger();
+        QCOMPARE(f.manager().Entity->Guid, saved);
+    }
+
     void tenEditsUndoneInOrderAndRedone()
     {
         History f;

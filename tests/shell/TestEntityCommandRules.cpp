@@ -14,20 +14,23 @@ private slots:
         QTest::addColumn<bool>("hasEntity");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("unsavedWork");
         QTest::addColumn<bool>("asked");
-        QTest::newRow("no entity") << false << "Car" << "/l/Car.xml" << false;
-        QTest::newRow("neither name nor file") << true << "" << "" << false;
-        QTest::newRow("named") << true << "Car" << "" << true;
-        QTest::newRow("file only") << true << "" << "/l/Car.xml" << true;
-        QTest::newRow("named and saved") << true << "Car" << "/l/Car.xml" << true;
+        QTest::newRow("no entity") << false << "Car" << "/l/Car.xml" << true << false;
+        QTest::newRow("untouched new entity") << true << "" << "" << false << false;
+        QTest::newRow("unnamed with work") << true << "" << "" << true << true;
+        QTest::newRow("named") << true << "Car" << "" << false << true;
+        QTest::newRow("file only") << true << "" << "/l/Car.xml" << false << true;
+        QTest::newRow("named and saved") << true << "Car" << "/l/Car.xml" << false << true;
     }
     void discardQuestion()
     {
         QFETCH(bool, hasEntity);
         QFETCH(QString, name);
         QFETCH(QString, fileName);
+        QFETCH(bool, unsavedWork);
         QFETCH(bool, asked);
-        QCOMPARE(DiscardQuestionNeeded(hasEntity, name, fileName), asked);
+        QCOMPARE(DiscardQuestionNeeded(hasEntity, name, fileName, unsavedWork), asked);
     }
 
     void libraryName_data()

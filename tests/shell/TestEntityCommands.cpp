@@ -1,5 +1,7 @@
 #include "model/EntityManager.h"
 #include "shell/EntityCommands.h"
+#include "shell/EntityPanel.h"
+#include "views/TfrmIdiotita.h"
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"
 #include "libraries/TfrmEntityChangesWarning.h"
@@ -145,6 +147,54 @@ private slots:
         QCOMPARE(kindOf(*f.manager().Entity), EntityKind::Plain);
     }
 
+    void unnamedEntityWithWorkIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::newRow("property") << "property";
+        QTest::newRow("picture") << "picture";
+        QTest::newRow("description") << "description";
+    }
+    void unnamedEntityWithWorkIsAskedAbout()
+    {
+        QFETCH(QString, work);
+        Commands f;
+        f.c().menuNewPosotiki->trigger();
+        if (work == "property") {
+            QTest::mouseClick(f.c().btnNeaIdiotita, Qt::LeftButton);
+        } else if (work == "picture") {
+            f.editor->dialogs.pictures = {f.folder.picture("pictures/car.jpg")};
+            QTest::mouseClick(f.c().Label2, Qt::LeftButton);
+        } else {
+            f.c().Memdescription->setPlainText(QStringLiteral("A red car"));
+        }
+        QVERIFY(f.manager().Entity->Name.isEmpty() && f.manager().FileName.isEmpty());
+        const QString question = QStringLiteral("Do you want to save the changes to the entity  ?");
+        f.editor->messages.answerNext(UserMessages::Answer::Cancel);
+        f.c().menuNewStatiki->trigger();
+        QCOMPARE(f.editor->messages.questions, QStringList{question});
+        QCOMPARE(kindOf(*f.manager().Entity), EntityKind::Simple);
+        f.editor->messages.answerNext(UserMessages::Answer::Cancel);
+        QVERIFY(!f.editor->window.close());
+        f.editor->messages.answerNext(UserMessages::Answer::No);
+        f.c().N15->trigger();
+        QCOMPARE(f.editor->messages.questions, QStringList(3, question));
+        QVERIFY(!f.manager().Entity);
+    }
+
+    void enteringTheFieldsOfANewEntityIsNoWork()
+    {
+        Commands f;
+        f.c().menuNewPosotiki->trigger();
+        f.editor->window.activateWindow();
+        for (QWidget *field : std::initializer_list<QWidget *>{f.c().edtentityname, f.c().Memdescription}) {
+            field->setFocus();
+            QTRY_VERIFY(field->hasFocus());
+        }
+        f.c().menuNewStatiki->trigger();
+        QVERIFY(f.editor->messages.questions.isEmpty());
+        QCOMPARE(kindOf(*f.manager().Entity), EntityKind::Plain);
+    }
+
     void discardIsAskedEvenRightAfterSaving()
     {
         Commands f;
@@ -279,6 +329,81 @@ private slots:
         QCOMPARE(digestOf(f.library("Car.mof")), mof);
         QCOMPARE(f.manager().Entity->Guid, guid);
         QVERIFY(!f.manager().Modified);
+    }
+
+    void saveInPlaceAsksBeforeReplacingAnotherFile_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void saveInPlaceAsksBeforeReplacingAnotherFile()
+    {
+        QFETCH(bool, replace);
+        Commands f;
+        f.newCar();
+        f.refreshOverview();
+        QVERIFY(f.commands().files().SaveEntityMof(f.library("Car.mof")));
+        f.folder.write("activelibraries/lib1/Car.xml", "another entity");
+        f.editor->messages.answerNext(UserMessages::Answer::No);
+        f.commands().LoadEntity(f.library("Car.mof"));
+        f.editor->messages.questions.clear();
+        f.editor->messages.answerNext(replace ? UserMessages::Answer::Yes : UserMessages::Answer::No);
+        f.c().btnSave->click();
+        QCOMPARE(f.editor->messages.questions, QStringList{Replace});
+        const bool replaced = digestOf(f.library("Car.xml"))
+                              != QCryptographicHash::hash("another entity", QCryptographicHash::Sha256);
+        QCOMPARE(replaced, replace);
+        QCOMPARE(f.manager().FileName, f.library(replace ? "Car.xml" : "Car.mof"));
+        QCOMPARE(f.editor->link.sent, replace ? Sent({{4, "lib1"}}) : Sent());
+        // Its own file is replaced without a question.
+        f.editor->messages.questions.clear();
+        f.c().btnSave->click();
+        QCOMPARE(f.editor->messages.questions, replace ? QStringList{} : QStringList{Replace});
+    }
+
+    void failedSaveAsKeepsTheWindowTitle()
+    {
+        Commands f;
+        f.newCar();
+        const QString title = f.editor->window.windowTitle();
+        QCOMPARE(title, QStringLiteral("Entity Editor - <Car> (not saved)"));
+        // A folder where the file belongs: it cannot be written.
+        QVERIFY(QDir().mkpath(f.library("Van.xml")));
+        f.editor->messages.answerNext(UserMessages::Answer::Yes);
+        whenModalShown<TfrmSaveEntity>([](TfrmSaveEntity &dialog) {
+            dialog.edtEntityName->setText(QStringLiteral("Van"));
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        });
+        f.c().menuSaveAs->trigger();
+        QCOMPARE(f.editor->messages.questions, QStringList{Replace});
+        QCOMPARE(f.editor->messages.texts.size(), 2); // and the writer's message
+        QCOMPARE(f.editor->window.windowTitle(), title);
+        QCOMPARE(f.manager().Entity->Name, QStringLiteral("Car"));
+        QCOMPARE(f.c().edtentityname->text(), QStringLiteral("Car"));
+        QVERIFY(f.manager().FileName.isEmpty());
+        QVERIFY(f.editor->link.sent.isEmpty());
+    }
+
+    void closingTheEntityForgetsTheSelectedProperty()
+    {
+        Commands f;
+        f.newCar();
+        f.editor->window.entityPanel()->RebuildPropertyLabels();
+        QTest::mouseMove(f.editor->window.entityPanel()->propertyLabels().at(1), QPoint(10, 9));
+        QCOMPARE(f.editor->window.SelectedProperty, 1);
+        f.editor->messages.answerNext(UserMessages::Answer::No);
+        f.c().N15->trigger();
+        QCOMPARE(f.editor->window.SelectedProperty, 0);
+        // The next entity has one property, which the property dialog edits.
+        f.c().menuNewPosotiki->trigger();
+        bool shown = false;
+        whenModalShown<TfrmIdiotita>([&shown](TfrmIdiotita &dialog) {
+            shown = true;
+            dialog.reject();
+        });
+        f.c().N11->trigger();
+        QVERIFY(shown);
     }
 
     void saveRightAfterAChangeWritesTheChangedOverview()

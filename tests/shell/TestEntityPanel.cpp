@@ -133,6 +133,68 @@ private slots:
         QVERIFY(manager.Modified);
     }
 
+    void enteringAFieldRemovesOnlyItsPrompt_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("name") << "edtentityname";
+        QTest::newRow("description") << "Memdescription";
+    }
+    void enteringAFieldRemovesOnlyItsPrompt()
+    {
+        QFETCH(QString, field);
+        ProgramFolder folder;
+        folder.copyFromBuild("english2.txt");
+        Editor editor(folder);
+        newSimpleEntity(editor);
+        TEntityManager &manager = *editor.window.entityManager();
+        const EditorControls &c = editor.c();
+        auto *entered = editor.window.findChild<QWidget *>(field);
+        QWidget *other = entered == c.edtentityname ? static_cast<QWidget *>(c.Memdescription)
+                                                    : c.edtentityname;
+        const auto text = [entered] {
+            if (auto *edit = qobject_cast<QLineEdit *>(entered))
+                return edit->text();
+            return qobject_cast<QPlainTextEdit *>(entered)->toPlainText();
+        };
+        editor.window.activateWindow();
+        manager.Modified = false;
+        entered->setFocus();
+        QTRY_VERIFY(entered->hasFocus());
+        // The prompt goes, as no edit of the entity.
+        QVERIFY(text().isEmpty());
+        QVERIFY(!manager.Modified);
+        QTest::keyClicks(entered, QStringLiteral("Speed [km/h]"));
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        entered->setFocus();
+        QTRY_VERIFY(entered->hasFocus());
+        // The user's own text stays, brackets and all.
+        QCOMPARE(text(), QStringLiteral("Speed [km/h]"));
+        const QString stored = entered == c.edtentityname ? manager.Entity->Name
+                                                          : manager.Entity->Description;
+        QCOMPARE(stored, QStringLiteral("Speed [km/h]"));
+    }
+
+    void aFileThatIsNoPictureIsRefused()
+    {
+        ProgramFolder folder;
+        folder.copyFromBuild("english2.txt");
+        Editor editor(folder);
+        newSimpleEntity(editor);
+        TEntityManager &manager = *editor.window.entityManager();
+        manager.Modified = false;
+        const EditorControls &c = editor.c();
+        folder.write("pictures/notes.jpg", "not a picture");
+        editor.dialogs.pictures = {folder.path() + "pictures/notes.jpg"};
+        QTest::mouseClick(c.Label2, Qt::LeftButton);
+        QCOMPARE(editor.messages.texts,
+                 QStringList{"The file " + folder.path() + "pictures/notes.jpg is not a picture that can be shown."});
+        QVERIFY(manager.Entity->IconFile.isEmpty());
+        QVERIFY(!manager.Modified);
+        QCOMPARE(c.Label2->text(), QStringLiteral("[Entity icon - click here to choose one]"));
+        QVERIFY(!c.imgEntity->isVisible());
+    }
+
     void clickingThePromptChoosesThePicture()
     {
         ProgramFolder folder;

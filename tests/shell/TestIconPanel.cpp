@@ -151,8 +151,11 @@ private slots:
         const QImage a = list->item(0)->icon().pixmap(QSize(40, 40)).toImage();
         QCOMPARE(QColor(a.pixel(20, 20)).red() > 150, true);
         // The broken picture's thumbnail is empty and the others are there.
-        const QImage broken = list->item(1)->icon().pixmap(QSize(40, 40)).toImage();
-        QCOMPARE(qAlpha(broken.pixel(20, 20)), 0);
+        const QList<QListWidgetItem *> brokenItems = list->findItems("broken.jpg", Qt::MatchExactly);
+        QCOMPARE(brokenItems.size(), 1);
+        const QImage broken = brokenItems.first()->icon().pixmap(QSize(40, 40)).toImage();
+        for (const QPoint at : {QPoint(0, 0), QPoint(20, 20), QPoint(39, 39)})
+            QCOMPARE(qAlpha(broken.pixel(at)), 0);
 
         editor.c().N17->trigger();
         QVERIFY(!list->showsThumbnails());

@@ -164,6 +164,28 @@ private slots:
         QVERIFY(editor.refreshPending());
     }
 
+    void replacedStatesAreInTheGridAtOnce()
+    {
+        Editor editor;
+        editor.property(0).SplitState(0);
+        editor.grid().SyncWithEntity();
+        editor.messages.answerNext(Answer::Yes);
+        whenModalShown<TfrmIdiotita>([](TfrmIdiotita &dialog) {
+            typeInto(dialog.edtKatastaseis(), QStringLiteral("4"));
+            QTest::mouseClick(dialog.Button3(), Qt::LeftButton);
+        });
+        QTest::mouseClick(editor.c().btnDiorthosiIdiotitas, Qt::LeftButton);
+        QCOMPARE(ranges(editor.property(0)), QStringLiteral("0..25 26..50 51..75 76..100"));
+        // Before the overview's refresh comes, the grid's cells hold the new states.
+        QVERIFY(editor.refreshPending());
+        QCOMPARE(editor.grid().cells().columnCount(), 5);
+        for (int state = 0; state < 4; ++state) {
+            const TSelCell *cell = editor.grid().cells().cell(state + 1, 0);
+            QVERIFY(cell);
+            QCOMPARE(cell->State, editor.property(0).States[size_t(state)].get());
+        }
+    }
+
     void cancelledEditChangesNothing()
     {
         Editor editor;
@@ -348,18 +370,26 @@ private slots:
         QVERIFY(!editor.manager().Modified);
     }
 
+    void editADiscreteStateByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a name") << "open";
+        // Any text is taken, none too.
+        QTest::newRow("empty") << "";
+    }
     void editADiscreteStateByName()
     {
+        QFETCH(QString, name);
         Editor editor(true);
         editor.selectState(0, 0);
-        whenModalShown<TfrmOnomaKatastasisIdiotitas>([](TfrmOnomaKatastasisIdiotitas &dialog) {
+        whenModalShown<TfrmOnomaKatastasisIdiotitas>([name](TfrmOnomaKatastasisIdiotitas &dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("t176"));
             QCOMPARE(dialog.edtOnoma()->text(), QStringLiteral("[t620]1"));
-            typeInto(dialog.edtOnoma(), QStringLiteral("open"));
+            typeInto(dialog.edtOnoma(), name);
             QTest::mouseClick(dialog.btnOK(), Qt::LeftButton);
         });
         QTest::mouseClick(editor.c().btnEditKatastasiIdiotitas, Qt::LeftButton);
-        QCOMPARE(editor.property(0).States[0]->Name, QStringLiteral("open"));
+        QCOMPARE(editor.property(0).States[0]->Name, name);
         QVERIFY(editor.manager().Modified);
     }
 };
