@@ -168,7 +168,7 @@ private slots:
             f.c().Memdescription->setPlainText(QStringLiteral("A red car"));
         }
         QVERIFY(f.manager().Entity->Name.isEmpty() && f.manager().FileName.isEmpty());
-        const QString question = QStringLiteral("Do you want to save the changes to the entity  ?");
+        const QString question = QStringLiteral("Do you want to save the changes to the entity ?");
         f.editor->messages.answerNext(UserMessages::Answer::Cancel);
         f.c().menuNewStatiki->trigger();
         QCOMPARE(f.editor->messages.questions, QStringList{question});
