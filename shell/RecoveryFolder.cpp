@@ -188,15 +188,16 @@ void clearBrokenLock(const QString &folder)
         return;
     const QByteArray lock = QFile::encodeName(LockFileName);
     switch (handle.typeOf(lock)) {
-    case S_IFLNK:
-        ::unlinkat(handle.fd(), lock.constData(), 0);
-        return;
+    case 0:
+        return; // no lock at all
+    case S_IFREG:
+        break;
     case S_IFDIR:
         removeOwnEntries(handle.fd(), lock);
         return;
-    case S_IFREG:
-        break;
     default:
+        // A link, a pipe or a device: removed as what it is, never opened.
+        ::unlinkat(handle.fd(), lock.constData(), 0);
         return;
     }
     const int fd = ::openat(handle.fd(), lock.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);

@@ -470,6 +470,7 @@ private slots:
         QTest::newRow("a link") << "link";
         QTest::newRow("garbage") << "garbage";
         QTest::newRow("empty") << "empty";
+        QTest::newRow("a pipe") << "pipe";
     }
 
     void oddLocksAreTakenOver()
@@ -483,6 +484,8 @@ private slots:
             QVERIFY(QDir().mkdir(folder + "/lock"));
         else if (lock == "link")
             QVERIFY(QFile::link(user.dir.filePath("important.txt"), folder + "/lock"));
+        else if (lock == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(folder + "/lock").constData(), 0600), 0);
         else
             writeFile(folder + "/lock", lock == "garbage" ? QByteArray("\x01\xff no lock\n") : QByteArray());
         const QList<RecoveryCopy::Left> left = RecoveryCopy::leftBehind(root.path());
