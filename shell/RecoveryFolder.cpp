@@ -18,9 +18,9 @@ const QString LockFileName = QStringLiteral("lock");
 
 namespace {
 
-// What earlier versions of the editor wrote beside their copies.
-const QStringList EarlierFileNames = {QStringLiteral("entity.mof"), QStringLiteral("origin.ini"),
-                                      QStringLiteral("none.png")};
+// The empty placeholder picture of earlier versions. Their copies themselves (a MOF
+// file and its origin) are the user's work and stay where they are.
+const QStringList EarlierFileNames = {QStringLiteral("none.png")};
 
 const QRegularExpression &pictureCopyPattern()
 {

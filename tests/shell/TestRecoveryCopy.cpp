@@ -511,6 +511,20 @@ private slots:
         QVERIFY(::lstat(oddName.constData(), &status) != 0);
     }
 
+    void anEarlierVersionsCopyIsLeftForTheUser()
+    {
+        QTemporaryDir root;
+        const QString folder = leftCopy(root);
+        QVERIFY(QFile::remove(folder + "/image.cbor"));
+        writeFile(folder + "/entity.mof", "an earlier copy");
+        writeFile(folder + "/origin.ini", "[origin]\nname=Rover\n");
+        writeFile(folder + "/none.png", QByteArray());
+        QVERIFY(RecoveryCopy::leftBehind(root.path()).isEmpty());
+        QVERIFY(QFile::exists(folder + "/entity.mof"));
+        QVERIFY(QFile::exists(folder + "/origin.ini"));
+        QVERIFY(!QFile::exists(folder + "/none.png"));
+    }
+
     void theSignalHandlerNeitherBlocksNorChangesErrno()
     {
         TerminationSignals termination;
