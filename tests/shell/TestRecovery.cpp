@@ -248,6 +248,7 @@ private slots:
         Folders folders(3600); // only the copies the test writes
         const QString file = folders.program.path() + "activelibraries/lib1/Rover.xml";
         const QString picture = folders.program.picture("pictures/rover.jpg");
+        EntitySnapshot written;
         {
             // An editor that ends without removing its copy leaves it behind.
             Window crashed(folders);
@@ -255,8 +256,13 @@ private slots:
             crashed.manager().FileName = file;
             crashed.dialogs.pictures = {picture};
             QTest::mouseClick(crashed.c().Label2, Qt::LeftButton);
+            // An entity state of its own colour over one combination, the others uncovered.
+            TModellerSimpleEntity &entity = *withStates(crashed.manager().Entity.get());
+            entity.Properties[0]->SplitState(0);
+            linkStates(entity.AddEntityState(picture, 0x00C0FFEE), entity.Properties[0]->States[1].get());
+            written = EntitySnapshot::of(entity, crashed.manager().context());
             RecoveryCopy copy(folders.recovery.path());
-            QVERIFY(copy.write(EntitySnapshot::of(*crashed.manager().Entity, crashed.manager().context()), file));
+            QVERIFY(copy.write(written, file));
             crashed.messages.answerNext(Answer::No);
         }
         QFile image(folders.image());
@@ -268,6 +274,7 @@ private slots:
         Window editor(folders, {Answer::Yes});
         QCOMPARE(editor.messages.questions, QStringList{Question.arg("Rover", WrittenInEnglish)});
         QVERIFY(editor.manager().Entity);
+        QVERIFY(EntitySnapshot::of(*editor.manager().Entity, editor.manager().context()) == written);
         QCOMPARE(editor.manager().Entity->Name, QStringLiteral("Rover"));
         QCOMPARE(editor.manager().Entity->Properties.size(), size_t(2));
         QCOMPARE(editor.manager().Entity->IconFile, picture);
