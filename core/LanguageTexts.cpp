@@ -16,6 +16,8 @@ QString LanguageTexts::englishDefault(int key)
                               "JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg");
     case 207: // the save dialog's OK without a library
         return QStringLiteral("Choose a library to save the entity in.");
+    case 208: // a recovery copy that cannot be read
+        return QStringLiteral("The recovery copy in %1 cannot be read and was left where it is: %2");
     default:
         return QString();
     }

@@ -163,23 +163,33 @@ void EntityCommands::LoadEntity(const QString &path)
         m_window.editCommands()->history().reset();
 }
 
-bool EntityCommands::openRecoveryCopy(const QString &copy, const QString &fileName)
+void EntityCommands::openRecoveryCopy(const EntitySnapshot &entity, const QString &fileName)
 {
-    if (!openEntity(copy, fileName))
-        return false;
+    m_window.ClearEditor();
+    TEntityManager &manager = *m_window.entityManager();
+    manager.Entity = entity.restore(manager.context());
+    showOpenedEntity(fileName);
+    // No reader built the overview: it is filled from the entity's own states.
+    if (withStates(manager.Entity.get()))
+        m_window.statesViews()->refreshOverview();
     m_window.editCommands()->history().resetUnsaved();
-    return true;
 }
 
 bool EntityCommands::openEntity(const QString &path, const QString &fileName)
 {
     m_window.ClearEditor();
-    TEntityManager &manager = *m_window.entityManager();
     if (m_files.ReadEntityFile(path) == LoadOutcome::Refused) {
         // What the reader left behind is not the file's entity: nothing stays open.
         m_window.ClearEditor();
         return false;
     }
+    showOpenedEntity(fileName);
+    return true;
+}
+
+void EntityCommands::showOpenedEntity(const QString &fileName)
+{
+    TEntityManager &manager = *m_window.entityManager();
     manager.FileName = fileName;
     manager.LibraryName = EntityCommandRules::LibraryNameOf(fileName);
     const EditorControls &c = m_window.controls();
@@ -201,7 +211,6 @@ bool EntityCommands::openEntity(const QString &path, const QString &fileName)
     views.meOverviewKatastaseis1()->redraw();
     c.btndokimi->setEnabled(true);
     manager.Modified = false;
-    return true;
 }
 
 // ---- save ------------------------------------------------------------------------------

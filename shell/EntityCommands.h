@@ -10,6 +10,8 @@
 
 #include <optional>
 
+struct EntitySnapshot;
+
 class EntityPanel;
 class Tfrmeditor;
 
@@ -31,9 +33,9 @@ public:
     void menuNewLogicalClick();
     void LoadMenuClick();
     void LoadEntity(const QString &path);
-    // Opens a recovery copy as the entity of its own file (empty when never saved),
-    // modified; false when the copy could not be read.
-    bool openRecoveryCopy(const QString &copy, const QString &fileName);
+    // Opens a recovery copy's entity as the entity of its own file (empty when never
+    // saved), modified.
+    void openRecoveryCopy(const EntitySnapshot &entity, const QString &fileName);
     void SavemenuClick();
     void menuSaveAsClick();
     void N15Click();
@@ -55,6 +57,8 @@ private:
     void newEntity(EntityKind kind);
     // Reads the file at path as the entity of fileName and shows it.
     bool openEntity(const QString &path, const QString &fileName);
+    // Shows the entity now in the manager as the entity of fileName, unmodified.
+    void showOpenedEntity(const QString &fileName);
     // Save and Save as; each true when a file was written.
     bool save();
     bool saveAs();

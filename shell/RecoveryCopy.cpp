@@ -1,78 +1,81 @@
 #include "shell/RecoveryCopy.h"
 
-#include "core/IniFile.h"
-#include "core/LanguageTexts.h"
-#include "core/UserMessages.h"
-#include "entityfiles/EntityMofWriter.h"
-#include "model/EntityManager.h"
-#include "views/OverviewCombinations.h"
+#include "shell/RecoveryFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QUuid>
 
 #include <algorithm>
 
+using namespace RecoveryFolder;
+
 namespace {
 
-const QString EntityFileName = QStringLiteral("entity.mof");
-const QString OriginFileName = QStringLiteral("origin.ini");
-const QString LockFileName = QStringLiteral("lock");
-// Stands in for a picture the entity does not have (yet), which a MOF file cannot hold.
-const QString NoPictureFileName = QStringLiteral("none.png");
-const QString OriginSection = QStringLiteral("origin");
+// Far above any entity's image; a larger file is no copy this editor wrote.
+constexpr qint64 LargestImage = 256 * 1024 * 1024;
 
-// Collects what the writer would tell the user, so the caller decides how to say it.
-class CollectedMessages : public UserMessages
+QStringList picturesNamed(const EntitySnapshot &entity)
 {
-public:
-    void info(const QString &text) override { texts << text; }
-    void error(const QString &text) override { texts << text; }
-    bool confirmYesNo(const QString &text) override
-    {
-        texts << text;
-        return false;
+    QStringList paths;
+    if (!entity.IconFile.isEmpty())
+        paths.append(entity.IconFile);
+    for (const EntitySnapshot::EntityState &state : entity.EntityStates) {
+        if (!state.IconFile.isEmpty())
+            paths.append(state.IconFile);
     }
-    Answer confirmYesNoCancel(const QString &text) override
-    {
-        texts << text;
-        return Answer::Cancel;
-    }
+    paths.removeDuplicates();
+    return paths;
+}
 
-    QStringList texts;
-};
-
-// The MOF writer takes its entity from a manager and its combinations from an
-// overview; the copy gets both of its own, so the editor's entity is never touched.
-bool writeMof(EntitySnapshot snapshot, const QString &folder, QString &error)
+int pictureNumber(const QString &copyName)
 {
-    const QString noPicture = folder + u'/' + NoPictureFileName;
-    if (!QFileInfo::exists(noPicture))
-        QFile(noPicture).open(QIODevice::WriteOnly);
-    const auto readable = [&noPicture](const QString &picture) {
-        return QFileInfo(picture).isFile() ? picture : noPicture;
+    return copyName.section(u'-', 1).section(u'.', 0, 0).toInt();
+}
+
+std::optional<RecoveryImage> readImage(const QString &folder, QString &error)
+{
+    QFile file(folder + u'/' + ImageFileName);
+    if (file.size() > LargestImage) {
+        error = QStringLiteral("the copy is larger than any copy the editor writes");
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    std::optional<RecoveryImage> image = RecoveryImage::fromCbor(file.readAll(), error);
+    if (!image)
+        return std::nullopt;
+    for (const RecoveryImage::Picture &picture : image->pictures) {
+        if (!isPictureCopyName(picture.copy)) {
+            error = QStringLiteral("the copy names a picture outside its folder");
+            return std::nullopt;
+        }
+    }
+    return image;
+}
+
+// The entity with each picture whose original has gone taken from the copy's folder.
+EntitySnapshot withKeptPictures(EntitySnapshot entity, const RecoveryImage &image,
+                                const QString &folder)
+{
+    const auto kept = [&](QString &path) {
+        if (path.isEmpty() || QFileInfo(path).isFile())
+            return;
+        for (const RecoveryImage::Picture &picture : image.pictures) {
+            if (picture.path == path && isOwnFile(folder, picture.copy)) {
+                path = folder + u'/' + picture.copy;
+                return;
+            }
+        }
     };
-    snapshot.IconFile = readable(snapshot.IconFile);
-    for (EntitySnapshot::EntityState &state : snapshot.EntityStates)
-        state.IconFile = readable(state.IconFile);
-    const LanguageTexts texts;
-    CollectedMessages messages;
-    TEntityManager manager(texts, messages);
-    manager.Entity = snapshot.restore(manager.context());
-    OverviewCombinations overview(manager, messages);
-    overview.ClearOverview();
-    for (const auto &property : manager.Entity->Properties)
-        overview.AddPropertyStateCount(int(property->States.size()));
-    overview.BuildCombinations();
-    if (const TModellerSimpleEntity *entity = withStates(manager.Entity.get())) {
-        for (const auto &entityState : entity->EntityStates)
-            overview.PlaceEntityState(entityState.get());
-    }
-    const bool written =
-        EntityMofWriter(manager, overview).SaveEntityMof(folder + u'/' + EntityFileName);
-    error = messages.texts.join(u' ');
-    return written && messages.texts.isEmpty();
+    kept(entity.IconFile);
+    for (EntitySnapshot::EntityState &state : entity.EntityStates)
+        kept(state.IconFile);
+    return entity;
 }
 
 } // namespace
@@ -87,7 +90,7 @@ RecoveryCopy::~RecoveryCopy()
     // A clean end leaves nothing behind.
     if (!m_folder.isEmpty() && !exists()) {
         m_lock.reset();
-        QDir(m_folder).removeRecursively();
+        removeOwnFiles(m_folder);
     }
 }
 
@@ -95,8 +98,13 @@ bool RecoveryCopy::prepareFolder()
 {
     if (!m_folder.isEmpty())
         return true;
+    if (!usable(m_root) || !QDir().mkpath(m_root) || !usable(m_root)) {
+        m_error = QStringLiteral("%1 cannot be used as the recovery folder")
+                      .arg(QDir::toNativeSeparators(m_root));
+        return false;
+    }
     const QString folder = m_root + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    if (!QDir().mkpath(folder)) {
+    if (!QDir().mkdir(folder)) {
         m_error = QStringLiteral("%1 cannot be made").arg(QDir::toNativeSeparators(folder));
         return false;
     }
@@ -111,58 +119,126 @@ bool RecoveryCopy::prepareFolder()
     return true;
 }
 
+bool RecoveryCopy::keepPicture(const QString &path)
+{
+    const QFileInfo original(path);
+    if (original.absolutePath() == m_folder && isPictureCopyName(original.fileName())) {
+        // A picture this copy already keeps for a restored entity.
+        m_pictures.insert(path, {original.fileName(), original.size(), original.lastModified()});
+        return true;
+    }
+    const auto kept = m_pictures.constFind(path);
+    if (kept != m_pictures.cend() && kept->size == original.size()
+        && kept->modified == original.lastModified() && isOwnFile(m_folder, kept->copy))
+        return true;
+    const QString copy = pictureCopyName(m_nextPicture++, path);
+    removeOwnFile(m_folder, copy);
+    if (!QFile::copy(path, m_folder + u'/' + copy)) {
+        m_error = QStringLiteral("%1 cannot be copied").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    m_pictures.insert(path, {copy, original.size(), original.lastModified()});
+    return true;
+}
+
+bool RecoveryCopy::keepPictures(const EntitySnapshot &entity, QList<RecoveryImage::Picture> &pictures)
+{
+    for (const QString &path : picturesNamed(entity)) {
+        // A picture that is not there (deleted, or never chosen) stays a name only.
+        if (!QFileInfo(path).isFile())
+            continue;
+        if (!keepPicture(path))
+            return false;
+        pictures.append({path, m_pictures.value(path).copy});
+    }
+    return true;
+}
+
+void RecoveryCopy::dropPicturesOtherThan(const QList<RecoveryImage::Picture> &pictures)
+{
+    for (auto kept = m_pictures.begin(); kept != m_pictures.end();) {
+        const bool named = std::any_of(pictures.cbegin(), pictures.cend(),
+                                       [&](const RecoveryImage::Picture &p) { return p.copy == kept->copy; });
+        if (named) {
+            ++kept;
+            continue;
+        }
+        removeOwnFile(m_folder, kept->copy);
+        kept = m_pictures.erase(kept);
+    }
+}
+
 bool RecoveryCopy::write(const EntitySnapshot &entity, const QString &fileName)
 {
     m_error.clear();
     if (!prepareFolder())
         return false;
-    IniFile origin(m_folder + u'/' + OriginFileName);
-    if (!origin.writeString(OriginSection, QStringLiteral("name"), entity.Name)
-        || !origin.writeString(OriginSection, QStringLiteral("file"), fileName)
-        || !origin.writeString(OriginSection, QStringLiteral("picture"), entity.IconFile)) {
-        m_error = origin.errorString();
+    RecoveryImage image{entity, fileName, {}};
+    if (!keepPictures(entity, image.pictures))
+        return false;
+    const QString path = m_folder + u'/' + ImageFileName;
+    if (QFileInfo(path).isSymLink())
+        removeOwnFile(m_folder, ImageFileName);
+    // The image names the file it belongs to, so the two are replaced together.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(image.toCbor()) < 0 || !file.commit()) {
+        m_error = file.errorString();
         return false;
     }
-    return writeMof(entity, m_folder, m_error);
+    dropPicturesOtherThan(image.pictures);
+    return true;
 }
 
 void RecoveryCopy::remove()
 {
-    if (m_folder.isEmpty())
-        return;
-    QFile::remove(m_folder + u'/' + EntityFileName);
-    QFile::remove(m_folder + u'/' + OriginFileName);
+    if (!m_folder.isEmpty())
+        removeOwnFile(m_folder, ImageFileName);
 }
 
 bool RecoveryCopy::exists() const
 {
-    return !m_folder.isEmpty() && QFileInfo::exists(m_folder + u'/' + EntityFileName);
+    return !m_folder.isEmpty() && isOwnFile(m_folder, ImageFileName);
+}
+
+std::optional<EntitySnapshot> RecoveryCopy::adopt(const Left &copy)
+{
+    if (!m_folder.isEmpty() || !copy.image)
+        return std::nullopt;
+    clearBrokenLock(copy.folder);
+    auto lock = std::make_unique<QLockFile>(copy.folder + u'/' + LockFileName);
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return std::nullopt;
+    m_lock = std::move(lock);
+    m_folder = copy.folder;
+    for (const RecoveryImage::Picture &picture : copy.image->pictures) {
+        if (!isOwnFile(m_folder, picture.copy))
+            continue;
+        const QFileInfo original(picture.path);
+        m_pictures.insert(picture.path, {picture.copy, original.size(), original.lastModified()});
+        m_nextPicture = std::max(m_nextPicture, pictureNumber(picture.copy) + 1);
+    }
+    return withKeptPictures(copy.image->entity, *copy.image, m_folder);
 }
 
 QList<RecoveryCopy::Left> RecoveryCopy::leftBehind(const QString &root)
 {
     QList<Left> copies;
-    if (root.isEmpty())
-        return copies;
-    const QFileInfoList folders = QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QFileInfo &folder : folders) {
-        const QString path = folder.absoluteFilePath();
-        QLockFile lock(path + u'/' + LockFileName);
+    for (const QString &folder : copyFolders(root)) {
+        clearBrokenLock(folder);
+        QLockFile lock(folder + u'/' + LockFileName);
         lock.setStaleLockTime(0);
         if (!lock.tryLock(0))
             continue; // a running editor's own
-        const QFileInfo entity(path + u'/' + EntityFileName);
-        if (!entity.isFile()) {
+        if (!isOwnFile(folder, ImageFileName)) {
+            // Only a lock, pictures or a write's leftovers: nothing to offer.
             lock.unlock();
-            QDir(path).removeRecursively();
+            removeOwnFiles(folder);
             continue;
         }
-        const IniFile origin(path + u'/' + OriginFileName);
-        copies.append({path, entity.absoluteFilePath(),
-                       origin.readString(OriginSection, QStringLiteral("name")),
-                       origin.readString(OriginSection, QStringLiteral("file")),
-                       origin.readString(OriginSection, QStringLiteral("picture")),
-                       entity.lastModified()});
+        Left left{folder, QFileInfo(folder + u'/' + ImageFileName).lastModified(), std::nullopt, {}};
+        left.image = readImage(folder, left.error);
+        copies.append(left);
     }
     std::sort(copies.begin(), copies.end(),
               [](const Left &a, const Left &b) { return a.written > b.written; });
@@ -171,5 +247,5 @@ QList<RecoveryCopy::Left> RecoveryCopy::leftBehind(const QString &root)
 
 void RecoveryCopy::discard(const Left &copy)
 {
-    QDir(copy.folder).removeRecursively();
+    removeOwnFiles(copy.folder);
 }

@@ -1,20 +1,24 @@
 #pragma once
 
 #include "model/EntitySnapshot.h"
+#include "shell/RecoveryImage.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QLockFile>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
-// The recovery copy of one running editor's unsaved entity: a MOF file with its
-// pictures, and the entity's name, own file and picture, in a folder of its
-// own under the user's recovery folder. The folder stays locked while the editor
-// runs, so a copy whose lock is free was left by an editor that ended without
-// removing it. The MOF file is written beside itself and renamed over the previous
-// copy, so a crash during a write leaves the previous copy. Windowless.
+// The recovery copy of one running editor's unsaved entity: an exact image of the
+// entity (RecoveryImage) with copies of the pictures it names, in a folder of its own
+// under the user's recovery folder. The folder stays locked while the editor runs,
+// so a copy whose lock is free was left by an editor that ended without removing it.
+// The image is written beside itself and renamed over the previous one, pictures
+// first, so a failed write leaves the previous copy whole. Nothing here follows a
+// symbolic link (RecoveryFolder). Windowless; one thread at a time.
 class RecoveryCopy
 {
 public:
@@ -22,11 +26,10 @@ public:
     struct Left
     {
         QString folder;
-        QString entityFile; // the MOF copy to read
-        QString entityName;
-        QString fileName; // the entity's own file, empty when it was never saved
-        QString pictureFile; // the entity's picture as it was chosen, or empty
         QDateTime written;
+        // Empty when the copy cannot be read; error then says why.
+        std::optional<RecoveryImage> image;
+        QString error;
     };
 
     // root: the user's recovery folder; nothing is made there before the first write.
@@ -43,16 +46,35 @@ public:
     bool exists() const;
     QString errorString() const { return m_error; }
 
-    // The copies under root that no running editor holds, newest first.
+    // Takes a left copy over as this editor's own, with the pictures it keeps; the
+    // entity to open: the image's, except that a picture whose original has gone is
+    // taken from the copy's folder. Nothing when the copy cannot be taken over.
+    std::optional<EntitySnapshot> adopt(const Left &copy);
+
+    // The copies under root that no running editor holds, newest first. Folders
+    // holding no image are cleaned away on the way.
     static QList<Left> leftBehind(const QString &root);
     // Deletes a left copy with its folder.
     static void discard(const Left &copy);
 
 private:
+    // A picture copied beside the image, and the original as it was when copied.
+    struct KeptPicture
+    {
+        QString copy;
+        qint64 size = -1;
+        QDateTime modified;
+    };
+
     bool prepareFolder();
+    bool keepPictures(const EntitySnapshot &entity, QList<RecoveryImage::Picture> &pictures);
+    bool keepPicture(const QString &path);
+    void dropPicturesOtherThan(const QList<RecoveryImage::Picture> &pictures);
 
     QString m_root;
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
+    QHash<QString, KeptPicture> m_pictures; // by original path
+    int m_nextPicture = 0;
     QString m_error;
 };

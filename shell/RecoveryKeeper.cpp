@@ -4,14 +4,20 @@
 #include "core/UserMessages.h"
 #include "model/EntityManager.h"
 #include "shell/EditCommands.h"
+#include "shell/EditorLanguages.h"
 #include "shell/EntityCommands.h"
-#include "shell/TerminationSignals.h"
 #include "shell/Tfrmeditor.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 
 namespace {
+
+// After a burst of changes, the entity is handed to the writer (not yet written) once
+// it has been left alone this long: a termination while the window is busy then still
+// finds recent work to write.
+constexpr int HandOverDelayMs = 300;
 
 const QString BuiltInQuestion = QStringLiteral(
     "Ο επεξεργαστής τερματίστηκε απροσδόκητα ενώ η οντότητα \"%1\" είχε μη αποθηκευμένες "
@@ -19,39 +25,88 @@ const QString BuiltInQuestion = QStringLiteral(
     "διαγράφεται.)");
 const QString BuiltInWriteFailure =
     QStringLiteral("Δεν ήταν δυνατό να γραφτεί το αντίγραφο ανάκτησης των μη αποθηκευμένων αλλαγών: %1");
+const QString BuiltInUnreadable = QStringLiteral(
+    "Το αντίγραφο ανάκτησης στο %1 δεν μπορεί να διαβαστεί και αφέθηκε στη θέση του: %2");
+const QString BuiltInUnnamed = QStringLiteral("[Όνομα οντότητας]");
+
+// Language texts: the recovery question, a failed write, an unreadable copy, and the
+// name field's prompt, which stands for an entity that has no name yet.
+constexpr int QuestionKey = 204;
+constexpr int WriteFailureKey = 205;
+constexpr int UnreadableKey = 208;
+constexpr int UnnamedKey = 102;
 
 QString textOr(const LanguageTexts &texts, int key, const QString &builtIn)
 {
-    return texts.isApplied() ? texts.text(key) : builtIn;
+    const QString text = texts.isApplied() ? texts.text(key) : QString();
+    return text.isEmpty() ? builtIn : text;
+}
+
+QLocale localeOfLanguage(const QString &languageFile)
+{
+    const EditorLanguage *language = languageOfFile(QFileInfo(languageFile).fileName());
+    const QString locales = language ? QLatin1String(language->qtLocales) : QString();
+    // English has no catalogue of its own to name; its file is English all the same.
+    if (locales.isEmpty())
+        return language ? QLocale(QLocale::English, QLocale::UnitedKingdom) : QLocale();
+    return QLocale(locales.section(u' ', 0, 0));
 }
 
 } // namespace
 
+QString recoveryDate(const QDateTime &written, const QString &languageFile)
+{
+    return localeOfLanguage(languageFile).toString(written, QStringLiteral("d MMMM yyyy, HH:mm"));
+}
+
+QString recoveryQuestion(const LanguageTexts &texts, const QString &languageFile,
+                         const RecoveryImage &image, const QDateTime &written)
+{
+    const QString name = image.entity.Name.isEmpty() ? textOr(texts, UnnamedKey, BuiltInUnnamed)
+                                                     : image.entity.Name;
+    return textOr(texts, QuestionKey, BuiltInQuestion).arg(name, recoveryDate(written, languageFile));
+}
+
 RecoveryKeeper::RecoveryKeeper(Tfrmeditor &window, const QString &root, int intervalSeconds)
     : QObject(&window)
     , m_window(window)
-    , m_root(intervalSeconds > 0 ? root : QString())
-    , m_copy(m_root)
+    , m_root(root)
+    , m_writes(!root.isEmpty() && intervalSeconds > 0)
+    , m_writer(m_writes ? root : QString())
 {
     m_timer.setInterval(intervalSeconds * 1000);
     connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
+    m_handOverDelay.setSingleShot(true);
+    m_handOverDelay.setInterval(HandOverDelayMs);
+    connect(&m_handOverDelay, &QTimer::timeout, this, &RecoveryKeeper::handOver);
+    connect(&m_writer, &RecoveryWriter::writeFailed, this, &RecoveryKeeper::writeFailed,
+            Qt::QueuedConnection);
+    connect(&m_writer, &RecoveryWriter::written, this, [this] { m_failureShown = false; },
+            Qt::QueuedConnection);
+    // A termination's copy: the entity as it is, when the window can still answer.
+    connect(&m_writer, &RecoveryWriter::snapshotWanted, this, [this] {
+        handOver();
+        m_writer.handedAll();
+    }, Qt::QueuedConnection);
 }
 
-void RecoveryKeeper::askToRestore(const QString &languageFile)
+void RecoveryKeeper::askToRestore()
 {
     if (m_root.isEmpty())
         return;
-    const QList<RecoveryCopy::Left> copies = RecoveryCopy::leftBehind(m_root);
-    if (copies.isEmpty())
-        return;
-    LanguageTexts texts;
-    texts.apply(languageFile);
-    const QString question = textOr(texts, 204, BuiltInQuestion);
-    for (const RecoveryCopy::Left &copy : copies) {
-        const QString when = QLocale().toString(copy.written, QLocale::ShortFormat);
-        if (m_window.messages().confirmYesNo(question.arg(copy.entityName, when))) {
+    const LanguageTexts &texts = m_window.languageTexts();
+    for (const RecoveryCopy::Left &copy : RecoveryCopy::leftBehind(m_root)) {
+        if (!copy.image) {
+            m_window.messages().error(textOr(texts, UnreadableKey, BuiltInUnreadable)
+                                          .arg(QDir::toNativeSeparators(copy.folder), copy.error));
+            continue;
+        }
+        if (m_chosen)
+            continue; // the others are offered at the next start
+        if (m_window.messages().confirmYesNo(
+                recoveryQuestion(texts, m_window.LanguageFile, *copy.image, copy.written))) {
             m_chosen = copy;
-            return;
+            continue;
         }
         RecoveryCopy::discard(copy);
     }
@@ -59,55 +114,76 @@ void RecoveryKeeper::askToRestore(const QString &languageFile)
 
 void RecoveryKeeper::start()
 {
-    if (m_root.isEmpty())
-        return;
-    connect(&m_window.editCommands()->history(), &EditHistory::savePointReached, this, [this] {
-        m_copy.remove();
-        m_written.reset();
+    EditHistory &history = m_window.editCommands()->history();
+    connect(&history.stack(), &QUndoStack::indexChanged, this, [this] {
+        ++m_changes;
+        if (m_writes)
+            m_handOverDelay.start();
+    });
+    connect(&history, &EditHistory::savePointReached, this, [this] {
+        ++m_changes;
+        if (!m_writes)
+            return;
+        m_writer.handNothing();
+        m_handed = Handed::NoWork;
+        m_writer.write();
     });
     if (m_chosen)
         openChosenCopy();
-    m_timer.start();
+    if (m_writes)
+        m_timer.start();
 }
 
 void RecoveryKeeper::openChosenCopy()
 {
     const RecoveryCopy::Left copy = *std::exchange(m_chosen, std::nullopt);
-    if (!m_window.entityCommands()->openRecoveryCopy(copy.entityFile, copy.fileName))
-        return; // the reader said why; the copy stays for another try
-    // The entity's picture as the user chose it, rather than the copy's, while it is
-    // there; no picture stays no picture.
-    TModellerEntity &entity = *m_window.entityManager()->Entity;
-    if (copy.pictureFile.isEmpty() || QFileInfo(copy.pictureFile).isFile()) {
-        entity.IconFile = copy.pictureFile;
-        m_window.editCommands()->showEntity();
-        m_window.editCommands()->history().resetUnsaved();
+    // The work is this editor's now: its copy, pictures and all, becomes this
+    // editor's own, and holds the entity as it is opened.
+    std::optional<EntitySnapshot> adopted = m_writes ? m_writer.adopt(copy) : std::nullopt;
+    m_window.entityCommands()->openRecoveryCopy(adopted ? *adopted : copy.image->entity,
+                                                copy.image->fileName);
+    if (adopted) {
+        m_handed = Handed::Entity;
+        m_handedAt = m_changes;
+        return;
     }
-    // The work is this editor's now, and its own copy holds it from here on.
     writeNow();
+    if (m_writes)
+        m_writer.waitForWrites();
     RecoveryCopy::discard(copy);
+}
+
+bool RecoveryKeeper::hasUnsavedWork() const
+{
+    const TEntityManager *manager = m_window.entityManager();
+    return manager && manager->Entity
+        && (manager->Modified || !m_window.editCommands()->history().atSavePoint());
+}
+
+void RecoveryKeeper::handOver()
+{
+    if (!m_writes)
+        return;
+    if (!hasUnsavedWork()) {
+        if (m_handed != Handed::NoWork)
+            m_writer.handNothing();
+        m_handed = Handed::NoWork;
+        return;
+    }
+    if (m_handed == Handed::Entity && m_handedAt == m_changes)
+        return;
+    const TEntityManager &manager = *m_window.entityManager();
+    m_writer.hand(EntitySnapshot::of(*manager.Entity, manager.context()), manager.FileName);
+    m_handed = Handed::Entity;
+    m_handedAt = m_changes;
 }
 
 void RecoveryKeeper::writeNow()
 {
-    if (m_root.isEmpty())
+    if (!m_writes)
         return;
-    const TEntityManager *manager = m_window.entityManager();
-    if (!manager || !manager->Entity
-        || (!manager->Modified && m_window.editCommands()->history().atSavePoint())) {
-        m_copy.remove();
-        m_written.reset();
-        return;
-    }
-    EntitySnapshot entity = EntitySnapshot::of(*manager->Entity, manager->context());
-    if (m_written && *m_written == entity && m_copy.exists())
-        return;
-    if (!m_copy.write(entity, manager->FileName)) {
-        writeFailed(m_copy.errorString());
-        return;
-    }
-    m_written = std::move(entity);
-    m_failureShown = false;
+    handOver();
+    m_writer.write();
 }
 
 void RecoveryKeeper::writeFailed(const QString &reason)
@@ -117,14 +193,10 @@ void RecoveryKeeper::writeFailed(const QString &reason)
         return;
     m_failureShown = true;
     m_window.messages().error(
-        textOr(m_window.languageTexts(), 205, BuiltInWriteFailure).arg(reason));
+        textOr(m_window.languageTexts(), WriteFailureKey, BuiltInWriteFailure).arg(reason));
 }
 
 void writeRecoveryCopyOnTermination(Tfrmeditor &window)
 {
-    auto *termination = new TerminationSignals(&window);
-    QObject::connect(termination, &TerminationSignals::received, &window, [&window](int signal) {
-        window.recovery().writeNow();
-        TerminationSignals::endBy(signal);
-    });
+    window.recovery().writeOnTermination();
 }

@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,9 +14,12 @@ constexpr int CaughtSignals[] = {SIGTERM, SIGHUP};
 
 void onSignal(int signal)
 {
+    // The code the signal interrupted may be about to read errno.
+    const int interruptedErrno = errno;
     const char number = char(signal);
-    // Nothing can be done about a full pair inside a handler.
+    // A full pair fails at once (it does not block) and already holds a signal to read.
     [[maybe_unused]] const ssize_t written = ::write(signalPair[0], &number, 1);
+    errno = interruptedErrno;
 }
 
 void setHandler(int signal, void (*handler)(int))
@@ -32,7 +36,7 @@ void setHandler(int signal, void (*handler)(int))
 TerminationSignals::TerminationSignals(QObject *parent)
     : QObject(parent)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPair) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPair) != 0)
         return;
     m_notifier = new QSocketNotifier(signalPair[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readSignal);

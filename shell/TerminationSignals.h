@@ -5,8 +5,9 @@
 class QSocketNotifier;
 
 // Catches SIGTERM and SIGHUP and reports them on the event loop. A signal handler
-// may do next to nothing, so it only writes the signal's number into a socket pair
-// whose other end the event loop reads. One object at a time per process.
+// may do next to nothing, so it only writes the signal's number into a non-blocking
+// socket pair whose other end the event loop of the object's thread reads, and leaves
+// errno as it found it. One object at a time per process.
 class TerminationSignals : public QObject
 {
     Q_OBJECT

@@ -191,8 +191,6 @@ void Tfrmeditor::showEvent(QShowEvent *event)
 
 void Tfrmeditor::FormShow()
 {
-    // Asked before anything starts, so that no link message arrives during the question.
-    m_recovery->askToRestore(m_choice.languageFile);
     if (m_choice.modellerMode)
         m_link->start();
     if (m_choice.firstParameterIsModeller)
@@ -200,6 +198,9 @@ void Tfrmeditor::FormShow()
     LanguageFile = m_choice.languageFile;
     LanguageName = m_choice.languageName;
     applyLanguageFile();
+    // Asked in the language chosen, and with the link up, so that a modeller that has
+    // just started the editor reaches it during the question.
+    m_recovery->askToRestore();
     // The entity manager takes the data types' names from the language texts.
     m_entityManager = std::make_unique<TEntityManager>(m_texts, *m_messages);
     createStatesViews();

@@ -1,13 +1,20 @@
+#include "core/LanguageTexts.h"
 #include "model/EntityManager.h"
 #include "shell/EditCommands.h"
 #include "shell/RecoveryCopy.h"
 #include "shell/RecoveryKeeper.h"
 #include "tests/shell/EditorFixture.h"
+#include "tests/support/ModellerPortsLock.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTcpSocket>
 #include <QToolButton>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 using Answer = UserMessages::Answer;
 
@@ -16,6 +23,12 @@ namespace {
 const QString Question = QStringLiteral(
     "The editor ended unexpectedly while the entity \"%1\" had unsaved changes. A recovery copy "
     "from %2 was kept. Do you want to restore it? (\"No\" deletes the copy.)");
+const QString WriteFailure = QStringLiteral("The recovery copy of the unsaved changes could not be written: ");
+const QString Unreadable = QStringLiteral("The recovery copy in %1 cannot be read and was left where it is: ");
+
+// The time a test gives a copy it leaves behind, and how the question names it.
+const QDateTime Written(QDate(2026, 12, 21), QTime(17, 30));
+const QString WrittenInEnglish = QStringLiteral("21 December 2026, 17:30");
 
 // A program folder with the English texts and a recovery interval, and a recovery
 // folder of the test's own.
@@ -27,29 +40,59 @@ struct Folders
         program.write("ostrel.cfg", "[recovery]\ninterval=" + QByteArray::number(interval) + '\n');
     }
 
-    EditorStart start() const { return {program.path(), {}, {}, recovery.path()}; }
-    int copiesOnDisk() const
+    EditorStart start(const QStringList &parameters = {}) const
     {
-        return int(QDir(recovery.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+        return {program.path(), parameters, {}, recovery.path()};
     }
+    QStringList copyFolders() const
+    {
+        QStringList folders;
+        for (const QString &name : QDir(recovery.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            folders.append(recovery.path() + u'/' + name);
+        return folders;
+    }
+    int copiesOnDisk() const { return int(copyFolders().size()); }
+    QString image() const { return copyFolders().value(0) + "/image.cbor"; }
 
     ProgramFolder program;
     QTemporaryDir recovery;
 };
 
+// Messages recorded, and a look at the window while a question is asked.
+class WatchingMessages : public RecordingUserMessages
+{
+public:
+    bool confirmYesNo(const QString &text) override
+    {
+        if (duringQuestion)
+            duringQuestion();
+        return RecordingUserMessages::confirmYesNo(text);
+    }
+
+    std::function<void()> duringQuestion;
+};
+
 struct Window
 {
-    explicit Window(const Folders &folders, QList<Answer> answers = {})
-        : window(folders.start(), &messages)
+    explicit Window(const Folders &folders, QList<Answer> answers = {}, const QStringList &parameters = {},
+                    std::function<void(Tfrmeditor &)> duringQuestion = {})
+        : window(folders.start(parameters), &messages)
     {
         for (Answer answer : answers)
             messages.answerNext(answer);
+        if (duringQuestion)
+            messages.duringQuestion = [this, duringQuestion] { duringQuestion(window); };
         window.setFileDialogs(&dialogs);
         window.show();
     }
 
     const EditorControls &c() const { return window.controls(); }
     TEntityManager &manager() const { return *window.entityManager(); }
+    void writeNow()
+    {
+        window.recovery().writeNow();
+        window.recovery().waitForWrites();
+    }
 
     // A new simple entity "Rover" with a second property, made through the commands.
     void editRover()
@@ -59,10 +102,34 @@ struct Window
         c().btnNeaIdiotita->click();
     }
 
-    RecordingUserMessages messages;
+    WatchingMessages messages;
     RecordingFileDialogs dialogs;
     Tfrmeditor window;
 };
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// A copy of rover, dated Written, left by an editor that has gone.
+void leaveRover(const Folders &folders, const QString &fileName = {}, const QString &name = "Rover")
+{
+    {
+        Window crashed(folders, {Answer::No});
+        crashed.editRover();
+        crashed.manager().Entity->Name = name;
+        RecoveryCopy copy(folders.recovery.path());
+        QVERIFY(copy.write(EntitySnapshot::of(*crashed.manager().Entity, crashed.manager().context()),
+                           fileName));
+    }
+    for (const QString &folder : folders.copyFolders()) {
+        QFile image(folder + "/image.cbor");
+        QVERIFY(image.open(QIODevice::ReadWrite));
+        QVERIFY(image.setFileTime(Written, QFileDevice::FileModificationTime));
+    }
+}
 
 } // namespace
 
@@ -77,24 +144,67 @@ private slots:
         Window editor(folders);
         QCOMPARE(editor.window.recovery().timer().interval(), 1000);
         editor.editRover();
-        QTRY_COMPARE(RecoveryCopy::leftBehind(folders.recovery.path()).size() + folders.copiesOnDisk(), 1);
-        editor.window.recovery().writeNow();
-        QVERIFY(QFileInfo::exists(
-            QDir(folders.recovery.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)[0].filePath()
-            + "/entity.mof"));
+        QTRY_VERIFY(QFileInfo::exists(folders.image()));
         // Closing with No gives the work up.
         editor.messages.answerNext(Answer::No);
         editor.c().N15->trigger();
-        const QString folder =
-            QDir(folders.recovery.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)[0].filePath();
-        QVERIFY(!QFileInfo::exists(folder + "/entity.mof"));
+        editor.window.recovery().waitForWrites();
+        QVERIFY(!QFileInfo::exists(folders.image()));
         // Undoing back to the save point leaves no unsaved work either.
         editor.editRover();
-        editor.window.recovery().writeNow();
-        QVERIFY(QFileInfo::exists(folder + "/entity.mof"));
+        editor.writeNow();
+        QVERIFY(QFileInfo::exists(folders.image()));
         while (editor.window.editCommands()->history().stack().canUndo())
             editor.c().menuAnairesi->trigger();
-        QVERIFY(!QFileInfo::exists(folder + "/entity.mof"));
+        editor.window.recovery().waitForWrites();
+        QVERIFY(!QFileInfo::exists(folders.image()));
+    }
+
+    void anUnchangedEntityIsNotWrittenAgain()
+    {
+        Folders folders(3600);
+        Window editor(folders);
+        editor.editRover();
+        editor.writeNow();
+        const ino_t first = inodeOf(folders.image());
+        QVERIFY(first != 0);
+        editor.writeNow();
+        QCOMPARE(inodeOf(folders.image()), first);
+        // Typing merges into one step of the history, and is a change all the same.
+        QTest::keyClick(editor.c().edtentityname, Qt::Key_X);
+        QTest::keyClick(editor.c().edtentityname, Qt::Key_Y);
+        editor.writeNow();
+        const ino_t typed = inodeOf(folders.image());
+        QVERIFY(typed != first);
+        QTest::keyClick(editor.c().edtentityname, Qt::Key_Z);
+        editor.writeNow();
+        QVERIFY(inodeOf(folders.image()) != typed);
+        const QList<RecoveryCopy::Left> none = RecoveryCopy::leftBehind(folders.recovery.path());
+        QVERIFY(none.isEmpty());
+    }
+
+    void aFailedWriteIsToldOnce()
+    {
+        Folders folders(3600);
+        // The recovery folder cannot be made: a file has its name.
+        folders.program.write("not-a-folder", "x");
+        RecordingUserMessages messages;
+        Tfrmeditor window(EditorStart{folders.program.path(), {}, {}, folders.program.path() + "not-a-folder"},
+                          &messages);
+        window.show();
+        const EditorControls &c = window.controls();
+        c.menuNewPosotiki->trigger();
+        c.edtentityname->setText(QStringLiteral("Rover"));
+        window.recovery().writeNow();
+        window.recovery().waitForWrites();
+        QTRY_COMPARE(messages.texts.filter(WriteFailure).size(), 1);
+        c.btnNeaIdiotita->click();
+        window.recovery().writeNow();
+        window.recovery().waitForWrites();
+        QTest::qWait(50);
+        QCOMPARE(messages.texts.filter(WriteFailure).size(), 1);
+        QVERIFY(messages.texts.filter(WriteFailure)[0].startsWith(WriteFailure));
+        QVERIFY(messages.texts.filter(WriteFailure)[0].size() > WriteFailure.size());
     }
 
     void cleanEndLeavesNothing()
@@ -103,7 +213,7 @@ private slots:
         {
             Window editor(folders, {Answer::No});
             editor.editRover();
-            editor.window.recovery().writeNow();
+            editor.writeNow();
             QCOMPARE(folders.copiesOnDisk(), 1);
             editor.window.close();
         }
@@ -112,13 +222,25 @@ private slots:
 
     void intervalZeroKeepsNoCopies()
     {
-        Folders folders;
-        folders.program.write("ostrel.cfg", "[recovery]\ninterval=0\n");
+        Folders folders(0);
         Window editor(folders);
         editor.editRover();
-        editor.window.recovery().writeNow();
+        editor.writeNow();
         QCOMPARE(folders.copiesOnDisk(), 0);
         QVERIFY(!editor.window.recovery().timer().isActive());
+    }
+
+    void aFolderWithOnlyALockIsCleanedWhateverTheInterval()
+    {
+        Folders folders(0);
+        QVERIFY(QDir().mkpath(folders.recovery.path() + "/gone-editor"));
+        QFile lock(folders.recovery.path() + "/gone-editor/lock");
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write("999999999\nostrel\n\n");
+        lock.close();
+        Window editor(folders);
+        QVERIFY(editor.messages.questions.isEmpty());
+        QCOMPARE(folders.copiesOnDisk(), 0);
     }
 
     void yesOpensTheCopyAsAModifiedEntityOfItsFile()
@@ -126,6 +248,7 @@ private slots:
         Folders folders(3600); // only the copies the test writes
         const QString file = folders.program.path() + "activelibraries/lib1/Rover.xml";
         const QString picture = folders.program.picture("pictures/rover.jpg");
+        EntitySnapshot written;
         {
             // An editor that ends without removing its copy leaves it behind.
             Window crashed(folders);
@@ -133,18 +256,25 @@ private slots:
             crashed.manager().FileName = file;
             crashed.dialogs.pictures = {picture};
             QTest::mouseClick(crashed.c().Label2, Qt::LeftButton);
+            // An entity state of its own colour over one combination, the others uncovered.
+            TModellerSimpleEntity &entity = *withStates(crashed.manager().Entity.get());
+            entity.Properties[0]->SplitState(0);
+            linkStates(entity.AddEntityState(picture, 0x00C0FFEE), entity.Properties[0]->States[1].get());
+            written = EntitySnapshot::of(entity, crashed.manager().context());
             RecoveryCopy copy(folders.recovery.path());
-            QVERIFY(copy.write(EntitySnapshot::of(*crashed.manager().Entity, crashed.manager().context()), file));
+            QVERIFY(copy.write(written, file));
             crashed.messages.answerNext(Answer::No);
         }
-        const QList<RecoveryCopy::Left> left = RecoveryCopy::leftBehind(folders.recovery.path());
-        QCOMPARE(left.size(), 1);
+        QFile image(folders.image());
+        QVERIFY(image.open(QIODevice::ReadWrite));
+        QVERIFY(image.setFileTime(Written, QFileDevice::FileModificationTime));
+        image.close();
+        const QString folder = folders.copyFolders().value(0);
 
         Window editor(folders, {Answer::Yes});
-        QCOMPARE(editor.messages.questions.size(), 1);
-        QCOMPARE(editor.messages.questions[0],
-                 Question.arg("Rover", QLocale().toString(left[0].written, QLocale::ShortFormat)));
+        QCOMPARE(editor.messages.questions, QStringList{Question.arg("Rover", WrittenInEnglish)});
         QVERIFY(editor.manager().Entity);
+        QVERIFY(EntitySnapshot::of(*editor.manager().Entity, editor.manager().context()) == written);
         QCOMPARE(editor.manager().Entity->Name, QStringLiteral("Rover"));
         QCOMPARE(editor.manager().Entity->Properties.size(), size_t(2));
         QCOMPARE(editor.manager().Entity->IconFile, picture);
@@ -157,26 +287,113 @@ private slots:
         editor.c().btnNeaIdiotita->click();
         editor.c().menuAnairesi->trigger();
         QVERIFY(editor.manager().Modified);
-        // The old copy is gone; this editor keeps its own.
-        QVERIFY(!QDir(left[0].folder).exists());
+        // The copy is this editor's own now: held, so not offered, and kept up to date.
         QVERIFY(RecoveryCopy::leftBehind(folders.recovery.path()).isEmpty());
-        QCOMPARE(folders.copiesOnDisk(), 1);
+        QCOMPARE(folders.copyFolders(), QStringList{folder});
+        editor.c().btnNeaIdiotita->click();
+        editor.writeNow();
+        QVERIFY(QFileInfo(folders.image()).lastModified() > Written);
+    }
+
+    void yesThenNoAtTheEndRemovesTheCopy()
+    {
+        Folders folders(3600);
+        leaveRover(folders);
+        {
+            Window editor(folders, {Answer::Yes});
+            QVERIFY(editor.manager().Entity);
+            editor.messages.answerNext(Answer::No);
+            editor.window.close();
+            QCOMPARE(editor.messages.questions.size(), 2);
+        }
+        QCOMPARE(folders.copiesOnDisk(), 0);
+        Window next(folders);
+        QVERIFY(next.messages.questions.isEmpty());
     }
 
     void noDeletesTheCopy()
     {
         Folders folders(3600);
-        {
-            Window crashed(folders, {Answer::No});
-            crashed.editRover();
-            RecoveryCopy copy(folders.recovery.path());
-            QVERIFY(copy.write(EntitySnapshot::of(*crashed.manager().Entity, crashed.manager().context()), {}));
-        }
+        leaveRover(folders);
         QCOMPARE(RecoveryCopy::leftBehind(folders.recovery.path()).size(), 1);
         Window editor(folders, {Answer::No});
         QCOMPARE(editor.messages.questions.size(), 1);
         QVERIFY(!editor.manager().Entity);
         QCOMPARE(folders.copiesOnDisk(), 0);
+    }
+
+    void anUnnamedEntityIsNamedInTheQuestion()
+    {
+        Folders folders(3600);
+        leaveRover(folders, {}, QString());
+        Window editor(folders, {Answer::No});
+        QCOMPARE(editor.messages.questions, QStringList{Question.arg("[Entity name]", WrittenInEnglish)});
+    }
+
+    void theQuestionSpeaksTheLanguageInUse_data()
+    {
+        QTest::addColumn<QString>("languageFile");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("Greek") << "greek2.txt" << QStringLiteral("21 Δεκεμβρίου 2026, 17:30");
+        QTest::newRow("English") << "english2.txt" << WrittenInEnglish;
+        QTest::newRow("French") << "french2.txt" << QStringLiteral("21 décembre 2026, 17:30");
+        QTest::newRow("Spanish") << "spanish2.txt" << QStringLiteral("21 diciembre 2026, 17:30");
+    }
+
+    void theQuestionSpeaksTheLanguageInUse()
+    {
+        QFETCH(QString, languageFile);
+        QFETCH(QString, date);
+        ProgramFolder program;
+        program.copyFromBuild(languageFile);
+        LanguageTexts texts;
+        QVERIFY(texts.apply(program.path() + languageFile));
+        RecoveryImage image;
+        image.entity.Name = QStringLiteral("Rover");
+        const QString question = recoveryQuestion(texts, program.path() + languageFile, image, Written);
+        QCOMPARE(question, texts.text(204).arg("Rover", date));
+    }
+
+    void theQuestionIsAskedUnderTheLanguagesTitle()
+    {
+        Folders folders(3600);
+        leaveRover(folders);
+        QString title;
+        Window editor(folders, {Answer::No}, {}, [&title](Tfrmeditor &window) { title = window.windowTitle(); });
+        QCOMPARE(editor.messages.questions.size(), 1);
+        QCOMPARE(title, QStringLiteral("Entity Editor"));
+    }
+
+    void inModellerModeTheLinkIsUpDuringTheQuestion()
+    {
+        const ModellerPortsLock ports;
+        Folders folders(3600);
+        leaveRover(folders);
+        bool reached = false;
+        Window editor(folders, {Answer::No}, {"modeller", "2"}, [&reached](Tfrmeditor &) {
+            QTcpSocket modeller;
+            modeller.connectToHost(QHostAddress::LocalHost, 5200);
+            reached = modeller.waitForConnected(3000);
+        });
+        QCOMPARE(editor.messages.questions.size(), 1);
+        QVERIFY(reached);
+    }
+
+    void anUnreadableCopyIsToldOfAndLeft()
+    {
+        Folders folders(3600);
+        leaveRover(folders);
+        const QString folder = folders.copyFolders().value(0);
+        QFile image(folder + "/image.cbor");
+        QVERIFY(image.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        image.write("\xff\x00 damaged");
+        image.close();
+        Window editor(folders);
+        QVERIFY(editor.messages.questions.isEmpty());
+        QCOMPARE(editor.messages.texts.size(), 1);
+        QVERIFY2(editor.messages.texts[0].startsWith(Unreadable.arg(folder)), qPrintable(editor.messages.texts[0]));
+        QVERIFY(!editor.manager().Entity);
+        QVERIFY(QFileInfo::exists(folder + "/image.cbor"));
     }
 };
 

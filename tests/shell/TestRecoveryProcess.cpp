@@ -1,6 +1,8 @@
+#include "entityfiles/EntityFiles.h"
 #include "model/EntityManager.h"
 #include "shell/RecoveryCopy.h"
 #include "tests/shell/EditorFixture.h"
+#include "views/StatesViews.h"
 
 #include <QProcess>
 
@@ -17,7 +19,7 @@ class TestRecoveryProcess : public QObject
 private:
     struct Run
     {
-        explicit Run(int interval)
+        explicit Run(int interval, const QStringList &work = {})
         {
             program.copyFromBuild("english2.txt");
             program.write("ostrel.cfg", "[recovery]\ninterval=" + QByteArray::number(interval) + '\n');
@@ -25,22 +27,33 @@ private:
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
             editor.setProcessEnvironment(environment);
             editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            editor.start(QStringLiteral(RECOVERY_EDITOR), {program.path(), recovery.path()});
+            editor.start(QStringLiteral(RECOVERY_EDITOR), QStringList{program.path(), recovery.path()} + work);
         }
 
-        bool edited()
+        bool said(const QByteArray &line)
         {
             while (editor.waitForReadyRead(10000)) {
-                if (editor.readAllStandardOutput().contains("edited"))
+                if (editor.readAllStandardOutput().contains(line))
                     return true;
             }
             return false;
+        }
+        bool edited() { return said("edited"); }
+        QString leftName() const
+        {
+            const QList<RecoveryCopy::Left> left = RecoveryCopy::leftBehind(recovery.path());
+            return left.size() == 1 && left[0].image ? left[0].image->entity.Name : QString();
+        }
+        int leftProperties() const
+        {
+            const QList<RecoveryCopy::Left> left = RecoveryCopy::leftBehind(recovery.path());
+            return left.size() == 1 && left[0].image ? int(left[0].image->entity.Properties.size()) : -1;
         }
         QString copyOnDisk() const
         {
             const QFileInfoList folders =
                 QDir(recovery.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
-            return folders.isEmpty() ? QString() : folders[0].filePath() + "/entity.mof";
+            return folders.isEmpty() ? QString() : folders[0].filePath() + "/image.cbor";
         }
 
         ProgramFolder program;
@@ -68,9 +81,7 @@ private slots:
         QVERIFY(run.editor.waitForFinished(10000));
         QCOMPARE(run.editor.exitStatus(), QProcess::CrashExit);
 
-        const QList<RecoveryCopy::Left> left = RecoveryCopy::leftBehind(run.recovery.path());
-        QCOMPARE(left.size(), 1);
-        QCOMPARE(left[0].entityName, QStringLiteral("Rover"));
+        QCOMPARE(run.leftName(), QStringLiteral("Rover"));
 
         RecordingUserMessages messages;
         messages.answerNext(restore ? Answer::Yes : Answer::No);
@@ -101,9 +112,61 @@ private slots:
         // It still ends as SIGTERM ends a program.
         QCOMPARE(run.editor.exitStatus(), QProcess::CrashExit);
         QCOMPARE(run.editor.exitCode(), SIGTERM);
-        const QList<RecoveryCopy::Left> left = RecoveryCopy::leftBehind(run.recovery.path());
-        QCOMPARE(left.size(), 1);
-        QCOMPARE(left[0].entityName, QStringLiteral("Rover"));
+        QCOMPARE(run.leftName(), QStringLiteral("Rover"));
+        QCOMPARE(run.leftProperties(), 2);
+    }
+
+    void terminationWritesTheCopyWhileTheWindowIsBusy()
+    {
+        Run run(3600, {"busy"});
+        QVERIFY(run.said("busy"));
+        QVERIFY(QDir(run.recovery.path()).isEmpty());
+        run.editor.terminate();
+        // Well before the window is free again.
+        QVERIFY(run.editor.waitForFinished(20000));
+        QCOMPARE(run.editor.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(run.editor.exitCode(), SIGTERM);
+        QCOMPARE(run.leftName(), QStringLiteral("Rover"));
+        QCOMPARE(run.leftProperties(), 2);
+    }
+
+    void restoredCopySavesAsTheXmlSavedBeforeTheKill_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("simple") << "simple";
+        QTest::newRow("logical") << "logical";
+    }
+
+    void restoredCopySavesAsTheXmlSavedBeforeTheKill()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir saves;
+        ProgramFolder pictures;
+        const QString picture = pictures.picture("rover.jpg");
+        const QString before = saves.filePath("before/Rover.xml");
+        const QString after = saves.filePath("after/Rover.xml");
+        QVERIFY(QDir().mkpath(saves.filePath("before")) && QDir().mkpath(saves.filePath("after")));
+        Run run(3600, {kind, picture, before});
+        QVERIFY(run.edited());
+        run.editor.kill();
+        QVERIFY(run.editor.waitForFinished(10000));
+        QCOMPARE(run.editor.exitStatus(), QProcess::CrashExit);
+
+        RecordingUserMessages messages;
+        messages.answerNext(Answer::Yes);
+        Tfrmeditor window(EditorStart{run.program.path(), {}, {}, run.recovery.path()}, &messages);
+        window.show();
+        QCOMPARE(messages.questions.size(), 1);
+        QVERIFY(window.entityManager()->Entity);
+        EntityFiles files(*window.entityManager(), window.statesViews()->combinations(), run.program.path());
+        QVERIFY(files.SaveEntityXml(after));
+        QFile beforeFile(before);
+        QFile afterFile(after);
+        QVERIFY(beforeFile.open(QIODevice::ReadOnly) && afterFile.open(QIODevice::ReadOnly));
+        const QByteArray saved = beforeFile.readAll();
+        QVERIFY(saved.contains(kind == "logical" ? "LogicalEntity" : "EntitySimple"));
+        QCOMPARE(afterFile.readAll(), saved);
+        messages.answerNext(Answer::No);
     }
 
     void hangUpToo()
@@ -113,7 +176,7 @@ private slots:
         ::kill(pid_t(run.editor.processId()), SIGHUP);
         QVERIFY(run.editor.waitForFinished(10000));
         QCOMPARE(run.editor.exitCode(), SIGHUP);
-        QCOMPARE(RecoveryCopy::leftBehind(run.recovery.path()).size(), 1);
+        QCOMPARE(run.leftName(), QStringLiteral("Rover"));
     }
 };
 
