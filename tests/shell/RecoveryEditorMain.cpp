@@ -28,7 +28,7 @@ public:
         : m_picture(std::move(picture))
     {
     }
-    QString openPicture(QWidget *) override { return m_picture; }
+    QString openPicture(QWidget *, const QString &) override { return m_picture; }
 
 private:
     QString m_picture;
