@@ -421,7 +421,11 @@ const OverviewCombinations::PlacedState *OverviewCombinations::placedAt(int grou
                                                                         int index) const
 {
     const qint32 slot = m_cover[size_t(m_groups[group].firstCell + index)];
-    return slot == NotCovered ? nullptr : &m_placed[size_t(slot)];
+    // A forgotten state's slot stays empty (slots are never reused), so the cells it
+    // covered need not be searched for when it goes.
+    if (slot == NotCovered || !m_placed[size_t(slot)].state)
+        return nullptr;
+    return &m_placed[size_t(slot)];
 }
 
 void OverviewCombinations::PlaceEntityState(TModEntityKatastasi *entityState)
@@ -454,7 +458,6 @@ void OverviewCombinations::ForgetEntityState(const TModEntityKatastasi *entitySt
     indexPlacedStates();
     const auto found = m_slots.find(entityState);
     if (found != m_slots.end()) {
-        std::replace(m_cover.begin(), m_cover.end(), found->second, NotCovered);
         m_placed[size_t(found->second)] = {};
         m_slots.erase(found);
     }
