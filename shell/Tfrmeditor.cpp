@@ -20,6 +20,7 @@
 #include "shell/PropertyCommands.h"
 #include "shell/PropertyStateCommands.h"
 #include "shell/RecoveryKeeper.h"
+#include "shell/ShippedControls.h"
 #include "shell/StartChoice.h"
 #include "shell/TestModeCommands.h"
 #include "shell/TUserControl1.h"
@@ -107,7 +108,8 @@ Tfrmeditor::~Tfrmeditor()
 
 void Tfrmeditor::FormCreate()
 {
-    RegisterShippedControls(m_start.programFolder, *m_messages);
+    if (ShippedControlsNeedRegistration(m_start.programFolder, ControlRegistry()))
+        RegisterShippedControls(m_start.programFolder, *m_messages);
     m_captureControl = TUserControl1::create(m_controls.pnlImagesTouse, ControlRegistry());
 }
 
