@@ -186,6 +186,7 @@ void OverviewCombinations::releaseRows()
     m_sectionStarts.clear();
     m_properties = {};
     m_positionsByName = {};
+    m_positionsByOwner = {};
     m_binomials = {};
     m_binomialRows = 0;
     m_members = {};
@@ -365,6 +366,19 @@ void OverviewCombinations::indexPlacedStates()
         m_slots.try_emplace(m_placed[m_indexedSlots].state, qint32(m_indexedSlots));
 }
 
+const QList<int> *OverviewCombinations::positionsNamedLike(const TModProperty &property) const
+{
+    // Placing every entity state of a large entity asks for the same few properties
+    // again and again; a look-up by address is much cheaper than hashing the name, and
+    // the name kept beside it still decides.
+    auto &known = m_positionsByOwner[&property];
+    if (!known.looked || known.name != property.Name) {
+        const auto named = m_positionsByName.constFind(property.Name);
+        known = {true, property.Name, named == m_positionsByName.cend() ? nullptr : &*named};
+    }
+    return known.positions;
+}
+
 std::vector<int>
 OverviewCombinations::namedPositions(const QList<TModPropertyState *> &states) const
 {
@@ -374,8 +388,7 @@ OverviewCombinations::namedPositions(const QList<TModPropertyState *> &states) c
         if (state->Owner == owner)
             continue;
         owner = state->Owner;
-        const auto named = m_positionsByName.constFind(owner->Name);
-        if (named != m_positionsByName.cend())
+        if (const QList<int> *named = positionsNamedLike(*owner))
             positions.insert(positions.end(), named->begin(), named->end());
     }
     std::sort(positions.begin(), positions.end());

@@ -282,6 +282,8 @@ private:
     template<typename Visit>
     void forEachCombination(int group, const std::vector<std::vector<int>> &allowed,
                             Visit visit) const;
+    // The positions of the properties named like the property, or nullptr.
+    const QList<int> *positionsNamedLike(const TModProperty &property) const;
     // Positions of the properties named like an owner of the states, ascending.
     std::vector<int> namedPositions(const QList<TModPropertyState *> &states) const;
     // The row whose members are these positions (ascending), found by counting
@@ -316,6 +318,13 @@ private:
     QList<int> m_sectionStarts;
     std::vector<PropertySnapshot> m_properties;
     QHash<QString, QList<int>> m_positionsByName;
+    struct OwnerPositions
+    {
+        bool looked = false;
+        QString name;
+        const QList<int> *positions = nullptr; // into m_positionsByName
+    };
+    mutable std::unordered_map<const TModProperty *, OwnerPositions> m_positionsByOwner;
     // Pascal's triangle up to the property count, row after row.
     std::vector<qint64> m_binomials;
     int m_binomialRows = 0;
