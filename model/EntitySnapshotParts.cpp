@@ -33,6 +33,38 @@ bool holds(const TModEntityKatastasi &entityState, const EntitySnapshot::EntityS
     return matched == copy.PropertyStates.size();
 }
 
+// The list holds the positions of exactly the entity states of the state's own list.
+bool namesInOrder(const QList<TModEntityKatastasi *> &own, const QList<int> &list,
+                  const TModEntityStates &entityStates)
+{
+    if (own.size() != list.size())
+        return false;
+    for (qsizetype i = 0; i < own.size(); ++i) {
+        if (entityStates[size_t(list[i])].get() != own[i])
+            return false;
+    }
+    return true;
+}
+
+// The positions of the entity states of the state's own list that the entity holds;
+// the index of positions is made at the first call.
+QList<int> positionsOf(const QList<TModEntityKatastasi *> &own, const TModEntityStates &entityStates,
+                       EntityStatePositions &positions)
+{
+    if (positions.empty()) {
+        positions.reserve(entityStates.size());
+        for (size_t i = 0; i < entityStates.size(); ++i)
+            positions.emplace(entityStates[i].get(), int(i));
+    }
+    QList<int> list;
+    list.reserve(own.size());
+    for (const TModEntityKatastasi *entityState : own) {
+        if (const auto found = positions.find(entityState); found != positions.end())
+            list.append(found->second);
+    }
+    return list;
+}
+
 template<typename T>
 std::shared_ptr<const T> sharedIfEqual(T value, const std::shared_ptr<const T> &previous)
 {
@@ -124,20 +156,26 @@ EntitySnapshotParts EntitySnapshotParts::of(const TModellerEntity &entity,
         parts.m_entityStates.push_back(std::make_shared<const EntityStateChunk>(std::move(copies)));
     }
 
+    // Each state's list as the entity states name it, in their order, which is its own
+    // order unless links were made out of turn; only those lists are looked up by address.
+    std::vector<std::vector<QList<int>>> lists(entity.Properties.size());
+    for (size_t p = 0; p < entity.Properties.size(); ++p)
+        lists[p].resize(entity.Properties[p]->States.size());
+    int position = 0;
+    for (const auto &chunk : parts.m_entityStates) {
+        for (const EntitySnapshot::EntityState &copy : *chunk) {
+            for (const EntitySnapshot::StateReference &reference : copy.PropertyStates)
+                lists[size_t(reference.property)][size_t(reference.state)].append(position);
+            ++position;
+        }
+    }
     EntityStatePositions entityStatePositions;
-    entityStatePositions.reserve(entityStates.size());
-    for (size_t i = 0; i < entityStates.size(); ++i)
-        entityStatePositions.emplace(entityStates[i].get(), int(i));
     for (size_t p = 0; p < entity.Properties.size(); ++p) {
         const TModPropertyStates &states = entity.Properties[p]->States;
         for (size_t s = 0; s < states.size(); ++s) {
-            QList<int> list;
-            list.reserve(states[s]->EntityStates.size());
-            for (const TModEntityKatastasi *entityState : states[s]->EntityStates) {
-                if (const auto found = entityStatePositions.find(entityState);
-                    found != entityStatePositions.end())
-                    list.append(found->second);
-            }
+            QList<int> &list = lists[p][s];
+            if (!namesInOrder(states[s]->EntityStates, list, entityStates))
+                list = positionsOf(states[s]->EntityStates, entityStates, entityStatePositions);
             const bool kept = p < previous.m_links.size() && s < previous.m_links[p].size()
                               && previous.m_links[p][s] == list;
             parts.m_links[p][s] = kept ? previous.m_links[p][s] : std::move(list);

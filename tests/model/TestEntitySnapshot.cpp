@@ -161,11 +161,23 @@ private slots:
         QVERIFY(Parts::of(*unchanged.first.Entity, unchanged.first.context()) == partsBefore);
     }
 
+    void partsHoldTheSnapshotsValues_data()
+    {
+        QTest::addColumn<bool>("linkedOutOfTurn");
+        QTest::newRow("links in the entity's order") << false;
+        QTest::newRow("a state's list in another order") << true;
+    }
     void partsHoldTheSnapshotsValues()
     {
+        QFETCH(bool, linkedOutOfTurn);
         TwoManagers m;
         buildCar(m.first);
-        const TModellerEntity &car = *m.first.Entity;
+        TModellerSimpleEntity &car = *withStates(m.first.Entity.get());
+        if (linkedOutOfTurn) {
+            // weight 2 lists the second entity state before the first.
+            linkStates(car.EntityStates[1].get(), car.Properties[1]->States[1].get());
+            linkStates(car.EntityStates[0].get(), car.Properties[1]->States[1].get());
+        }
         const EntitySnapshotParts parts = EntitySnapshotParts::of(car, m.first.context());
         QVERIFY(parts.whole(car.Guid) == EntitySnapshot::of(car, m.first.context()));
         const std::unique_ptr<TModellerEntity> restored =
