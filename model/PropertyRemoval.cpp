@@ -9,24 +9,55 @@
 
 namespace {
 
+// One pass over the entity states, one over the back-references and one over the
+// entity's list, whatever the number removed: a removal per state would search every
+// list it is on and shift the entity's list each time.
 template<typename Uses>
 int removeEntityStatesWhere(TModellerSimpleEntity &entity, Uses uses,
                             const EntityStateForgetter &forget)
 {
-    int removed = 0;
     TModEntityStates &states = entity.EntityStates;
-    for (auto it = states.end(); it != states.begin();) {
-        --it;
-        TModEntityKatastasi *entityState = it->get();
-        if (!uses(*entityState))
+    std::vector<bool> removed(states.size(), false);
+    int count = 0;
+    for (size_t i = states.size(); i-- > 0;) {
+        if (!uses(*states[i]))
             continue;
-        unlinkEntityState(entityState);
+        removed[i] = true;
+        ++count;
         if (forget)
-            forget(entityState);
-        it = states.erase(it);
-        ++removed;
+            forget(states[i].get());
     }
-    return removed;
+    if (count == 0)
+        return 0;
+    // A removed entity state gives up its property states first; as links are
+    // symmetric, an entity state on a property state's list without property states
+    // of its own is one being removed.
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (removed[i])
+            states[i]->PropertyStates.clear();
+    }
+    for (const auto &property : entity.Properties) {
+        for (const auto &state : property->States)
+            state->EntityStates.removeIf([](const TModEntityKatastasi *entityState) {
+                return entityState->PropertyStates.isEmpty();
+            });
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (!removed[i])
+            states[kept++] = std::move(states[i]);
+    }
+    states.resize(kept);
+    return count;
+}
+
+bool usesAnyOf(const TModEntityKatastasi &entityState,
+               const std::vector<const TModPropertyState *> &states)
+{
+    return std::any_of(entityState.PropertyStates.cbegin(), entityState.PropertyStates.cend(),
+                       [&states](const TModPropertyState *used) {
+                           return std::find(states.cbegin(), states.cend(), used) != states.cend();
+                       });
 }
 
 } // namespace
@@ -34,12 +65,16 @@ int removeEntityStatesWhere(TModellerSimpleEntity &entity, Uses uses,
 int RemoveEntityStatesUsingState(TModellerSimpleEntity &entity, const TModPropertyState *state,
                                  const EntityStateForgetter &forget)
 {
+    return RemoveEntityStatesUsingStates(entity, {state}, forget);
+}
+
+int RemoveEntityStatesUsingStates(TModellerSimpleEntity &entity,
+                                  const std::vector<const TModPropertyState *> &states,
+                                  const EntityStateForgetter &forget)
+{
     return removeEntityStatesWhere(
         entity,
-        [state](const TModEntityKatastasi &entityState) {
-            const QList<TModPropertyState *> &used = entityState.PropertyStates;
-            return std::find(used.cbegin(), used.cend(), state) != used.cend();
-        },
+        [&states](const TModEntityKatastasi &entityState) { return usesAnyOf(entityState, states); },
         forget);
 }
 

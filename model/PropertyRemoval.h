@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 class TModellerSimpleEntity;
 class TModEntityKatastasi;
@@ -11,11 +12,16 @@ class TModPropertyState;
 // refers to it (the overview's coverings) lets go of it first. May be empty.
 using EntityStateForgetter = std::function<void(const TModEntityKatastasi *)>;
 
-// Removes every entity state that uses the property state, from the last to the
-// first: each is unlinked from the property states of all properties, forgotten and
-// destroyed. Returns how many were removed.
+// Removes every entity state that uses the property state: each is forgotten (from
+// the last to the first), unlinked from the property states of all properties and
+// destroyed, in time linear in the entity's states and links. Returns how many were
+// removed.
 int RemoveEntityStatesUsingState(TModellerSimpleEntity &entity, const TModPropertyState *state,
                                  const EntityStateForgetter &forget);
+// The same for the entity states that use any of the states, in one pass.
+int RemoveEntityStatesUsingStates(TModellerSimpleEntity &entity,
+                                  const std::vector<const TModPropertyState *> &states,
+                                  const EntityStateForgetter &forget);
 // The same for the entity states that use any state of the property, also those
 // that combine it with states of other properties.
 int RemoveEntityStatesUsingProperty(TModellerSimpleEntity &entity, const TModProperty *property,

@@ -201,10 +201,11 @@ private:
     {
         m_property.States.front()->StartValue -= 1.0;
         m_property.SplitState(0);
-        while (m_property.States.size() > 1) {
-            RemoveEntityStatesUsingState(m_entity, m_property.States.back().get(), m_forget);
-            m_property.States.pop_back();
-        }
+        std::vector<const TModPropertyState *> older;
+        for (size_t i = 1; i < m_property.States.size(); ++i)
+            older.push_back(m_property.States[i].get());
+        RemoveEntityStatesUsingStates(m_entity, older, m_forget);
+        m_property.States.resize(1);
         for (int i = 1; i < m_range.stateCount; ++i)
             m_property.AppendState();
     }

@@ -24,7 +24,7 @@ EditCommands::EditCommands(Tfrmeditor &window, EntityPanel &panel)
     , m_window(window)
     , m_panel(panel)
     , m_history(*window.entityManager(),
-                [this](const EntitySnapshot &snapshot) { restoreEntity(snapshot); })
+                [this](std::unique_ptr<TModellerEntity> entity) { restoreEntity(std::move(entity)); })
 {
     const EditorControls &c = window.controls();
     connect(c.menuAnairesi, &QAction::triggered, this, &EditCommands::menuAnairesiClick);
@@ -55,7 +55,23 @@ void EditCommands::record(EditStep step)
     const EditHistory::Merge merge = step == EditStep::Name          ? EditHistory::Merge::Name
                                      : step == EditStep::Description ? EditHistory::Merge::Description
                                                                      : EditHistory::Merge::Separate;
-    m_history.record(m_window.languageTexts().text(int(step)), int(step), merge);
+    m_history.record(m_window.languageTexts().text(int(step)), int(step), merge, scopeOf(step));
+}
+
+EditHistory::Scope EditCommands::scopeOf(EditStep step)
+{
+    switch (step) {
+    case EditStep::Name:
+    case EditStep::Description:
+    case EditStep::Picture:
+        return EditHistory::Scope::Fields;
+    // A state's name or range, or a property added at the end: no entity state moves.
+    case EditStep::StateEdit:
+    case EditStep::NewProperty:
+        return EditHistory::Scope::Properties;
+    default:
+        return EditHistory::Scope::Everything;
+    }
 }
 
 void EditCommands::menuAnairesiClick()
@@ -93,33 +109,43 @@ void EditCommands::refreshCommands()
     c.btnEpanalipsi->setEnabled(canRedo);
 }
 
-void EditCommands::restoreEntity(const EntitySnapshot &snapshot)
+void EditCommands::restoreEntity(std::unique_ptr<TModellerEntity> entity)
 {
+    if (!entity) {
+        // A rename, a description or a picture: the rest of the entity stays in place.
+        showEntityFields();
+        return;
+    }
     TEntityManager &manager = *m_window.entityManager();
     StatesViews &views = *m_window.statesViews();
     // The views point into the entity that is about to go.
     views.stopRefreshTimer();
     views.combinations().ClearOverview();
     views.strgrKatastaseisOntotitas()->ResetCells();
-    manager.Entity = snapshot.restore(manager.context());
+    manager.Entity = std::move(entity);
     const int properties = int(manager.Entity->Properties.size());
     if (m_window.SelectedProperty >= properties)
         m_window.SelectedProperty = 0;
     showEntity();
 }
 
-void EditCommands::showEntity()
+void EditCommands::showEntityFields()
 {
     const EditorControls &c = m_window.controls();
-    const TEntityManager &manager = *m_window.entityManager();
     m_panel.showLoadedEntity();
-    if (manager.Entity->IconFile.isEmpty()) {
+    if (m_window.entityManager()->Entity->IconFile.isEmpty()) {
         // Back to an entity without a picture: the prompt to choose one returns.
         c.Label2->setText(m_window.iconPrompt());
         c.imgEntity->hide();
     }
-    m_window.RefreshCommands();
     m_window.rebuildWindowTitle();
+}
+
+void EditCommands::showEntity()
+{
+    const TEntityManager &manager = *m_window.entityManager();
+    showEntityFields();
+    m_window.RefreshCommands();
     m_panel.RebuildPropertyLabels();
     StatesViews &views = *m_window.statesViews();
     if (withStates(manager.Entity.get())) {

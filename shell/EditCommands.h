@@ -36,7 +36,9 @@ public:
     void menuEpanalipsiClick();
 
 private:
-    void restoreEntity(const EntitySnapshot &snapshot);
+    static EditHistory::Scope scopeOf(EditStep step);
+    void restoreEntity(std::unique_ptr<TModellerEntity> entity);
+    void showEntityFields();
     void refreshCommands();
 
     Tfrmeditor &m_window;

@@ -2,24 +2,34 @@
 
 #include "model/EntityManager.h"
 
+#include <QSignalBlocker>
 #include <QUndoCommand>
 
-// One step: the entity before and after one user action.
-class SnapshotStep : public QUndoCommand
+// What one step holds: the entity before and after one user action.
+struct StepValues
+{
+    EntitySnapshotParts before;
+    EntitySnapshotParts after;
+    int captionKey = 0;
+    EditHistory::Merge merge = EditHistory::Merge::Separate;
+};
+
+class HistoryStep : public QUndoCommand
 {
 public:
-    SnapshotStep(EditHistory &history, EntitySnapshot before, EntitySnapshot after,
-                 const QString &caption, int captionKey, EditHistory::Merge merge)
+    HistoryStep(EditHistory &history, StepValues values, const QString &caption)
         : QUndoCommand(caption)
-        , captionKey(captionKey)
         , m_history(history)
-        , m_before(std::move(before))
-        , m_after(std::move(after))
-        , m_merge(merge)
+        , m_values(std::move(values))
+        , m_bytes(m_values.after.bytesBeyond(m_values.before))
     {
     }
 
-    void undo() override { m_history.apply(m_before); }
+    void undo() override
+    {
+        if (!m_history.m_rebuilding)
+            m_history.apply(m_values.before);
+    }
 
     void redo() override
     {
@@ -28,28 +38,41 @@ public:
             m_done = false;
             return;
         }
-        m_history.apply(m_after);
+        if (!m_history.m_rebuilding)
+            m_history.apply(m_values.after);
     }
 
-    int id() const override { return int(m_merge); }
+    // Steps pushed anew after the oldest were dropped were merged already.
+    int id() const override { return m_history.m_rebuilding ? -1 : int(m_values.merge); }
 
     bool mergeWith(const QUndoCommand *other) override
     {
-        m_after = static_cast<const SnapshotStep *>(other)->m_after;
+        m_values.after = static_cast<const HistoryStep *>(other)->m_values.after;
+        m_bytes = m_values.after.bytesBeyond(m_values.before);
         // Typing a name and then taking it back again leaves nothing to undo.
-        setObsolete(m_after == m_before);
+        setObsolete(m_values.after == m_values.before);
         return true;
     }
 
-    const int captionKey;
+    int captionKey() const { return m_values.captionKey; }
+    qint64 bytes() const { return m_bytes; }
+    StepValues takeValues() { return std::move(m_values); }
 
 private:
     EditHistory &m_history;
-    EntitySnapshot m_before;
-    EntitySnapshot m_after;
-    EditHistory::Merge m_merge;
+    StepValues m_values;
+    qint64 m_bytes = 0;
     bool m_done = true;
 };
+
+namespace {
+
+HistoryStep *stepAt(const QUndoStack &stack, int index)
+{
+    return static_cast<HistoryStep *>(const_cast<QUndoCommand *>(stack.command(index)));
+}
+
+} // namespace
 
 EditHistory::EditHistory(TEntityManager &manager, Restore restore, QObject *parent)
     : QObject(parent)
@@ -73,7 +96,7 @@ void EditHistory::reset()
     m_stack.clear();
     m_current.reset();
     if (m_manager.Entity)
-        m_current = EntitySnapshot::of(*m_manager.Entity, m_manager.context());
+        m_current = EntitySnapshotParts::of(*m_manager.Entity, m_manager.context());
     if (wasClean)
         emit savePointReached();
 }
@@ -88,43 +111,107 @@ void EditHistory::resetUnsaved()
 void EditHistory::renameSteps(const std::function<QString(int)> &captionOf)
 {
     for (int i = 0; i < m_stack.count(); ++i) {
-        auto *step = static_cast<SnapshotStep *>(const_cast<QUndoCommand *>(m_stack.command(i)));
-        step->setText(captionOf(step->captionKey));
+        HistoryStep *step = stepAt(m_stack, i);
+        step->setText(captionOf(step->captionKey()));
     }
 }
 
-void EditHistory::record(const QString &caption, int captionKey, Merge merge)
+void EditHistory::record(const QString &caption, int captionKey, Merge merge, Scope scope)
 {
     if (m_restoring || !m_current || !m_manager.Entity)
         return;
-    EntitySnapshot after = EntitySnapshot::of(*m_manager.Entity, m_manager.context());
-    if (after == *m_current)
+    EntitySnapshotParts after =
+        EntitySnapshotParts::of(*m_manager.Entity, m_manager.context(), *m_current, scope);
+    if (after == *m_current) {
+        // The command set Modified for a change that did not happen.
+        m_manager.Modified = !m_stack.isClean();
         return;
-    EntitySnapshot before = std::exchange(*m_current, after);
-    m_stack.push(new SnapshotStep(*this, std::move(before), std::move(after), caption, captionKey,
-                                  merge));
+    }
+    EntitySnapshotParts before = std::exchange(*m_current, after);
+    m_stack.push(new HistoryStep(*this, {std::move(before), std::move(after), captionKey, merge},
+                                 caption));
+    keepWithinBudget();
 }
 
 void EditHistory::markSaved()
 {
     m_manager.Modified = false;
-    if (m_manager.Entity)
-        m_current = EntitySnapshot::of(*m_manager.Entity, m_manager.context());
+    // A save may have changed what the entity holds (its pictures' paths).
+    if (m_manager.Entity && m_current)
+        m_current = EntitySnapshotParts::of(*m_manager.Entity, m_manager.context(), *m_current,
+                                            Scope::Everything);
     const bool wasClean = m_stack.isClean();
     m_stack.setClean();
     if (wasClean)
         emit savePointReached();
 }
 
-void EditHistory::apply(const EntitySnapshot &snapshot)
+void EditHistory::setBudget(qint64 bytes)
+{
+    m_budget = bytes;
+    keepWithinBudget();
+}
+
+qint64 EditHistory::bytesHeld() const
+{
+    qint64 bytes = 0;
+    for (int i = 0; i < m_stack.count(); ++i)
+        bytes += stepAt(m_stack, i)->bytes();
+    return bytes;
+}
+
+void EditHistory::keepWithinBudget()
+{
+    qint64 bytes = bytesHeld();
+    int dropped = 0;
+    while (bytes > m_budget && dropped < m_stack.count() - 1)
+        bytes -= stepAt(m_stack, dropped++)->bytes();
+    if (dropped > 0)
+        dropOldestSteps(dropped);
+}
+
+void EditHistory::dropOldestSteps(int count)
+{
+    std::vector<std::pair<StepValues, QString>> kept;
+    for (int i = count; i < m_stack.count(); ++i)
+        kept.emplace_back(stepAt(m_stack, i)->takeValues(), m_stack.command(i)->text());
+    const int index = m_stack.index() - count;
+    const int clean = m_stack.cleanIndex() - count;
+    // Nothing changes for the listeners: the same steps around the current one.
+    const QSignalBlocker quiet(m_stack);
+    m_rebuilding = true;
+    m_stack.clear();
+    for (auto &[values, caption] : kept)
+        m_stack.push(new HistoryStep(*this, std::move(values), caption));
+    if (clean >= 0) {
+        while (m_stack.index() > clean)
+            m_stack.undo();
+        m_stack.setClean();
+    } else {
+        m_stack.resetClean();
+    }
+    while (m_stack.index() < index)
+        m_stack.redo();
+    while (m_stack.index() > index)
+        m_stack.undo();
+    m_rebuilding = false;
+}
+
+void EditHistory::apply(const EntitySnapshotParts &snapshot)
 {
     m_restoring = true;
+    const bool fieldsOnly =
+        m_manager.Entity && m_current && snapshot.sharesStructureWith(*m_current);
     m_current = snapshot;
-    // The identifier is the entity's identity for the modeller, which a Save as
-    // renews; going back over an edit must not give the entity its old one again.
-    if (m_manager.Entity)
-        m_current->Guid = m_manager.Entity->Guid;
-    m_restore(*m_current);
+    if (fieldsOnly) {
+        snapshot.applyFields(*m_manager.Entity);
+        m_restore(nullptr);
+    } else {
+        // The identifier is the entity's identity for the modeller, which a Save as
+        // renews; going back over an edit must not give the entity its old one again.
+        const QString guid = m_manager.Entity ? m_manager.Entity->Guid : NewEntityGuid();
+        m_restore(snapshot.restore(m_manager.context(), guid));
+    }
     m_restoring = false;
 }
 

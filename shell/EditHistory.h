@@ -1,33 +1,40 @@
 #pragma once
 
-#include "model/EntitySnapshot.h"
+#include "model/EntitySnapshotParts.h"
 
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TEntityManager;
 
 // The undo history of the open entity. Every editing command, once it has changed
-// the entity, records one step; the step holds snapshots of the entity before and
-// after it, so undo and redo bring back a whole entity and no command has to know
-// how to reverse itself. Modified follows the stack's save point.
+// the entity, records one step; the step holds the entity before and after it as
+// snapshots whose unchanged parts are shared with their neighbours, so no command
+// has to know how to reverse itself, and a step costs memory and time in proportion
+// to what its edit may change (a rename: its texts). Modified follows the stack's
+// save point. Beyond a memory budget the oldest steps are dropped.
 //
-// No widget here: what an undo or redo shows is left to the restore function, which
-// gets the snapshot to put in place of the manager's entity.
+// No widget here: what an undo or redo shows is left to the restore function.
 class EditHistory : public QObject
 {
     Q_OBJECT
 
 public:
-    using Restore = std::function<void(const EntitySnapshot &)>;
+    // Gets a new entity to put in place of the manager's and show, or nullptr when
+    // only the fields of the entity in place (name, picture, description) changed.
+    using Restore = std::function<void(std::unique_ptr<TModellerEntity> entity)>;
+    using Scope = EntitySnapshotParts::Scope;
 
     // Consecutive steps of one kind other than Separate become one step (typing a
     // name letter by letter is one change of the name).
     enum class Merge { Separate = -1, Name = 1, Description = 2 };
+
+    static constexpr qint64 DefaultBudgetBytes = qint64(256) << 20;
 
     // The manager must outlive the history.
     EditHistory(TEntityManager &manager, Restore restore, QObject *parent = nullptr);
@@ -42,15 +49,23 @@ public:
     // is its save point, so it stays modified.
     void resetUnsaved();
     // One step named caption, from the entity as the last step left it to the entity
-    // now; nothing when the entity is unchanged, while a step is being undone or
-    // redone, or before reset has seen an entity.
+    // now, reading only what scope says the edit may have changed; nothing when the
+    // entity is unchanged (its identifier does not count, and Modified then follows
+    // the save point again), while a step is being undone or redone, or before reset
+    // has seen an entity.
     // captionKey names the caption's language text, so renameSteps can follow a change
     // of language.
-    void record(const QString &caption, int captionKey, Merge merge = Merge::Separate);
+    void record(const QString &caption, int captionKey, Merge merge = Merge::Separate,
+                Scope scope = Scope::Everything);
     // Names every step anew from its caption key.
     void renameSteps(const std::function<QString(int)> &captionOf);
     // The entity as it is now has been saved.
     void markSaved();
+
+    // The steps' memory, as far as they do not share it; beyond the budget the oldest
+    // steps go (the newest always stays).
+    void setBudget(qint64 bytes);
+    qint64 bytesHeld() const;
 
     // Whether the entity is as it was last saved (or given up); unsaved work otherwise,
     // even where Modified was cleared without a save.
@@ -61,13 +76,19 @@ signals:
     void savePointReached();
 
 private:
-    friend class SnapshotStep;
-    void apply(const EntitySnapshot &snapshot);
+    friend class HistoryStep;
+    void apply(const EntitySnapshotParts &snapshot);
     void cleanChanged(bool clean);
+    void keepWithinBudget();
+    // QUndoStack cannot forget its oldest commands, so the others are pushed anew,
+    // with the current step and the save point where they were.
+    void dropOldestSteps(int count);
 
     TEntityManager &m_manager;
     Restore m_restore;
     QUndoStack m_stack;
-    std::optional<EntitySnapshot> m_current;
+    std::optional<EntitySnapshotParts> m_current;
+    qint64 m_budget = DefaultBudgetBytes;
     bool m_restoring = false;
+    bool m_rebuilding = false;
 };

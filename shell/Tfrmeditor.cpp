@@ -20,6 +20,7 @@
 #include "shell/PropertyCommands.h"
 #include "shell/PropertyStateCommands.h"
 #include "shell/RecoveryKeeper.h"
+#include "shell/ShippedControls.h"
 #include "shell/StartChoice.h"
 #include "shell/TestModeCommands.h"
 #include "shell/TUserControl1.h"
@@ -107,7 +108,25 @@ Tfrmeditor::~Tfrmeditor()
 
 void Tfrmeditor::FormCreate()
 {
-    RegisterShippedControls(m_start.programFolder, *m_messages);
+    // The registrar and the capture control's libraries wait for the first paint, so
+    // the window is on screen as soon as a plain one would be.
+    m_captureControlDue = true;
+}
+
+bool Tfrmeditor::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Paint && m_captureControlDue) {
+        m_captureControlDue = false;
+        QMetaObject::invokeMethod(this, &Tfrmeditor::createCaptureControl, Qt::QueuedConnection);
+    }
+    return handled;
+}
+
+void Tfrmeditor::createCaptureControl()
+{
+    if (ShippedControlsNeedRegistration(m_start.programFolder, ControlRegistry()))
+        RegisterShippedControls(m_start.programFolder, *m_messages);
     m_captureControl = TUserControl1::create(m_controls.pnlImagesTouse, ControlRegistry());
 }
 

@@ -141,11 +141,15 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     // Registers the shipped controls and creates the capture control.
     void FormCreate();
+    // Registers the shipped controls where the registry could change, then creates the
+    // capture control; queued after the first paint by FormCreate.
+    void createCaptureControl();
     void FormShow();
     // `ostrel --open FILE`, once the window is up: the load command's work on FILE.
     void openFromCommandLine();
@@ -188,4 +192,5 @@ private:
     QString m_iconPrompt;
     QString m_applicationTitle;
     bool m_shown = false;
+    bool m_captureControlDue = false;
 };

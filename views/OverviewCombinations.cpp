@@ -171,6 +171,7 @@ void OverviewCombinations::BuildCombinations()
                               [this](const std::vector<int> &members) { appendGroup(members); });
             collectSectionStarts();
         }
+        m_forgottenSinceBuild = false;
     } catch (const std::bad_alloc &) {
         releaseRows();
         m_messages.error(tr("There is not enough memory to list the combinations of "
@@ -185,6 +186,7 @@ void OverviewCombinations::releaseRows()
     m_sectionStarts.clear();
     m_properties = {};
     m_positionsByName = {};
+    m_positionsByOwner = {};
     m_binomials = {};
     m_binomialRows = 0;
     m_members = {};
@@ -236,11 +238,13 @@ void OverviewCombinations::snapshotProperties(int propertyCount)
     for (int i = 0; i < propertyCount; ++i) {
         const TModProperty &property = *entity.Properties[i];
         PropertySnapshot snapshot{property.Name, entity.IndexOfProperty(property.Name) + 1,
-                                  std::max(0, m_stateCounts[i]), {}};
+                                  std::max(0, m_stateCounts[i]), {}, &property, {}};
         const int described = std::min<int>(snapshot.stateCount, int(property.States.size()));
-        for (int s = 0; s < described; ++s)
+        for (int s = 0; s < described; ++s) {
             snapshot.descriptions << stateDescription(entity, property, *property.States[s],
                                                       separator);
+            snapshot.states.push_back(property.States[s].get());
+        }
         m_positionsByName[snapshot.name].append(i);
         m_properties.push_back(std::move(snapshot));
     }
@@ -362,6 +366,19 @@ void OverviewCombinations::indexPlacedStates()
         m_slots.try_emplace(m_placed[m_indexedSlots].state, qint32(m_indexedSlots));
 }
 
+const QList<int> *OverviewCombinations::positionsNamedLike(const TModProperty &property) const
+{
+    // Placing every entity state of a large entity asks for the same few properties
+    // again and again; a look-up by address is much cheaper than hashing the name, and
+    // the name kept beside it still decides.
+    auto &known = m_positionsByOwner[&property];
+    if (!known.looked || known.name != property.Name) {
+        const auto named = m_positionsByName.constFind(property.Name);
+        known = {true, property.Name, named == m_positionsByName.cend() ? nullptr : &*named};
+    }
+    return known.positions;
+}
+
 std::vector<int>
 OverviewCombinations::namedPositions(const QList<TModPropertyState *> &states) const
 {
@@ -371,8 +388,7 @@ OverviewCombinations::namedPositions(const QList<TModPropertyState *> &states) c
         if (state->Owner == owner)
             continue;
         owner = state->Owner;
-        const auto named = m_positionsByName.constFind(owner->Name);
-        if (named != m_positionsByName.cend())
+        if (const QList<int> *named = positionsNamedLike(*owner))
             positions.insert(positions.end(), named->begin(), named->end());
     }
     std::sort(positions.begin(), positions.end());
@@ -421,7 +437,11 @@ const OverviewCombinations::PlacedState *OverviewCombinations::placedAt(int grou
                                                                         int index) const
 {
     const qint32 slot = m_cover[size_t(m_groups[group].firstCell + index)];
-    return slot == NotCovered ? nullptr : &m_placed[size_t(slot)];
+    // A forgotten state's slot stays empty (slots are never reused), so the cells it
+    // covered need not be searched for when it goes.
+    if (slot == NotCovered || !m_placed[size_t(slot)].state)
+        return nullptr;
+    return &m_placed[size_t(slot)];
 }
 
 void OverviewCombinations::PlaceEntityState(TModEntityKatastasi *entityState)
@@ -454,11 +474,131 @@ void OverviewCombinations::ForgetEntityState(const TModEntityKatastasi *entitySt
     indexPlacedStates();
     const auto found = m_slots.find(entityState);
     if (found != m_slots.end()) {
-        std::replace(m_cover.begin(), m_cover.end(), found->second, NotCovered);
         m_placed[size_t(found->second)] = {};
         m_slots.erase(found);
+        m_forgottenSinceBuild = true;
     }
     emit contentChanged();
+}
+
+void OverviewCombinations::RefreshFromEntity()
+{
+    const TModellerEntity *entity = m_manager.Entity.get();
+    const std::optional<Moves> moves =
+        entity && everyEntityStatePlaced(*entity) ? movesSinceBuild(*entity) : std::nullopt;
+    if (!moves) {
+        rebuildAndPlaceAll(entity);
+        return;
+    }
+    const std::vector<PropertySnapshot> oldProperties = std::move(m_properties);
+    const std::vector<int> oldMembers = std::move(m_members);
+    const std::vector<GroupRecord> oldGroups = std::move(m_groups);
+    const std::vector<qint32> oldCover = std::move(m_cover);
+    m_stateCounts.clear();
+    for (const auto &property : entity->Properties)
+        m_stateCounts.append(int(property->States.size()));
+    m_dropCells.clear();
+    m_currentCell.reset();
+    m_currentCombination.reset();
+    BuildCombinations();
+    if (GroupCount() > 0)
+        moveCoverings(*moves, oldProperties, oldMembers, oldGroups, oldCover);
+    emit contentChanged();
+}
+
+void OverviewCombinations::rebuildAndPlaceAll(const TModellerEntity *entity)
+{
+    ClearOverview();
+    if (!entity)
+        return;
+    for (const auto &property : entity->Properties)
+        AddPropertyStateCount(int(property->States.size()));
+    BuildCombinations();
+    if (const TModellerSimpleEntity *withEntityStates = withStates(entity)) {
+        for (const auto &entityState : withEntityStates->EntityStates)
+            PlaceEntityState(entityState.get());
+    }
+}
+
+bool OverviewCombinations::everyEntityStatePlaced(const TModellerEntity &entity)
+{
+    const TModellerSimpleEntity *withEntityStates = withStates(&entity);
+    if (!withEntityStates || withEntityStates->EntityStates.size() != m_placed.size())
+        return false;
+    indexPlacedStates();
+    return std::all_of(withEntityStates->EntityStates.begin(), withEntityStates->EntityStates.end(),
+                       [this](const auto &entityState) {
+                           return m_slots.contains(entityState.get());
+                       });
+}
+
+std::optional<OverviewCombinations::Moves>
+OverviewCombinations::movesSinceBuild(const TModellerEntity &entity) const
+{
+    if (m_groups.empty() || m_forgottenSinceBuild)
+        return std::nullopt;
+    Moves moves;
+    std::vector<std::vector<bool>> kept(entity.Properties.size());
+    size_t next = 0;
+    for (const PropertySnapshot &old : m_properties) {
+        while (next < entity.Properties.size() && entity.Properties[next].get() != old.property)
+            ++next;
+        if (next == entity.Properties.size() || int(old.states.size()) != old.stateCount)
+            return std::nullopt;
+        const TModPropertyStates &states = entity.Properties[next]->States;
+        kept[next].assign(states.size(), false);
+        std::vector<int> stateMoves;
+        size_t nextState = 0;
+        for (const TModPropertyState *state : old.states) {
+            while (nextState < states.size() && states[nextState].get() != state)
+                ++nextState;
+            if (nextState == states.size())
+                return std::nullopt;
+            kept[next][nextState] = true;
+            stateMoves.push_back(int(nextState++));
+        }
+        moves.positions.push_back(int(next++));
+        moves.states.push_back(std::move(stateMoves));
+    }
+    // What was added must be unused, or its entity states would need placing.
+    for (size_t p = 0; p < entity.Properties.size(); ++p) {
+        const TModPropertyStates &states = entity.Properties[p]->States;
+        for (size_t s = 0; s < states.size(); ++s) {
+            const bool added = s >= kept[p].size() || !kept[p][s];
+            if (added && !states[s]->EntityStates.isEmpty())
+                return std::nullopt;
+        }
+    }
+    return moves;
+}
+
+void OverviewCombinations::moveCoverings(const Moves &moves,
+                                         const std::vector<PropertySnapshot> &oldProperties,
+                                         const std::vector<int> &oldMembers,
+                                         const std::vector<GroupRecord> &oldGroups,
+                                         const std::vector<qint32> &oldCover)
+{
+    for (const GroupRecord &old : oldGroups) {
+        const int *oldPositions = oldMembers.data() + old.firstMember;
+        std::vector<int> members(size_t(old.memberCount));
+        for (int k = 0; k < old.memberCount; ++k)
+            members[size_t(k)] = moves.positions[size_t(oldPositions[k])];
+        const int group = groupOfMembers(members);
+        const qint64 first = m_groups[size_t(group)].firstCell;
+        std::vector<int> states(size_t(old.memberCount));
+        for (int index = 0; index < old.cellCount; ++index) {
+            const qint32 slot = oldCover[size_t(old.firstCell + index)];
+            if (slot == NotCovered)
+                continue;
+            int rest = index;
+            for (int k = 0; k < old.memberCount; ++k) {
+                const int radix = oldProperties[size_t(oldPositions[k])].stateCount;
+                states[size_t(k)] = moves.states[size_t(oldPositions[k])][size_t(rest % radix)];
+                rest /= radix;
+            }
+            m_cover[size_t(first + combinationIndex(group, states))] = slot;
+        }
+    }
 }
 
 bool OverviewCombinations::bindsOnlyItsCell(int group,

@@ -14,7 +14,9 @@
 
 class TEntityManager;
 class TModEntityKatastasi;
+class TModProperty;
 class TModPropertyState;
+class TModellerEntity;
 class TModellerSimpleEntity;
 class UserMessages;
 class OverviewCombinations;
@@ -150,6 +152,11 @@ public:
     void PlaceEntityState(TModEntityKatastasi *entityState);
     // Removes the covering of an entity state that is being removed from the entity.
     void ForgetEntityState(const TModEntityKatastasi *entityState);
+    // Builds the rows anew from the entity after an edit. When the edit only added
+    // properties or states (no entity state uses them yet) or changed names and
+    // ranges, every covering stays where it was and moves with its combination;
+    // otherwise the overview is cleared, built and every entity state placed again.
+    void RefreshFromEntity();
     // Makes a new entity state (colour by the entity-state colour rule) bound to the
     // states of the cell's combination and places it. The entity manager's
     // CurrentPicture becomes the file, as choosing a picture does. Returns nullptr
@@ -219,6 +226,15 @@ private:
         int number = 0;
         int stateCount = 0;
         QStringList descriptions;
+        // What the row was built from, only compared with the entity's, never followed.
+        const TModProperty *property = nullptr;
+        std::vector<const TModPropertyState *> states;
+    };
+    // Where the properties and states of the last build are in the entity now.
+    struct Moves
+    {
+        std::vector<int> positions;            // per old position
+        std::vector<std::vector<int>> states; // per old position, per old state
     };
     struct GroupRecord
     {
@@ -238,6 +254,15 @@ private:
     using PositionStates = std::vector<std::vector<TModPropertyState *>>;
 
     void releaseRows();
+    void rebuildAndPlaceAll(const TModellerEntity *entity);
+    // Each of the entity's entity states has its slot, and no other state has one.
+    bool everyEntityStatePlaced(const TModellerEntity &entity);
+    // The moves, or none when something of the last build is gone, moved backwards,
+    // or an added state is in use.
+    std::optional<Moves> movesSinceBuild(const TModellerEntity &entity) const;
+    void moveCoverings(const Moves &moves, const std::vector<PropertySnapshot> &oldProperties,
+                       const std::vector<int> &oldMembers, const std::vector<GroupRecord> &oldGroups,
+                       const std::vector<qint32> &oldCover);
     // Says so and returns false when the rows would exceed MaxCombinations or take
     // more than MaxBuildBytes; otherwise reserves their memory. Nothing is allocated
     // before the whole size is known.
@@ -257,6 +282,8 @@ private:
     template<typename Visit>
     void forEachCombination(int group, const std::vector<std::vector<int>> &allowed,
                             Visit visit) const;
+    // The positions of the properties named like the property, or nullptr.
+    const QList<int> *positionsNamedLike(const TModProperty &property) const;
     // Positions of the properties named like an owner of the states, ascending.
     std::vector<int> namedPositions(const QList<TModPropertyState *> &states) const;
     // The row whose members are these positions (ascending), found by counting
@@ -291,6 +318,13 @@ private:
     QList<int> m_sectionStarts;
     std::vector<PropertySnapshot> m_properties;
     QHash<QString, QList<int>> m_positionsByName;
+    struct OwnerPositions
+    {
+        bool looked = false;
+        QString name;
+        const QList<int> *positions = nullptr; // into m_positionsByName
+    };
+    mutable std::unordered_map<const TModProperty *, OwnerPositions> m_positionsByOwner;
     // Pascal's triangle up to the property count, row after row.
     std::vector<qint64> m_binomials;
     int m_binomialRows = 0;
@@ -303,6 +337,8 @@ private:
     // m_placed[0 .. m_indexedSlots) are in m_slots; a filling leaves the rest to the
     // next look-up, since a load need not look anything up.
     size_t m_indexedSlots = 0;
+    // A state was forgotten since the rows were built: one that it hid may show again.
+    bool m_forgottenSinceBuild = false;
     QList<OverviewCell> m_dropCells;
     std::optional<OverviewCell> m_currentCell;
     std::optional<OverviewCell> m_currentCombination;

@@ -140,18 +140,8 @@ void StatesViews::refreshOverview()
 
 void StatesViews::fillOverview()
 {
-    m_combinations.ClearOverview();
     m_grid->ClearMarks();
-    const TModellerEntity *entity = m_manager.Entity.get();
-    if (!entity)
-        return;
-    for (const auto &property : entity->Properties)
-        m_combinations.AddPropertyStateCount(int(property->States.size()));
-    m_combinations.BuildCombinations();
-    if (const TModellerSimpleEntity *withEntityStates = withStates(entity)) {
-        for (const auto &entityState : withEntityStates->EntityStates)
-            m_combinations.PlaceEntityState(entityState.get());
-    }
+    m_combinations.RefreshFromEntity();
 }
 
 // ---- link, icons, menu ---------------------------------------------------------

@@ -1,7 +1,10 @@
 #include "model/EntitySnapshot.h"
+#include "model/EntitySnapshotParts.h"
 #include "tests/model/PropertyFixture.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(EntitySnapshotParts::Scope)
 
 // Snapshots are the undo steps' memory and the recovery copy's source: what comes
 // back must be the entity as it was, links and all, and independent of it.
@@ -148,6 +151,77 @@ private slots:
         case 4: car.Properties[1]->Description = QStringLiteral("kg"); break;
         }
         QVERIFY(!(EntitySnapshot::of(*m.first.Entity, m.first.context()) == before));
+        // The shared parts see every one of these changes too, and none in the identifier.
+        using Parts = EntitySnapshotParts;
+        TwoManagers unchanged;
+        buildCar(unchanged.first);
+        const Parts partsBefore = Parts::of(*unchanged.first.Entity, unchanged.first.context());
+        QVERIFY(!(Parts::of(car, m.first.context()) == partsBefore));
+        unchanged.first.Entity->Guid = NewEntityGuid();
+        QVERIFY(Parts::of(*unchanged.first.Entity, unchanged.first.context()) == partsBefore);
+    }
+
+    void partsHoldTheSnapshotsValues_data()
+    {
+        QTest::addColumn<bool>("linkedOutOfTurn");
+        QTest::newRow("links in the entity's order") << false;
+        QTest::newRow("a state's list in another order") << true;
+    }
+    void partsHoldTheSnapshotsValues()
+    {
+        QFETCH(bool, linkedOutOfTurn);
+        TwoManagers m;
+        buildCar(m.first);
+        TModellerSimpleEntity &car = *withStates(m.first.Entity.get());
+        if (linkedOutOfTurn) {
+            // weight 2 lists the second entity state before the first.
+            linkStates(car.EntityStates[1].get(), car.Properties[1]->States[1].get());
+            linkStates(car.EntityStates[0].get(), car.Properties[1]->States[1].get());
+        }
+        const EntitySnapshotParts parts = EntitySnapshotParts::of(car, m.first.context());
+        QVERIFY(parts.whole(car.Guid) == EntitySnapshot::of(car, m.first.context()));
+        const std::unique_ptr<TModellerEntity> restored =
+            parts.restore(m.second.context(), QStringLiteral("0000"));
+        EntitySnapshot expected = EntitySnapshot::of(car, m.first.context());
+        expected.Guid = QStringLiteral("0000");
+        QVERIFY(EntitySnapshot::of(*restored, m.second.context()) == expected);
+    }
+
+    // A step copies what its edit may change and shares the rest with the step before.
+    void partsShareWhatTheEditLeft_data()
+    {
+        using Scope = EntitySnapshotParts::Scope;
+        QTest::addColumn<int>("change");
+        QTest::addColumn<Scope>("scope");
+        QTest::addColumn<bool>("sharesStructure");
+        QTest::newRow("name") << 0 << Scope::Fields << true;
+        QTest::newRow("state range") << 1 << Scope::Properties << false;
+        QTest::newRow("nothing, read in full") << 2 << Scope::Everything << true;
+        QTest::newRow("entity-state colour") << 3 << Scope::Everything << false;
+    }
+    void partsShareWhatTheEditLeft()
+    {
+        using Parts = EntitySnapshotParts;
+        QFETCH(int, change);
+        QFETCH(Parts::Scope, scope);
+        QFETCH(bool, sharesStructure);
+        TwoManagers m;
+        buildCar(m.first);
+        TModellerSimpleEntity &car = *withStates(m.first.Entity.get());
+        const Parts before = Parts::of(car, m.first.context());
+        switch (change) {
+        case 0: car.Name = QStringLiteral("Van"); break;
+        case 1: car.Properties[0]->States[0]->EndValue = 49; break;
+        case 2: break;
+        case 3: car.EntityStates[1]->Color = 1; break;
+        }
+        const Parts after = Parts::of(car, m.first.context(), before, scope);
+        QCOMPARE(after.sharesStructureWith(before), sharesStructure);
+        QCOMPARE(after == before, change == 2);
+        QVERIFY(after.whole(car.Guid) == EntitySnapshot::of(car, m.first.context()));
+        // What a step of a name costs: little more than the parts' own handles.
+        if (sharesStructure)
+            QVERIFY(after.bytesBeyond(before) < 1024);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "libraries/TfrmEntityChangesWarning.h"
 #include "libraries/TfrmSaveEntity.h"
 #include "model/EntityManager.h"
+#include "shell/EditStep.h"
 #include "shell/EditCommands.h"
 #include "shell/EntityCommands.h"
 #include "shell/EntityPanel.h"
@@ -451,6 +452,89 @@ private slots:
         f.editor->messages.answerNext(Answer::No);
         f.c().menuNewStatiki->trigger();
         QCOMPARE(f.stack().count(), 0);
+    }
+
+    void theIdentifierAloneMakesNoStep()
+    {
+        History f;
+        // A Save as gives the entity a new identifier; a command recorded after it
+        // that changed nothing else is no edit.
+        f.manager().Entity->Guid = NewEntityGuid();
+        f.editor->window.recordEdit(EditStep::PropertyEdit);
+        QCOMPARE(f.stack().count(), 0);
+        QVERIFY(!f.manager().Modified);
+    }
+
+    void anOkThatChangesNothingIsNoEdit()
+    {
+        History f;
+        f.editor->window.btnDiaxeirisiOntotitasClick();
+        f.editor->window.SelectedProperty = 1;
+        whenModalShown<TfrmIdiotita>([](TfrmIdiotita &dialog) {
+            QTest::mouseClick(dialog.Button3(), Qt::LeftButton);
+        });
+        QTest::mouseClick(f.c().btnDiorthosiIdiotitas, Qt::LeftButton);
+        QCOMPARE(f.stack().count(), 0);
+        QVERIFY(!f.manager().Modified);
+        QVERIFY(!f.c().menuAnairesi->isEnabled());
+    }
+
+    void undoOfARenameKeepsTheEntityInPlace()
+    {
+        History f;
+        const TModellerEntity *entity = f.manager().Entity.get();
+        f.make(Edit::Name);
+        // The step holds the two names, not the entity.
+        QVERIFY(f.history().bytesHeld() < 4096);
+        f.c().menuAnairesi->trigger();
+        QCOMPARE(f.manager().Entity.get(), entity);
+        QCOMPARE(f.c().edtentityname->text(), QStringLiteral("Car"));
+        QCOMPARE(f.editor->window.windowTitle(), QStringLiteral("Entity Editor - <Car> (not saved)"));
+        QVERIFY(!f.manager().Modified);
+        f.c().menuEpanalipsi->trigger();
+        QCOMPARE(f.manager().Entity.get(), entity);
+        QCOMPARE(f.manager().Entity->Name, QStringLiteral("Truck"));
+    }
+
+    void oldestStepsGoBeyondTheBudget_data()
+    {
+        QTest::addColumn<bool>("keepSavePoint");
+        QTest::newRow("save point kept") << true;
+        QTest::newRow("save point dropped") << false;
+    }
+    void oldestStepsGoBeyondTheBudget()
+    {
+        QFETCH(bool, keepSavePoint);
+        History f;
+        f.make(Edit::NewProperty);
+        f.make(Edit::Description);
+        f.history().markSaved();
+        f.make(Edit::NewState);
+        f.make(Edit::Name);
+        QCOMPARE(f.stack().count(), 4);
+        // Less than all four: the oldest goes; nothing: all but the newest go.
+        f.history().setBudget(keepSavePoint ? f.history().bytesHeld() - 1 : 0);
+        QCOMPARE(f.stack().count(), keepSavePoint ? 3 : 1);
+        QCOMPARE(f.c().menuAnairesi->text(), QStringLiteral("Undo name change"));
+        QVERIFY(f.manager().Modified);
+        f.c().menuAnairesi->trigger();
+        QCOMPARE(f.manager().Entity->Name, QStringLiteral("Car"));
+        QCOMPARE(f.entity().Properties[1]->States.size(), size_t(2));
+        if (!keepSavePoint) {
+            // The entity as saved can no longer be reached: it stays modified.
+            QVERIFY(f.manager().Modified);
+            QVERIFY(!f.c().menuAnairesi->isEnabled());
+            return;
+        }
+        f.c().menuAnairesi->trigger();
+        QVERIFY(!f.manager().Modified);
+        f.c().menuAnairesi->trigger();
+        QCOMPARE(f.manager().Entity->Description, QStringLiteral("A red car"));
+        QCOMPARE(f.entity().Properties.size(), size_t(3));
+        QVERIFY(f.manager().Modified);
+        QVERIFY(!f.c().menuAnairesi->isEnabled());
+        f.c().menuEpanalipsi->trigger();
+        QVERIFY(!f.manager().Modified);
     }
 
     void unavailableCommandsStayDisabled()

@@ -89,6 +89,8 @@ private slots:
         ProgramFolder folder;
         stageControls(folder);
         Editor editor(folder);
+        // The control comes once the window has been painted.
+        QTRY_VERIFY(editor.window.captureControl());
         QCOMPARE(ControlRegistry().pathOf(UserControl1Class),
                  folder.path() + QStringLiteral("ctrls/vantroop.ocx"));
         TUserControl1 *control = editor.window.captureControl();
@@ -105,6 +107,8 @@ private slots:
         folder.copyFromBuild(QStringLiteral("english2.txt"));
         stageControls(folder);
         Editor editor(folder);
+        // The control comes once the window has been painted.
+        QTRY_VERIFY(editor.window.captureControl());
         const EditorControls &c = editor.c();
         const QString first = m_videos.filePath(QStringLiteral("first frames"));
         importFrames(editor, first, QStringLiteral("1"));
@@ -153,6 +157,8 @@ private slots:
         ProgramFolder folder;
         stageControls(folder);
         Editor editor(folder);
+        // The control comes once the window has been painted.
+        QTRY_VERIFY(editor.window.captureControl());
         editor.window.LanguageName = languageName;
         QString title;
         QString language;
@@ -173,6 +179,8 @@ private slots:
         const QString pictures = folder.path() + QStringLiteral("pictures");
         folder.picture(QStringLiteral("pictures/a.jpg"));
         Editor editor(folder);
+        // The control comes once the window has been painted.
+        QTRY_VERIFY(editor.window.captureControl());
         const EditorControls &c = editor.c();
         answerNextFolderPicker(pictures);
         c.btnSelectImageDirectory->click();
@@ -194,6 +202,8 @@ private slots:
         folder.copyFromBuild(QStringLiteral("english2.txt"));
         stageControls(folder);
         Editor editor(folder);
+        // The control comes once the window has been painted.
+        QTRY_VERIFY(editor.window.captureControl());
         QString long75 = m_videos.path() + u'/';
         long75 += QString(75 - long75.size(), u'f');
         QCOMPARE(long75.size(), 75);

@@ -233,6 +233,55 @@ private slots:
         QCOMPARE(overview.Combination({2, 1})->EntityState(), nullptr);
     }
 
+    void refreshAfterAddingKeepsEveryPlacement_data()
+    {
+        QTest::addColumn<int>("addition");
+        QTest::addColumn<Cells>("covered");
+        // p has 2 states, q has 3; "a" on p1, "b" on p2 q3.
+        QTest::newRow("nothing") << 0 << Cells{{1, 1}, {6, 3}};
+        QTest::newRow("a state before p1") << 1 << Cells{{2, 1}, {9, 3}};
+        QTest::newRow("a state after q3") << 2 << Cells{{1, 1}, {6, 3}};
+        QTest::newRow("a property r") << 3 << Cells{{1, 1}, {6, 4}};
+    }
+    void refreshAfterAddingKeepsEveryPlacement()
+    {
+        QFETCH(int, addition);
+        EntityBuilder builder({2, 3});
+        builder.addEntityState({{0, 0}}, "a.jpg", 0xA);
+        TModEntityKatastasi *b = builder.addEntityState({{0, 1}, {1, 2}}, "b.jpg", 0xB);
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        switch (addition) {
+        case 1: builder.entity().Properties[0]->SplitState(0); break;
+        case 2: builder.entity().Properties[1]->AppendState(); break;
+        case 3: builder.entity().AddProperty(); break;
+        }
+        // A colour changed behind the overview's back shows whether b was placed again.
+        b->Color = 0xC;
+        overview.RefreshFromEntity();
+        QTEST(coveredCells(overview), "covered");
+        QCOMPARE(combinationCounts(overview).size(), addition == 3 ? 7 : 3);
+        QCOMPARE(overview.Combination(coveredCells(overview).last())->IconFile(),
+                 QStringLiteral("b.jpg"));
+        QCOMPARE(overview.Combination(coveredCells(overview).last())->Color(), 0xBu);
+    }
+
+    void refreshAfterForgettingPlacesEverythingAgain()
+    {
+        EntityBuilder builder({2, 3});
+        builder.addEntityState({{0, 0}, {0, 1}}, "first.jpg");
+        TModEntityKatastasi *second = builder.addEntityState({{0, 1}}, "second.jpg");
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        overview.ForgetEntityState(second);
+        unlinkEntityState(second);
+        builder.entity().EntityStates.pop_back();
+        overview.RefreshFromEntity();
+        // The state the forgotten one hid covers its cell again.
+        QCOMPARE(coveredCells(overview), Cells({{1, 1}, {2, 1}}));
+        QCOMPARE(overview.Combination({2, 1})->IconFile(), QStringLiteral("first.jpg"));
+    }
+
     void removedEntityStateIsNotHandedOut()
     {
         EntityBuilder builder({2});
