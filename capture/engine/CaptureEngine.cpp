@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // The box stands at its design place, in front of the pages, while a run copies it,
@@ -88,7 +90,9 @@ void CaptureEngine::startRun(const CapturePlan &plan, const CaptureTarget &targe
 void CaptureEngine::captureFrame(const CapturePlan &plan, const PlannedFrame &frame,
                                  const CaptureTarget &target)
 {
-    openAt(plan.routine, frame.timeMs);
+    // Split times can lie a little beyond the end; there the video shows its last frame,
+    // and the file keeps the time's name.
+    openAt(plan.routine, std::min<qint64>(frame.timeMs, target.lengthMs));
     if (plan.automatic())
         emit captureSecondChanged(int(frame.timeMs / 1000));
     m_player.PutVideoCapture(0, 0, m_box.width(), m_box.height());

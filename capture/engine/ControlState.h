@@ -10,7 +10,9 @@ struct ControlState
     QString input_file_video;
     QString output_folder_video;
     bool application_terminated_by_finish = false;
-    qint16 total_captured_frames = 0;
+    // Counted in 32 bits, so that a long run keeps its true count; the host's 16-bit
+    // property reads it clamped.
+    qint32 total_captured_frames = 0;
     QString application_language;
     // The wizard sets both settings again each time it loads.
     QString FramePrefix = QStringLiteral("Capture");
@@ -18,8 +20,11 @@ struct ControlState
     QString FinishTextTemplate;
     QString SecondsHintTemplate;
     QString QualityTextTemplate;
+    // The folder of the last video or output folder chosen with the wizard's pickers,
+    // where the next picker opens when the video box names no folder.
+    QString LastPickedFolder;
 
-    // One more frame written or attempted. The count stops at the largest 16-bit
+    // One more frame written or attempted. The count stops at the largest 32-bit
     // value instead of wrapping round to a negative number.
     void countCapturedFrame();
 };

@@ -16,7 +16,8 @@ public:
 
     void setFileName(const QString &path) { m_fileName = path; }
     // The name the device is opened with: the path itself, quoted when it holds a
-    // blank the command parser splits at; empty when the file does not exist.
+    // blank the command parser splits at or a quote (doubled inside the quotes); empty
+    // when the file does not exist.
     QString fileName() const;
     void setParentWindow(WId window) { m_parentWindow = window; }
     WId parentWindow() const { return m_parentWindow; }
@@ -26,7 +27,8 @@ public:
     // The length reply of the last open, kept for callers that want it.
     QString lengthText() const { return m_lengthText; }
 
-    // The device type the extension of a file name asks for; empty when unknown.
+    // The device type the extension of a file name asks for; empty when unknown, and
+    // the open then names no type.
     static QString deviceType(const QString &fileName);
     // The alias of the capture device, which the wizard always sets.
     static inline const QString CaptureAlias = QStringLiteral("VideoCapture");

@@ -3,10 +3,12 @@
 #include "capture/engine/ControlState.h"
 #include "capture/engine/DisplayBox.h"
 #include "capture/engine/Fmt.h"
+#include "capture/language/WizardLanguage.h"
 #include "capture/wizard/AboutBox.h"
 #include "capture/wizard/ApplyLanguage.h"
 #include "capture/wizard/OptionsDialog.h"
 #include "capture/wizard/OutputFolder.h"
+#include "capture/wizard/PickerStart.h"
 #include "capture/wizard/PreviewPlayer.h"
 #include "capture/wizard/SidePanel.h"
 #include "capture/wizard/WizardCapture.h"
@@ -15,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -28,13 +31,18 @@ namespace {
 
 constexpr int LastPage = 4;
 
-// The video types, "All files" listing them together; it is the entry preselected.
+// The common video types, then every file: the decoder reads a video by what it holds,
+// whatever its name. The last entry is the one preselected.
 const QStringList VideoFilters{
     QStringLiteral("3GP files (*.3gp)"),
     QStringLiteral("AVI files (*.avi)"),
     QStringLiteral("MPEG files (*.mpg *.mpe *.mpeg)"),
     QStringLiteral("WMV files (*.wmv)"),
-    QStringLiteral("All files (*.avi *.mpeg *.mpg *.mpe *.wmv *.3gp)"),
+    QStringLiteral("MP4 files (*.mp4)"),
+    QStringLiteral("MKV files (*.mkv)"),
+    QStringLiteral("WebM files (*.webm)"),
+    QStringLiteral("MOV files (*.mov)"),
+    QStringLiteral("All files (*)"),
 };
 
 } // namespace
@@ -251,8 +259,22 @@ void Frmwiz::finish()
 {
     m_state.application_terminated_by_finish = true;
     if (m_controls.Check1->isChecked())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_controls.outputBox->text()));
+        openOutputFolder();
     accept();
+}
+
+void Frmwiz::openOutputFolder()
+{
+    const QString folder = m_controls.outputBox->text();
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        return;
+    // A desktop without a file manager opens nothing; the user has to know where to look.
+    QString text = WizardLanguage::ReadLanguageKey(
+        WizardLanguage::openFor(m_state, m_controlFolder), QStringLiteral("Form1"),
+        QStringLiteral("OpenFolderFailed"));
+    if (text.isEmpty())
+        text = QStringLiteral("The folder with the captured frames could not be opened:");
+    m_userMessages->error(text + u'\n' + QDir::toNativeSeparators(folder));
 }
 
 void Frmwiz::done(int result)
@@ -264,23 +286,33 @@ void Frmwiz::done(int result)
 void Frmwiz::browseVideo()
 {
     QString filter = VideoFilters.constLast();
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                      VideoFilters.join(QStringLiteral(";;")),
-                                                      &filter, QFileDialog::DontUseNativeDialog);
-    if (!path.isEmpty())
-        m_controls.videoBox->setText(path);
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString(), pickerStart(),
+        VideoFilters.join(QStringLiteral(";;")), &filter, QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty())
+        return;
+    m_controls.videoBox->setText(path);
+    m_state.LastPickedFolder = QFileInfo(path).absolutePath();
+}
+
+QString Frmwiz::pickerStart() const
+{
+    return PickerStart::startFolder(m_controls.videoBox->text(), m_state.LastPickedFolder);
 }
 
 void Frmwiz::browseOutputFolder()
 {
     QLineEdit *output = m_controls.outputBox;
+    const QString start = pickerStart();
     output->clear();
     const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Select the output folder for the frames"), QString(),
+        this, QStringLiteral("Select the output folder for the frames"), start,
         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     output->setText(folder);
     if (!folder.contains(u'/'))
         output->clear();
+    else
+        m_state.LastPickedFolder = folder;
 }
 
 void Frmwiz::openOptions()

@@ -86,7 +86,7 @@ private slots:
         m_engine->automaticCapture(mode, text, target);
 
         QVERIFY(m_messages.labels.isEmpty());
-        QCOMPARE(m_state.total_captured_frames, qint16(times.size()));
+        QCOMPARE(m_state.total_captured_frames, qint32(times.size()));
         QCOMPARE(frameFiles(), namesFor(times, target));
         for (const qint64 time : times)
             verifyFrame(frameFileName(target.outputFolder, "Capture", time, target.lengthMs),
@@ -127,7 +127,7 @@ private slots:
 
         m_engine->automaticCapture(CaptureMode::Seconds, "1", target);
 
-        QCOMPARE(m_state.total_captured_frames, qint16(1));
+        QCOMPARE(m_state.total_captured_frames, qint32(1));
         verifyFrame(m_output->filePath("Capture1000.jpg"), QColor(16, 0, 16));
     }
 

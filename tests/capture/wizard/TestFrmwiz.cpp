@@ -2,13 +2,17 @@
 #include "tests/capture/StagedControlFolder.h"
 #include "tests/capture/media/TestVideos.h"
 
+#include "tests/libraries/DialogDriver.h"
+
 #include "capture/engine/ControlState.h"
 #include "capture/media/MediaCommandInterpreter.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
@@ -226,9 +230,87 @@ private slots:
         const QStringList frames{"Capture0000.jpg", "Capture1000.jpg", "Capture2000.jpg",
                                  "Capture3000.jpg", "Capture4000.jpg", "Capture5000.jpg"};
         QCOMPARE(framesIn(folder), frames);
-        QCOMPARE(m_state.total_captured_frames, qint16(frames.size()));
+        QCOMPARE(m_state.total_captured_frames, qint32(frames.size()));
         QCOMPARE(QImage(QDir(folder).filePath(frames.first())).size(), QSize(137, 118));
         QVERIFY(m_wizard->findChild<QProgressBar *>()->isHidden());
+    }
+
+    void videoPathsWithQuotesAreAccepted_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("a\"b.avi") << "a\"b.avi";
+        QTest::newRow("my \"clip\" 2.avi") << "my \"clip\" 2.avi";
+    }
+
+    void videoPathsWithQuotesAreAccepted()
+    {
+        QFETCH(QString, fileName);
+        const QString video = copyVideo(fileName);
+        QVERIFY(!video.isEmpty());
+        const QString folder = m_work->filePath(QStringLiteral("frames"));
+        QCOMPARE(nextToStep3(*m_wizard, video, folder), QString());
+        m_wizard->findChild<QRadioButton *>(QStringLiteral("Option1"))->setChecked(true);
+        box(*m_wizard, "Text1")->setText(QStringLiteral("2"));
+
+        QCOMPARE(clickForMessage(*m_wizard, "chameleonButton4"), QString());
+
+        QCOMPARE(framesIn(folder), QStringList{"Capture2000.jpg"});
+        const QImage frame(QDir(folder).filePath(QStringLiteral("Capture2000.jpg")));
+        QVERIFY(TestVideos::looksLike(TestVideos::centreColour(frame), QColor(Qt::blue)));
+    }
+
+    void videoPickerListsTheCommonTypesAndStartsInTheVideosFolder()
+    {
+        const QString video = copyVideo(QStringLiteral("a.avi"));
+        QCOMPARE(next(*m_wizard), QString());
+        box(*m_wizard, "txtFields(1)")->setText(video);
+        QStringList filters;
+        QString selectedFilter, start;
+        DialogDriver::onNextModal<QFileDialog>([&](QFileDialog &picker) {
+            filters = picker.nameFilters();
+            selectedFilter = picker.selectedNameFilter();
+            start = picker.directory().absolutePath();
+            picker.reject();
+        });
+        button(*m_wizard, "command3")->click();
+
+        QCOMPARE(filters, (QStringList{"3GP files (*.3gp)", "AVI files (*.avi)",
+                                       "MPEG files (*.mpg *.mpe *.mpeg)", "WMV files (*.wmv)",
+                                       "MP4 files (*.mp4)", "MKV files (*.mkv)",
+                                       "WebM files (*.webm)", "MOV files (*.mov)",
+                                       "All files (*)"}));
+        QCOMPARE(selectedFilter, QStringLiteral("All files (*)"));
+        QCOMPARE(start, m_work->path());
+        QCOMPARE(box(*m_wizard, "txtFields(1)")->text(), video);
+    }
+
+    void pickersStartInTheLastFolderUsedWithoutAVideo()
+    {
+        const QString chosen = m_work->filePath(QStringLiteral("chosen"));
+        QVERIFY(QDir().mkpath(chosen));
+        const QString video = copyVideo(QStringLiteral("chosen/c.avi"));
+        QCOMPARE(nextToStep3(*m_wizard, m_video), QString());
+        button(*m_wizard, "cmdback")->click();
+        QString outputStart;
+        DialogDriver::onNextModal<QFileDialog>([&](QFileDialog &picker) {
+            outputStart = picker.directory().absolutePath();
+            picker.selectFile(chosen);
+            static_cast<QDialog &>(picker).accept();
+        });
+        button(*m_wizard, "command4")->click();
+        QCOMPARE(outputStart, m_dir.path());
+        QCOMPARE(box(*m_wizard, "txtFields(6)")->text(), chosen);
+
+        button(*m_wizard, "cmdback")->click();
+        box(*m_wizard, "txtFields(1)")->clear();
+        QString videoStart;
+        DialogDriver::onNextModal<QFileDialog>([&](QFileDialog &picker) {
+            videoStart = picker.directory().absolutePath();
+            picker.reject();
+        });
+        button(*m_wizard, "command3")->click();
+        QCOMPARE(videoStart, chosen);
+        QVERIFY(!video.isEmpty());
     }
 
     void refusedCaptureInputShowsItsMessage()
@@ -269,7 +351,7 @@ private slots:
 
         QVERIFY(stopShown);
         QVERIFY(!cancelEnabled);
-        QCOMPARE(m_state.total_captured_frames, qint16(1));
+        QCOMPARE(m_state.total_captured_frames, qint32(1));
         QCOMPARE(framesIn(m_work->path()), QStringList{"Capture0000.jpg"});
         QVERIFY(m_wizard->isVisible());
         QVERIFY(stop->isHidden());
@@ -319,6 +401,30 @@ private slots:
         QVERIFY(m_state.application_terminated_by_finish);
         QCOMPARE(m_wizard->result(), int(QDialog::Accepted));
         QCOMPARE(m_opened, checked ? QList<QUrl>{QUrl::fromLocalFile(folder)} : QList<QUrl>{});
+    }
+
+    void folderThatCannotBeOpenedIsNamedInAMessage()
+    {
+        // Without a handler the offscreen desktop opens nothing, as a desktop without a
+        // file manager does.
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        const QString folder = m_work->filePath(QStringLiteral("frames"));
+        QCOMPARE(nextToStep3(*m_wizard, m_video, folder), QString());
+        QCOMPARE(next(*m_wizard), QString());
+        m_wizard->findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(true);
+        QString shown;
+        DialogDriver::onNextModal<QMessageBox>([&shown](QMessageBox &box) {
+            shown = box.text();
+            box.accept();
+        });
+
+        button(*m_wizard, "cmdfinish")->click();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+
+        QCOMPARE(shown, QStringLiteral("The folder with the captured frames could not be opened:\n")
+                            + folder);
+        QVERIFY(m_state.application_terminated_by_finish);
+        QCOMPARE(m_wizard->result(), int(QDialog::Accepted));
     }
 
     void cancelOnStep3KeepsTheFramesAndFinishFalse()
@@ -391,7 +497,7 @@ private slots:
         m_wizard->findChild<QSlider *>(QStringLiteral("H"))->setValue(2);
         button(*m_wizard, "chameleonButton3")->click();
         QCOMPARE(framesIn(m_work->path()), QStringList{"Capture2000.jpg"});
-        QCOMPARE(m_state.total_captured_frames, qint16(1));
+        QCOMPARE(m_state.total_captured_frames, qint32(1));
     }
 
 private:
