@@ -119,6 +119,8 @@ void Frmwiz::next()
 {
     if (!leavePage(m_currentStep))
         return;
+    if (m_currentStep == 3)
+        m_preview->leavePage();
     ++m_currentStep;
     if (m_currentStep >= LastPage) {
         m_currentStep = LastPage;
@@ -134,6 +136,8 @@ void Frmwiz::back()
 {
     m_savedOutputFolder = m_controls.outputBox->text();
     m_savedVideoPath = m_controls.videoBox->text();
+    if (m_currentStep == 3)
+        m_preview->leavePage();
     --m_currentStep;
     if (m_currentStep <= 0) {
         m_currentStep = 0;
@@ -279,7 +283,7 @@ void Frmwiz::openOutputFolder()
 
 void Frmwiz::done(int result)
 {
-    m_preview->movie().closeMovie();
+    m_preview->close();
     QDialog::done(result);
 }
 

@@ -461,6 +461,142 @@ private slots:
         QCOMPARE(label(*m_wizard, "Label13")->text(), QStringLiteral("0:00 / 0:05"));
     }
 
+    void endingTheWizardClosesEveryDevice_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "Cmdcancel";
+        QTest::newRow("Finish") << "cmdfinish";
+        QTest::newRow("close box") << "";
+    }
+
+    void endingTheWizardClosesEveryDevice()
+    {
+        QFETCH(QString, how);
+        QCOMPARE(nextToStep3(*m_wizard, m_video, m_work->path()), QString());
+        QString reply;
+        QCOMPARE(MediaCommandInterpreter::processInstance().sendCommand("open \"" + m_video + "\" alias other", reply), 0);
+        QCOMPARE(mediaReply("status movie mode"), QStringLiteral("stopped"));
+        if (how == u"cmdfinish") {
+            QCOMPARE(next(*m_wizard), QString());
+            button(*m_wizard, "cmdfinish")->click();
+        } else if (how.isEmpty()) {
+            m_wizard->close();
+        } else {
+            button(*m_wizard, qPrintable(how))->click();
+        }
+        QVERIFY(!m_wizard->isVisible());
+        QCOMPARE(mediaReply("status movie mode"), QString());
+        QCOMPARE(mediaReply("status other mode"), QString());
+    }
+
+    void theLastSecondStaysAMomentBeforeTheRewind()
+    {
+        const QString shortVideo = makeShortVideo();
+        QCOMPARE(nextToStep3(*m_wizard, shortVideo, m_work->path()), QString());
+        auto *slider = m_wizard->findChild<QSlider *>(QStringLiteral("H"));
+        auto *timer = m_wizard->findChild<QTimer *>(QStringLiteral("Timer1"));
+        QCOMPARE(slider->maximum(), 2);
+
+        // The pause runs inside the timer's tick, so it is watched from a timer of its own.
+        QStringList seenAtTheEnd;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (slider->value() == 2 && timer->isActive())
+                seenAtTheEnd.append(label(*m_wizard, "Label13")->text());
+        });
+        watch.start();
+        button(*m_wizard, "chameleonButton1")->click();
+
+        QTRY_VERIFY_WITH_TIMEOUT(seenAtTheEnd.size() >= 10, 6000);
+        QCOMPARE(seenAtTheEnd.constLast(), QStringLiteral("0:02 / 0:02"));
+        QTRY_VERIFY_WITH_TIMEOUT(slider->value() == 0, 3000);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(label(*m_wizard, "Label13")->text(), QStringLiteral("0:00 / 0:02"));
+        QVERIFY(playControlInFront());
+    }
+
+    void cancelDuringTheEndPauseLeavesNoTimerNorMessage_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "Cmdcancel";
+        QTest::newRow("close box") << "";
+    }
+
+    void cancelDuringTheEndPauseLeavesNoTimerNorMessage()
+    {
+        QFETCH(QString, how);
+        const QString shortVideo = makeShortVideo();
+        QCOMPARE(nextToStep3(*m_wizard, shortVideo, m_work->path()), QString());
+        auto *slider = m_wizard->findChild<QSlider *>(QStringLiteral("H"));
+        auto *timer = m_wizard->findChild<QTimer *>(QStringLiteral("Timer1"));
+        const QPointer<QTimer> boxes = closeEveryMessageBox();
+        // The press comes inside the pause, which runs inside the timer's tick.
+        bool pressed = false;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (pressed || slider->value() != 2 || !timer->isActive())
+                return;
+            pressed = true;
+            if (how.isEmpty())
+                m_wizard->close();
+            else
+                button(*m_wizard, qPrintable(how))->click();
+        });
+        watch.start();
+        button(*m_wizard, "chameleonButton1")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(pressed, 6000);
+
+        QVERIFY(!m_wizard->isVisible());
+        QTest::qWait(1500);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(m_messageBoxes, QStringList());
+        delete boxes.data();
+    }
+
+    void backAfterPlayStopsTheTimerAndShowsPlay()
+    {
+        QCOMPARE(nextToStep3(*m_wizard, m_video, m_work->path()), QString());
+        auto *timer = m_wizard->findChild<QTimer *>(QStringLiteral("Timer1"));
+        button(*m_wizard, "chameleonButton1")->click();
+        QVERIFY(timer->isActive());
+        QVERIFY(!playControlInFront());
+
+        button(*m_wizard, "cmdback")->click();
+        QVERIFY(!timer->isActive());
+        QCOMPARE(mediaReply("status movie mode"), QStringLiteral("paused"));
+
+        // Back to step 1 and forward again: the movie is opened anew, stopped, with the
+        // play control in front of it.
+        button(*m_wizard, "cmdback")->click();
+        QCOMPARE(m_wizard->CurrentStep(), 1);
+        QCOMPARE(next(*m_wizard), QString());
+        QCOMPARE(next(*m_wizard), QString());
+        QCOMPARE(m_wizard->CurrentStep(), 3);
+        QVERIFY(!timer->isActive());
+        QVERIFY(playControlInFront());
+        QCOMPARE(mediaReply("status movie mode"), QStringLiteral("stopped"));
+    }
+
+    void aMovieClosedUnderThePlayingTimerStopsIt()
+    {
+        QCOMPARE(nextToStep3(*m_wizard, m_video, m_work->path()), QString());
+        auto *timer = m_wizard->findChild<QTimer *>(QStringLiteral("Timer1"));
+        const QPointer<QTimer> boxes = closeEveryMessageBox();
+        button(*m_wizard, "chameleonButton1")->click();
+        QVERIFY(timer->isActive());
+
+        QString reply;
+        MediaCommandInterpreter::processInstance().sendCommand(QStringLiteral("close movie"), reply);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 2000);
+        QVERIFY(playControlInFront());
+        QTest::qWait(300);
+        QCOMPARE(m_messageBoxes, QStringList());
+        delete boxes.data();
+    }
+
     void playPictureShowsItsPressedLookWhileHeld()
     {
         QCOMPARE(nextToStep3(*m_wizard, m_video, m_work->path()), QString());
@@ -501,6 +637,47 @@ private slots:
     }
 
 private:
+    static QString mediaReply(const QString &command)
+    {
+        QString reply;
+        MediaCommandInterpreter::processInstance().sendCommand(command, reply);
+        return reply;
+    }
+
+    // Two seconds, so that the preview reaches its end soon.
+    QString makeShortVideo()
+    {
+        const QString path = m_work->filePath(QStringLiteral("short.") + m_format.extension);
+        return TestVideos::make(path, m_format, {"red", "lime"});
+    }
+
+    // Whether the play picture lies above the pause picture that shares its place.
+    bool playControlInFront() const
+    {
+        auto *play = m_wizard->findChild<QWidget *>(QStringLiteral("play_up"));
+        auto *pause = m_wizard->findChild<QWidget *>(QStringLiteral("pause"));
+        const QObjectList &siblings = play->parent()->children();
+        return siblings.indexOf(play) > siblings.indexOf(pause);
+    }
+
+    // Records and closes every message box that comes up until the timer is deleted.
+    QPointer<QTimer> closeEveryMessageBox()
+    {
+        m_messageBoxes.clear();
+        auto *poll = new QTimer(this);
+        poll->setInterval(5);
+        connect(poll, &QTimer::timeout, this, [this] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible()) {
+                    m_messageBoxes.append(box->text());
+                    box->done(QMessageBox::Ok);
+                }
+            }
+        });
+        poll->start();
+        return poll;
+    }
+
     QString makeVideo(const QString &folder, const QString &base)
     {
         // Five seconds: 5,000 ms.
@@ -522,6 +699,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_work;
     std::unique_ptr<Frmwiz> m_wizard;
     QList<QUrl> m_opened;
+    QStringList m_messageBoxes;
 };
 
 QTEST_MAIN(TestFrmwiz)
