@@ -134,6 +134,9 @@ bool VideoDecoder::openCodec(QString &error)
         return false;
     }
     m_startTime = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+    const AVRational frameRate = av_guess_frame_rate(m_format.get(), stream, nullptr);
+    m_frameDuration =
+        frameRate.num > 0 && frameRate.den > 0 ? av_rescale_q(1, av_inv_q(frameRate), stream->time_base) : 0;
     // Floored: a broken header's negative duration would leave moveTo no time to clamp to.
     m_lengthMs = std::max<qint64>(
         0, stream->duration != AV_NOPTS_VALUE
@@ -172,12 +175,26 @@ bool VideoDecoder::isInCurrentGroup(qint64 target) const
     return keyFrame && keyFrame->timestamp <= frameTime(m_current.get());
 }
 
+// MPEG program streams stamp only the first frame that starts in a pack, so with small
+// frames some come out without a time. Such a frame is shown after the one before it
+// in decoding order: it gets that frame's time plus that frame's duration, instead of
+// passing for a frame at or before every target.
+void VideoDecoder::giveTimeFromDecodingOrder(AVFrame *frame)
+{
+    if (frameTime(frame) == AV_NOPTS_VALUE && m_previousFrameTime != AV_NOPTS_VALUE)
+        frame->best_effort_timestamp = m_previousFrameTime + m_previousFrameDuration;
+    m_previousFrameTime = frameTime(frame);
+    m_previousFrameDuration = frame->pkt_duration > 0 ? frame->pkt_duration : m_frameDuration;
+}
+
 bool VideoDecoder::decodeInto(AVFrame *frame)
 {
     for (;;) {
         const int received = avcodec_receive_frame(m_codec.get(), frame);
-        if (received == 0)
+        if (received == 0) {
+            giveTimeFromDecodingOrder(frame);
             return true;
+        }
         if (received != AVERROR(EAGAIN) || m_draining)
             return false;
         const int read = av_read_frame(m_format.get(), m_packet.get());
@@ -229,6 +246,7 @@ bool VideoDecoder::seekAndDecode(qint64 seekTime)
         return false;
     avcodec_flush_buffers(m_codec.get());
     m_draining = false;
+    m_previousFrameTime = AV_NOPTS_VALUE;
     m_latestFullTime = std::numeric_limits<qint64>::min();
     m_hasCurrent = decodeInto(m_current.get());
     m_hasNext = m_hasCurrent && decodeInto(m_next.get());

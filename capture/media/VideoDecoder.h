@@ -50,6 +50,7 @@ private:
     // False when FFmpeg cannot seek there; otherwise decodes the first frames after it.
     bool seekAndDecode(qint64 seekTime);
     bool decodeInto(AVFrame *frame);
+    void giveTimeFromDecodingOrder(AVFrame *frame);
     void sendPacket();
 
     struct FormatCloser { void operator()(AVFormatContext *context) const; };
@@ -73,6 +74,12 @@ private:
     // none right after it.
     qint64 m_latestFullTime = std::numeric_limits<qint64>::min();
     qint64 m_lengthMs = 0;
+    // One frame's time at the stream's frame rate; 0 when the stream tells none.
+    qint64 m_frameDuration = 0;
+    // The time and duration of the frame decoded last since the last seek; the time is
+    // FFmpeg's "no time" right after a seek.
+    qint64 m_previousFrameTime = std::numeric_limits<qint64>::min();
+    qint64 m_previousFrameDuration = 0;
     bool m_hasCurrent = false;
     bool m_hasNext = false;
     bool m_draining = false; // the file is read to its end; the decoder gives what it holds

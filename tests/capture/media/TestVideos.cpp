@@ -124,6 +124,25 @@ int TestVideos::rampFrame(QColor pixel)
     return qRound(pixel.red() / double(RampStep));
 }
 
+QString TestVideos::makeCounter(const QString &path, const Format &format)
+{
+    return encode(path, format,
+                  {QStringLiteral("color=c=black:s=128x96:r=25:d=%1,format=gbrp,"
+                                  "geq=r='8*mod(N\\,32)':g='32*floor(N/32)':b='0'")
+                       .arg(CounterFrames / 25)});
+}
+
+int TestVideos::counterFrame(QColor pixel)
+{
+    return qRound(pixel.green() / 32.0) * 32 + qRound(pixel.red() / 8.0);
+}
+
+TestVideos::Format TestVideos::smallPackProgramStream()
+{
+    return {QStringLiteral("mpg"), QStringLiteral("mpeg2video"),
+            {"-q:v", "3", "-g", "25", "-sc_threshold", "1000000000", "-packetsize", "512"}};
+}
+
 QString TestVideos::makeNonVideo(const QString &path)
 {
     QFile file(path);

@@ -37,6 +37,16 @@ constexpr int RampStep = 8;
 QString makeRamp(const QString &path, const Format &format);
 // The frame of a ramp video that shows the pixel's colour.
 int rampFrame(QColor pixel);
+// Four seconds at 25 frames a second whose frame n tells its number by its colour:
+// red 8 × (n mod 32), green 32 × (n div 32).
+constexpr int CounterFrames = 100;
+constexpr int CounterFrameMs = 40;
+QString makeCounter(const QString &path, const Format &format);
+// The frame of a counter video that shows the pixel's colour.
+int counterFrame(QColor pixel);
+// MPEG-PS with MPEG-2 video in packs of 512 bytes, so that some of the small frames
+// share a pack and come without a time stamp of their own.
+Format smallPackProgramStream();
 // A file that is no video, under a video's name; empty when it could not be written.
 QString makeNonVideo(const QString &path);
 // Whether a pixel shows the colour, allowing for the encoder's colour conversion.
