@@ -3,6 +3,7 @@
 #include "capture/engine/CaptureWindowImage.h"
 #include "capture/engine/DisplayBox.h"
 #include "capture/engine/FrameJpeg.h"
+#include "capture/engine/FrameSizeOption.h"
 #include "capture/media/CapturePlayer.h"
 #include "core/Rounding.h"
 
@@ -100,10 +101,23 @@ void CaptureEngine::captureFrame(const CapturePlan &plan, const PlannedFrame &fr
     const QString path =
         frameFileName(target.outputFolder, m_state.FramePrefix, frame.timeMs, target.lengthMs);
     // A failed write is not reported; it still counts as a captured frame.
-    SaveFrameJpeg(path, CaptureWindowImage(m_box), true, m_state.FrameQuality);
+    SaveFrameJpeg(path, framePicture(), true, m_state.FrameQuality);
     m_state.countCapturedFrame();
     if (plan.automatic())
         emit progressChanged(frame.progressValue);
+}
+
+QImage CaptureEngine::framePicture()
+{
+    if (!m_state.FrameSize.isDisplaySize()) {
+        // The decoded frame itself; a video that failed to open has none, and its frame
+        // is the empty box as at display size.
+        const QImage frame =
+            m_player.frameImage(frameSizeFor(m_state.FrameSize, m_player.videoSize()));
+        if (!frame.isNull())
+            return frame;
+    }
+    return CaptureWindowImage(m_box);
 }
 
 void CaptureEngine::openAt(CaptureRoutine routine, qint64 timeMs)

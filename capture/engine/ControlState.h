@@ -1,5 +1,7 @@
 #pragma once
 
+#include "capture/engine/FrameSizeOption.h"
+
 #include <QString>
 
 // The capture control's state: the values behind the control's properties and the
@@ -14,9 +16,10 @@ struct ControlState
     // property reads it clamped.
     qint32 total_captured_frames = 0;
     QString application_language;
-    // The wizard sets both settings again each time it loads.
+    // The wizard sets these settings again each time it loads.
     QString FramePrefix = QStringLiteral("Capture");
     qint16 FrameQuality = 90;
+    FrameSizeOption FrameSize;
     QString FinishTextTemplate;
     QString SecondsHintTemplate;
     QString QualityTextTemplate;

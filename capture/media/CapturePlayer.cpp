@@ -124,6 +124,16 @@ void CapturePlayer::PauseWait()
     send(QStringLiteral("pause %1 wait").arg(m_alias));
 }
 
+QSize CapturePlayer::videoSize() const
+{
+    return m_sender.videoSize(m_alias);
+}
+
+QImage CapturePlayer::frameImage(const QSize &size)
+{
+    return m_sender.frameImage(m_alias, size);
+}
+
 void CapturePlayer::CloseCapture()
 {
     send(QStringLiteral("close ") + CapturePlayer::CaptureAlias);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QtGui/qwindowdefs.h>
 
@@ -50,6 +51,11 @@ public:
                               int height);
     // Returns once the device has paused with the frame drawn.
     void PauseWait();
+    // The size the open video's frames show at; empty when the open failed.
+    QSize videoSize() const;
+    // The frame the device is at, scaled from the decoded frame to the size; null when
+    // the open failed.
+    QImage frameImage(const QSize &size);
     void CloseCapture();
 
 private:

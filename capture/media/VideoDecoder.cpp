@@ -266,14 +266,36 @@ bool VideoDecoder::moveTo(qint64 milliseconds)
     return true;
 }
 
+QSize VideoDecoder::shownSize() const
+{
+    const AVRational aspect = m_codec->sample_aspect_ratio;
+    if (aspect.num <= 0 || aspect.den <= 0 || aspect.num == aspect.den)
+        return frameSize();
+    return QSize(int(av_rescale(m_codec->width, aspect.num, aspect.den)), m_codec->height);
+}
+
 QImage VideoDecoder::currentImage(const QSize &size)
+{
+    return scaledImage(size, SWS_BILINEAR);
+}
+
+QImage VideoDecoder::frameImage(const QSize &size)
+{
+    if (!m_hasCurrent)
+        return QImage();
+    const bool shrinks = size.width() < m_current->width || size.height() < m_current->height;
+    return scaledImage(size, (shrinks ? SWS_AREA : SWS_BICUBIC) | SWS_ACCURATE_RND
+                                 | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP);
+}
+
+QImage VideoDecoder::scaledImage(const QSize &size, int scalerFlags)
 {
     if (!m_hasCurrent || size.isEmpty())
         return QImage();
     const AVFrame *frame = m_current.get();
     m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height,
                                         static_cast<AVPixelFormat>(frame->format), size.width(),
-                                        size.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr,
+                                        size.height(), AV_PIX_FMT_RGB32, scalerFlags, nullptr,
                                         nullptr, nullptr));
     if (!m_scaler)
         return QImage();

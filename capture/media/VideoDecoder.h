@@ -36,8 +36,16 @@ public:
     // Makes the frame shown at the time (clamped to the video) the current frame;
     // false when no frame could be decoded there.
     bool moveTo(qint64 milliseconds);
+    // The size the frames show at: the decoded size with the pixels' aspect applied.
+    QSize shownSize() const;
+
     // The current frame scaled to the size; null before the first successful moveTo.
+    // Fast enough for playing; see frameImage for a frame to keep.
     QImage currentImage(const QSize &size);
+    // The current frame as a picture to keep: scaled from the decoded frame by area
+    // averaging when it shrinks and bicubic otherwise, with exact rounding and full
+    // chroma. Null before the first successful moveTo.
+    QImage frameImage(const QSize &size);
 
 private:
     VideoDecoder() = default;
@@ -49,6 +57,7 @@ private:
     bool seekTo(qint64 target);
     // False when FFmpeg cannot seek there; otherwise decodes the first frames after it.
     bool seekAndDecode(qint64 seekTime);
+    QImage scaledImage(const QSize &size, int scalerFlags);
     bool decodeInto(AVFrame *frame);
     void giveTimeFromDecodingOrder(AVFrame *frame);
     void sendPacket();

@@ -76,6 +76,7 @@ void Frmwiz::load()
     WizardControls &c = m_controls;
     m_state.FramePrefix = OptionsDialog::DesignPrefix;
     m_state.FrameQuality = 90;
+    m_state.FrameSize = FrameSizeOption();
     showFinishButton(false);
     c.videoBox->setText(m_state.input_file_video);
     c.outputBox->setText(m_state.output_folder_video);

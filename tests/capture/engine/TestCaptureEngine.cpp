@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(FrameSizeChoice)
+
 namespace {
 
 QStringList jpegFiles(const QString &folder)
@@ -31,6 +33,12 @@ QList<int> intsOf(const QSignalSpy &spy)
     for (const QList<QVariant> &arguments : spy)
         values.append(arguments.at(0).toInt());
     return values;
+}
+
+// Annex K's luminance DC entry 16 scaled by quality 37: 5000 / 37 = 135, 16 × 135 / 100.
+int quantisationDcAt37()
+{
+    return (16 * (5000 / 37) + 50) / 100;
 }
 
 bool isBoxBackground(const QColor &colour)
@@ -118,6 +126,44 @@ private slots:
         QCOMPARE(jpegFiles(m_output->path()),
                  (QStringList{"Capture00.jpg", "Capture03.jpg", "Capture06.jpg", "Capture09.jpg",
                               "Capture12.jpg", "Capture14.jpg", "Capture16.jpg", "Capture18.jpg"}));
+    }
+
+    void framesAtVideoSizeAreTheDecodedFramesAtTheChosenSize_data()
+    {
+        QTest::addColumn<FrameSizeChoice>("choice");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("video size") << FrameSizeChoice::VideoSize << QSize(640, 480);
+        QTest::newRow("long side 200") << FrameSizeChoice::LongSide << QSize(200, 150);
+    }
+
+    void framesAtVideoSizeAreTheDecodedFramesAtTheChosenSize()
+    {
+        QFETCH(FrameSizeChoice, choice);
+        QFETCH(QSize, size);
+        m_state.FrameSize = {choice, 200};
+        m_state.FrameQuality = 37;
+        m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("1,2"), m_target);
+
+        const QString request = QStringLiteral("VideoCapture %1x%2").arg(size.width()).arg(size.height());
+        QCOMPARE(m_sender->frameRequests, (QStringList{request, request}));
+        for (const char *name : {"Capture01000.jpg", "Capture02000.jpg"}) {
+            const QString path = m_output->filePath(QLatin1String(name));
+            const QImage frame(path);
+            QCOMPARE(frame.size(), size);
+            QVERIFY(!isBoxBackground(frame.pixelColor(size.width() / 2, size.height() / 2)));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const JpegFileHeader header = readJpegFileHeader(file.readAll());
+            QCOMPARE(header.lumaQuantisationDc, quantisationDcAt37());
+        }
+    }
+
+    void framesAtDisplaySizeAskTheDeviceForNoFrame()
+    {
+        m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("1"), m_target);
+        QVERIFY(m_sender->frameRequests.isEmpty());
+        QCOMPARE(QImage(m_output->filePath(QStringLiteral("Capture01000.jpg"))).size(),
+                 DisplayBox::boxSize);
     }
 
     void framesAreCopiesOfTheBox()
