@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace WizardDriver;
@@ -311,6 +312,49 @@ private slots:
         button(*m_wizard, "command3")->click();
         QCOMPARE(videoStart, chosen);
         QVERIFY(!video.isEmpty());
+    }
+
+    void framesInEachSizeShowTheFrameAskedFor_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("display size") << "Option1" << QSize(137, 118);
+        QTest::newRow("video size") << "Option2" << QSize(640, 480);
+        QTest::newRow("long side 320") << "Option3" << QSize(320, 240);
+    }
+
+    void framesInEachSizeShowTheFrameAskedFor()
+    {
+        QFETCH(QString, option);
+        QFETCH(QSize, size);
+        const QString video = m_dir.filePath(QStringLiteral("pattern640.") + m_format.extension);
+        if (!QFileInfo::exists(video))
+            QVERIFY(!TestVideos::makePattern(video, m_format, QSize(640, 480)).isEmpty());
+        const QList<QImage> reference = TestVideos::ffmpegFrames(video, size);
+        QCOMPARE(reference.size(), 100);
+        QPointer<QTimer> armed = ModalAnswers::onModal(QStringLiteral("options"), [&](QWidget &options) {
+            options.findChild<QRadioButton *>(option)->setChecked(true);
+            options.findChild<QSpinBox *>(QStringLiteral("Text2"))->setValue(320);
+            button(options, "Command1")->click();
+        });
+        button(*m_wizard, "Command1")->click();
+        delete armed.data();
+        const QString folder = m_work->filePath(QStringLiteral("frames"));
+        QCOMPARE(nextToStep3(*m_wizard, video, folder), QString());
+        m_wizard->findChild<QRadioButton *>(QStringLiteral("Option1"))->setChecked(true);
+        box(*m_wizard, "Text1")->setText(QStringLiteral("3,0,1"));
+        QCOMPARE(clickForMessage(*m_wizard, "chameleonButton4"), QString());
+        m_wizard->findChild<QSlider *>(QStringLiteral("H"))->setValue(2);
+        button(*m_wizard, "chameleonButton3")->click();
+
+        const QStringList frames = framesIn(folder);
+        QCOMPARE(frames, (QStringList{"Capture0000.jpg", "Capture1000.jpg", "Capture2000.jpg",
+                                      "Capture3000.jpg"}));
+        for (int second = 0; second < frames.size(); ++second) {
+            const QImage frame(QDir(folder).filePath(frames[second]));
+            QCOMPARE(frame.size(), size);
+            QCOMPARE(TestVideos::mostAlike(frame, reference), second * 25);
+        }
     }
 
     void refusedCaptureInputShowsItsMessage()
