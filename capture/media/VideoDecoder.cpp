@@ -193,6 +193,7 @@ bool VideoDecoder::decodeInto(AVFrame *frame)
         const int received = avcodec_receive_frame(m_codec.get(), frame);
         if (received == 0) {
             giveTimeFromDecodingOrder(frame);
+            m_droppableAhead.erase(frameTime(frame));
             return true;
         }
         if (received != AVERROR(EAGAIN) || m_draining)
@@ -209,18 +210,35 @@ bool VideoDecoder::decodeInto(AVFrame *frame)
     }
 }
 
-// A packet shown before a later frame that is decoded in full and still lies at or
-// before the target is never on screen at the target, nor at any later time asked
-// without a seek; if no other frame refers to it either, the decoder may drop it.
+// Frames that no other frame refers to may be dropped undecoded where they cannot be
+// the answer:
+// - a packet shown before a later frame that is decoded in full and still lies at or
+//   before the target is never on screen at the target, nor at any later time asked
+//   without a seek;
+// - a packet shown after the target is read only to bring the frames up to the target
+//   out of the decoder's threads, so it is decoded only if other frames refer to it.
+//   Its time is kept until a frame of that time comes out: if the next target then
+//   falls on a frame that was dropped, moveTo decodes its group again.
 void VideoDecoder::sendPacket()
 {
     const qint64 shownAt = m_packet->pts;
-    const bool hidden = shownAt != AV_NOPTS_VALUE && shownAt < m_latestFullTime
-                        && m_latestFullTime <= m_target;
-    m_codec->skip_frame = hidden ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
-    if (!hidden && shownAt != AV_NOPTS_VALUE)
+    const bool timed = shownAt != AV_NOPTS_VALUE;
+    const bool hidden = timed && shownAt < m_latestFullTime && m_latestFullTime <= m_target;
+    const bool ahead = timed && shownAt > m_target;
+    m_codec->skip_frame = hidden || ahead ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+    if (ahead)
+        m_droppableAhead.insert(shownAt);
+    else if (timed && !hidden)
         m_latestFullTime = std::max(m_latestFullTime, shownAt);
     avcodec_send_packet(m_codec.get(), m_packet.get());
+}
+
+bool VideoDecoder::droppedFrameIsDue(qint64 target)
+{
+    // Times at or before the current frame can never be asked again without a seek.
+    const auto later = m_droppableAhead.upper_bound(frameTime(m_current.get()));
+    m_droppableAhead.erase(m_droppableAhead.begin(), later);
+    return later != m_droppableAhead.end() && *later <= target;
 }
 
 bool VideoDecoder::seekTo(qint64 target)
@@ -247,6 +265,7 @@ bool VideoDecoder::seekAndDecode(qint64 seekTime)
     avcodec_flush_buffers(m_codec.get());
     m_draining = false;
     m_previousFrameTime = AV_NOPTS_VALUE;
+    m_droppableAhead.clear();
     m_latestFullTime = std::numeric_limits<qint64>::min();
     m_hasCurrent = decodeInto(m_current.get());
     m_hasNext = m_hasCurrent && decodeInto(m_next.get());
@@ -259,11 +278,22 @@ bool VideoDecoder::moveTo(qint64 milliseconds)
     m_target = target;
     if (!isInCurrentGroup(target) && !seekTo(target))
         return false;
+    advanceTo(target);
+    // A frame read ahead for the last target and dropped may be the one on screen now.
+    if (droppedFrameIsDue(target)) {
+        if (!seekTo(target))
+            return false;
+        advanceTo(target);
+    }
+    return true;
+}
+
+void VideoDecoder::advanceTo(qint64 target)
+{
     while (m_hasNext && frameTime(m_next.get()) <= target) {
         std::swap(m_current, m_next);
         m_hasNext = decodeInto(m_next.get());
     }
-    return true;
 }
 
 QSize VideoDecoder::shownSize() const

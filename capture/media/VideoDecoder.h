@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <memory>
+#include <set>
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -19,7 +20,8 @@ struct SwsContext;
 // A later time in the same group of pictures continues decoding without a seek.
 // Files whose key frames lie far apart decode on several of FFmpeg's threads, and
 // frames that nothing refers to are dropped undecoded when they can never be on screen
-// at the time asked for.
+// at the time asked for, or lie beyond it (those are decoded again should a later time
+// fall on one).
 // Not thread-safe; used from one thread at a time.
 class VideoDecoder
 {
@@ -61,6 +63,10 @@ private:
     bool decodeInto(AVFrame *frame);
     void giveTimeFromDecodingOrder(AVFrame *frame);
     void sendPacket();
+    void advanceTo(qint64 target);
+    // Whether a frame dropped while reading ahead lies between the current frame and
+    // the target; forgets the dropped times that can no longer matter.
+    bool droppedFrameIsDue(qint64 target);
 
     struct FormatCloser { void operator()(AVFormatContext *context) const; };
     struct CodecFreer { void operator()(AVCodecContext *context) const; };
@@ -82,6 +88,9 @@ private:
     // The latest presentation time among the packets sent in full since the last seek;
     // none right after it.
     qint64 m_latestFullTime = std::numeric_limits<qint64>::min();
+    // The times of packets read beyond the target and sent to be dropped unless other
+    // frames refer to them, while no frame of that time has come out.
+    std::set<qint64> m_droppableAhead;
     qint64 m_lengthMs = 0;
     // One frame's time at the stream's frame rate; 0 when the stream tells none.
     qint64 m_frameDuration = 0;
