@@ -313,9 +313,9 @@ QImage VideoDecoder::frameImage(const QSize &size)
 {
     if (!m_hasCurrent)
         return QImage();
+    // At the frame's own size swscale only converts the colours, on its vector path.
     const bool shrinks = size.width() < m_current->width || size.height() < m_current->height;
-    return scaledImage(size, (shrinks ? SWS_AREA : SWS_BICUBIC) | SWS_ACCURATE_RND
-                                 | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP);
+    return scaledImage(size, shrinks ? SWS_AREA : SWS_BICUBIC);
 }
 
 QImage VideoDecoder::scaledImage(const QSize &size, int scalerFlags)

@@ -45,8 +45,8 @@ public:
     // Fast enough for playing; see frameImage for a frame to keep.
     QImage currentImage(const QSize &size);
     // The current frame as a picture to keep: scaled from the decoded frame by area
-    // averaging when it shrinks and bicubic otherwise, with exact rounding and full
-    // chroma. Null before the first successful moveTo.
+    // averaging when it shrinks and bicubic otherwise. Null before the first
+    // successful moveTo.
     QImage frameImage(const QSize &size);
 
 private:
