@@ -122,7 +122,8 @@ void IconPanel::openFolder(const QString &chosen)
                            + u')');
     c.pnlIconPath->setToolTip(chosen);
     c.lvIcons->showAsList();
-    m_selectedIcon = nullptr;
+    // The chosen picture was an item of the old list; "Ανάθεση" waits for a new choice.
+    forgetChosenPicture();
     const QString kept = IconFolder::FolderInUse(chosen);
     c.lvIcons->setFolder(kept);
     c.lvIcons->setFileNames(IconFolder::ListPictures(kept));
@@ -180,6 +181,11 @@ void IconPanel::ChoosePicture(const QString &file)
 }
 
 void IconPanel::entityClosed()
+{
+    forgetChosenPicture();
+}
+
+void IconPanel::forgetChosenPicture()
 {
     m_selectedIcon = nullptr;
     if (m_window.statesViews()->strgrKatastaseisOntotitas()->markMode())

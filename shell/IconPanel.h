@@ -57,6 +57,8 @@ private:
     void lvIconsMouseDown();
     void lvIconsMouseUp();
     void showInPreview(const QString &file);
+    // No icon stays chosen, and a marking in progress ends.
+    void forgetChosenPicture();
     void keepSplitterSizes();
 
     Tfrmeditor &m_window;

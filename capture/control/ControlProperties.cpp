@@ -1,6 +1,8 @@
 #include "capture/control/ControlProperties.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 using namespace Vantroop;
 
@@ -42,7 +44,10 @@ QVariant valueOf(const ControlState &state, qint32 dispatchId)
     case Dispid_application_terminated_by_finish:
         return state.application_terminated_by_finish;
     case Dispid_total_captured_frames:
-        return QVariant::fromValue<qint16>(state.total_captured_frames);
+        // The host's property is 16-bit; a longer run reads as its largest value.
+        return QVariant::fromValue(qint16(std::clamp<qint32>(
+            state.total_captured_frames, std::numeric_limits<qint16>::min(),
+            std::numeric_limits<qint16>::max())));
     case Dispid_application_language:
         return state.application_language;
     }

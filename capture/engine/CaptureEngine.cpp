@@ -3,11 +3,14 @@
 #include "capture/engine/CaptureWindowImage.h"
 #include "capture/engine/DisplayBox.h"
 #include "capture/engine/FrameJpeg.h"
+#include "capture/engine/FrameSizeOption.h"
 #include "capture/media/CapturePlayer.h"
 #include "core/Rounding.h"
 
 #include <QCoreApplication>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,7 +91,9 @@ void CaptureEngine::startRun(const CapturePlan &plan, const CaptureTarget &targe
 void CaptureEngine::captureFrame(const CapturePlan &plan, const PlannedFrame &frame,
                                  const CaptureTarget &target)
 {
-    openAt(plan.routine, frame.timeMs);
+    // Split times can lie a little beyond the end; there the video shows its last frame,
+    // and the file keeps the time's name.
+    openAt(plan.routine, std::min<qint64>(frame.timeMs, target.lengthMs));
     if (plan.automatic())
         emit captureSecondChanged(int(frame.timeMs / 1000));
     m_player.PutVideoCapture(0, 0, m_box.width(), m_box.height());
@@ -96,10 +101,23 @@ void CaptureEngine::captureFrame(const CapturePlan &plan, const PlannedFrame &fr
     const QString path =
         frameFileName(target.outputFolder, m_state.FramePrefix, frame.timeMs, target.lengthMs);
     // A failed write is not reported; it still counts as a captured frame.
-    SaveFrameJpeg(path, CaptureWindowImage(m_box), true, m_state.FrameQuality);
+    SaveFrameJpeg(path, framePicture(), true, m_state.FrameQuality);
     m_state.countCapturedFrame();
     if (plan.automatic())
         emit progressChanged(frame.progressValue);
+}
+
+QImage CaptureEngine::framePicture()
+{
+    if (!m_state.FrameSize.isDisplaySize()) {
+        // The decoded frame itself; a video that failed to open has none, and its frame
+        // is the empty box as at display size.
+        const QImage frame =
+            m_player.frameImage(frameSizeFor(m_state.FrameSize, m_player.videoSize()));
+        if (!frame.isNull())
+            return frame;
+    }
+    return CaptureWindowImage(m_box);
 }
 
 void CaptureEngine::openAt(CaptureRoutine routine, qint64 timeMs)

@@ -7,6 +7,7 @@
 #include <QString>
 
 class CapturePlayer;
+class QImage;
 class CaptureMessages;
 class QWidget;
 
@@ -19,8 +20,8 @@ struct CaptureTarget
 };
 
 // What the two capture buttons run. Each frame re-opens the video in the display box,
-// seeks, pauses with the frame drawn, copies the box and writes the copy as a JPEG
-// file; every attempt counts in total_captured_frames, written or not. A run happens
+// seeks, pauses with the frame drawn, copies the box (or, at another frame size, takes
+// the decoded frame at that size) and writes the picture as a JPEG file; every attempt counts in total_captured_frames, written or not. A run happens
 // inside the caller's handler on the user-interface thread. Window messages pass while
 // duplicate seconds are removed and after each frame of an automatic run, so that the
 // run can be stopped; the caller keeps its other controls from acting meanwhile.
@@ -61,6 +62,9 @@ private:
     void captureFrame(const CapturePlan &plan, const PlannedFrame &frame,
                       const CaptureTarget &target);
     void openAt(CaptureRoutine routine, qint64 timeMs);
+    // The picture written for the frame: the box's copy at display size, else the
+    // decoded frame at the chosen size.
+    QImage framePicture();
     void endRun(const CapturePlan &plan);
 
     CapturePlayer &m_player;

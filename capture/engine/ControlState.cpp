@@ -4,7 +4,7 @@
 
 void ControlState::countCapturedFrame()
 {
-    if (total_captured_frames < std::numeric_limits<qint16>::max())
+    if (total_captured_frames < std::numeric_limits<qint32>::max())
         ++total_captured_frames;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "capture/engine/DisplayBoxSize.h"
+
 #include <QWidget>
 
 // The small box in which the capture device shows each frame before it is copied;
@@ -9,7 +11,7 @@ class DisplayBox : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr QSize boxSize{137, 118};
+    static constexpr QSize boxSize = DisplayBoxSize;
     static constexpr QPoint designPosition{394, 19};
 
     explicit DisplayBox(QWidget *parent = nullptr);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <csetjmp>
@@ -37,8 +38,26 @@ struct FreeDeleter
 };
 using JpegBuffer = std::unique_ptr<unsigned char, FreeDeleter>;
 
-// Encodes the RGB888 picture into a buffer that libjpeg allocates and the caller frees.
-bool encodeJpeg(JpegCompression *jpeg, const QImage &rgb, int quality, unsigned char **buffer,
+// The picture in a layout libjpeg reads as it is: Qt's 32-bit RGB rows are blue,
+// green, red and a filler byte in memory on little-endian machines, which saves a
+// conversion of every frame; anything else becomes RGB888.
+struct JpegRows
+{
+    QImage image;
+    J_COLOR_SPACE colourSpace = JCS_RGB;
+    int components = 3;
+};
+
+JpegRows rowsFor(const QImage &picture)
+{
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian
+        && (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32))
+        return {picture, JCS_EXT_BGRX, 4};
+    return {picture.convertToFormat(QImage::Format_RGB888), JCS_RGB, 3};
+}
+
+// Encodes the picture into a buffer that libjpeg allocates and the caller frees.
+bool encodeJpeg(JpegCompression *jpeg, const JpegRows &rows, int quality, unsigned char **buffer,
                 unsigned long *size)
 {
     jpeg_compress_struct *info = &jpeg->info;
@@ -52,10 +71,11 @@ bool encodeJpeg(JpegCompression *jpeg, const QImage &rgb, int quality, unsigned 
     }
     jpeg_create_compress(info);
     jpeg_mem_dest(info, buffer, size);
+    const QImage &rgb = rows.image;
     info->image_width = JDIMENSION(rgb.width());
     info->image_height = JDIMENSION(rgb.height());
-    info->input_components = 3;
-    info->in_color_space = JCS_RGB;
+    info->input_components = rows.components;
+    info->in_color_space = rows.colourSpace;
     jpeg_set_defaults(info);
     jpeg_set_quality(info, quality, TRUE);
     for (int component = 0; component < info->num_components; ++component) {
@@ -89,12 +109,12 @@ bool SaveFrameJpeg(const QString &path, const QImage &picture, bool replace, int
         return false;
     if (!replace && QFileInfo::exists(path))
         return false;
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    const JpegRows rows = rowsFor(picture);
     JpegCompression jpeg{};
     unsigned char *encoded = nullptr;
     unsigned long encodedSize = 0;
     const bool encodedOk =
-        encodeJpeg(&jpeg, rgb, std::clamp(quality, 1, 100), &encoded, &encodedSize);
+        encodeJpeg(&jpeg, rows, std::clamp(quality, 1, 100), &encoded, &encodedSize);
     const JpegBuffer owner(encoded);
     return encodedOk && writeFileReplacing(path, encoded, encodedSize);
 }

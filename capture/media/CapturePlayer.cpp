@@ -24,9 +24,9 @@ QString CapturePlayer::fileName() const
 {
     if (!QFileInfo::exists(m_fileName))
         return QString();
-    if (std::any_of(m_fileName.begin(), m_fileName.end(), MediaCommand::isBlank))
-        return QLatin1Char('"') + m_fileName + QLatin1Char('"');
-    return m_fileName;
+    const bool splits = m_fileName.contains(QLatin1Char('"'))
+                        || std::any_of(m_fileName.begin(), m_fileName.end(), MediaCommand::isBlank);
+    return splits ? MediaCommand::quoted(m_fileName) : m_fileName;
 }
 
 QString CapturePlayer::deviceType(const QString &fileName)
@@ -60,10 +60,12 @@ void CapturePlayer::PlayMEDIAFILE()
 
 QString CapturePlayer::OpenMediaFile()
 {
-    const QString open = QStringLiteral("open %1 type %2 Alias %3 parent %4 Style %5")
-                             .arg(fileName(), deviceType(m_fileName), m_alias,
-                                  QString::number(m_parentWindow), childStyle);
-    send(open);
+    // An extension the table does not know names no device: the device then goes by
+    // what the file holds, so any video the decoder reads opens, whatever its name.
+    const QString type = deviceType(m_fileName);
+    const QString typeWords = type.isEmpty() ? QString() : QStringLiteral(" type ") + type;
+    send(QStringLiteral("open %1%2 Alias %3 parent %4 Style %5")
+             .arg(fileName(), typeWords, m_alias, QString::number(m_parentWindow), childStyle));
     send(QStringLiteral("set %1 time format milliseconds").arg(m_alias));
     m_sender.sendCommand(QStringLiteral("status %1 length").arg(m_alias), m_lengthText);
     return QStringLiteral("Success");
@@ -120,6 +122,16 @@ void CapturePlayer::OpenCapture_instance(WId window, qint32 milliseconds, int le
 void CapturePlayer::PauseWait()
 {
     send(QStringLiteral("pause %1 wait").arg(m_alias));
+}
+
+QSize CapturePlayer::videoSize() const
+{
+    return m_sender.videoSize(m_alias);
+}
+
+QImage CapturePlayer::frameImage(const QSize &size)
+{
+    return m_sender.frameImage(m_alias, size);
 }
 
 void CapturePlayer::CloseCapture()

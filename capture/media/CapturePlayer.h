@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QtGui/qwindowdefs.h>
 
@@ -16,7 +17,8 @@ public:
 
     void setFileName(const QString &path) { m_fileName = path; }
     // The name the device is opened with: the path itself, quoted when it holds a
-    // blank the command parser splits at; empty when the file does not exist.
+    // blank the command parser splits at or a quote (doubled inside the quotes); empty
+    // when the file does not exist.
     QString fileName() const;
     void setParentWindow(WId window) { m_parentWindow = window; }
     WId parentWindow() const { return m_parentWindow; }
@@ -26,7 +28,8 @@ public:
     // The length reply of the last open, kept for callers that want it.
     QString lengthText() const { return m_lengthText; }
 
-    // The device type the extension of a file name asks for; empty when unknown.
+    // The device type the extension of a file name asks for; empty when unknown, and
+    // the open then names no type.
     static QString deviceType(const QString &fileName);
     // The alias of the capture device, which the wizard always sets.
     static inline const QString CaptureAlias = QStringLiteral("VideoCapture");
@@ -48,6 +51,11 @@ public:
                               int height);
     // Returns once the device has paused with the frame drawn.
     void PauseWait();
+    // The size the open video's frames show at; empty when the open failed.
+    QSize videoSize() const;
+    // The frame the device is at, scaled from the decoded frame to the size; null when
+    // the open failed.
+    QImage frameImage(const QSize &size);
     void CloseCapture();
 
 private:

@@ -6,8 +6,29 @@
 
 namespace {
 
-// Splits at blanks; a word that starts with a double quote runs to the next one and
-// loses both quotes.
+// A quoted word from the quote at start: its text up to the closing quote, a doubled
+// quote standing for one quote of the text, so that any file name can be quoted.
+// Returns the position after the closing quote, or -1 when there is none.
+qsizetype readQuotedWord(const QString &text, qsizetype start, QString &word)
+{
+    const QChar quote = QLatin1Char('"');
+    for (qsizetype i = start + 1; i < text.size(); ++i) {
+        if (text[i] != quote) {
+            word.append(text[i]);
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == quote) {
+            word.append(quote);
+            ++i;
+            continue;
+        }
+        return i + 1;
+    }
+    return -1;
+}
+
+// Splits at blanks; a word that starts with a double quote runs to its closing quote
+// and loses both quotes.
 int splitWords(const QString &text, QStringList &words)
 {
     qsizetype i = 0;
@@ -17,11 +38,11 @@ int splitWords(const QString &text, QStringList &words)
             continue;
         }
         if (text[i] == QLatin1Char('"')) {
-            const qsizetype close = text.indexOf(QLatin1Char('"'), i + 1);
-            if (close < 0)
+            QString word;
+            i = readQuotedWord(text, i, word);
+            if (i < 0)
                 return MediaError::NoClosingQuote;
-            words.append(text.mid(i + 1, close - i - 1));
-            i = close + 1;
+            words.append(word);
             continue;
         }
         const qsizetype start = i;
@@ -33,6 +54,13 @@ int splitWords(const QString &text, QStringList &words)
 }
 
 } // namespace
+
+QString MediaCommand::quoted(const QString &word)
+{
+    QString doubled = word;
+    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + doubled + QLatin1Char('"');
+}
 
 int MediaCommand::parse(const QString &text)
 {

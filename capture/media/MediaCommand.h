@@ -5,7 +5,8 @@
 
 // One media command string split the way the platform's string parser splits it:
 // words separated by blanks, a double-quoted word kept whole (a file name with
-// blanks), keywords compared without regard to case. The first word is the command,
+// blanks; a doubled quote inside it stands for one quote of the name), keywords
+// compared without regard to case. The first word is the command,
 // the second the device (an alias, "all", or the file for open); the parameter
 // keywords that follow may come in any order and are taken out one by one, so that
 // whatever is left over is an unrecognized keyword.
@@ -33,6 +34,8 @@ public:
 
     // A word of decimal digits only; BadInteger otherwise.
     static int toInteger(const QString &word, qint64 &value);
+    // The word in quotes, its own quotes doubled: one word to the parser, whatever it holds.
+    static QString quoted(const QString &word);
     // The characters the parser splits words at.
     static bool isBlank(QChar c);
 

@@ -76,6 +76,18 @@ QSize MediaCommandInterpreter::windowSize(WId window) const
     return widget ? widget->size() : QSize();
 }
 
+QSize MediaCommandInterpreter::videoSize(const QString &alias) const
+{
+    const auto found = m_devices.find(aliasKey(alias));
+    return found == m_devices.end() ? QSize() : found->second->videoSize();
+}
+
+QImage MediaCommandInterpreter::frameImage(const QString &alias, const QSize &size)
+{
+    const auto found = m_devices.find(aliasKey(alias));
+    return found == m_devices.end() ? QImage() : found->second->frameImageAt(size);
+}
+
 int MediaCommandInterpreter::run(MediaCommand &command, QString &reply)
 {
     if (command.isVerb(QLatin1String("open")))

@@ -32,6 +32,8 @@ public:
     int sendCommand(const QString &command, QString &reply) override;
     QString errorText(int result) const override;
     QSize windowSize(WId window) const override;
+    QSize videoSize(const QString &alias) const override;
+    QImage frameImage(const QString &alias, const QSize &size) override;
 
 private:
     struct OpenRequest

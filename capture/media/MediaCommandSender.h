@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QtGui/qwindowdefs.h>
 
 // What the movie and capture players need from the platform: a media command string
 // answered with a numeric result (0 for success) and a reply text, the text that
-// describes a result, and the outer size of a native window. The real sender is the
+// describes a result, the outer size of a native window, and a device's frame at the
+// video's own resolution. The real sender is the
 // process's MediaCommandInterpreter; tests record the commands instead.
 class MediaCommandSender
 {
@@ -17,4 +19,9 @@ public:
     virtual QString errorText(int result) const = 0;
     // An empty size when no window has this id.
     virtual QSize windowSize(WId window) const = 0;
+    // The size the video of an open device shows at; empty when no device has the alias.
+    virtual QSize videoSize(const QString &alias) const = 0;
+    // The frame at an open device's position as a picture of the size, scaled from the
+    // decoded frame, not from what its window shows; null when there is none.
+    virtual QImage frameImage(const QString &alias, const QSize &size) = 0;
 };

@@ -143,3 +143,15 @@ QImage MediaDevice::frameImage(const QSize &size)
         return QImage();
     return m_decoder->currentImage(size);
 }
+
+QSize MediaDevice::videoSize() const
+{
+    return m_decoder->shownSize();
+}
+
+QImage MediaDevice::frameImageAt(const QSize &size)
+{
+    if (!m_decoder->moveTo(positionMs()))
+        return QImage();
+    return m_decoder->frameImage(size);
+}

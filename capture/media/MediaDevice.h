@@ -50,6 +50,10 @@ public:
     void placeWindow(const QRect &geometry);
     // Paints the current frame before returning.
     void drawNow();
+    // The size the video's frames show at, and the frame at the position as a picture
+    // to keep at a size (null when none can be decoded there).
+    QSize videoSize() const;
+    QImage frameImageAt(const QSize &size);
 
 private:
     enum class Mode { Stopped, Playing, Paused };

@@ -1,5 +1,6 @@
 #include "capture/media/MovieModule.h"
 
+#include "capture/media/MediaCommand.h"
 #include "capture/media/MediaCommandSender.h"
 #include "core/Rounding.h"
 #include "core/UserMessages.h"
@@ -44,8 +45,8 @@ QString MovieModule::send(const QString &command)
 void MovieModule::openMovieWindow(WId window, const QString &style)
 {
     send(QStringLiteral("close movie"));
-    send(QStringLiteral("open \"%1\" type mpegvideo alias movie parent %2 style %3 ")
-             .arg(m_fileName, QString::number(window), style));
+    send(QStringLiteral("open %1 type mpegvideo alias movie parent %2 style %3 ")
+             .arg(MediaCommand::quoted(m_fileName), QString::number(window), style));
 }
 
 void MovieModule::showMovie()

@@ -15,7 +15,7 @@ class MovieModule
 public:
     MovieModule(MediaCommandSender &sender, UserMessages &messages);
 
-    // Each open wraps the stored path in double quotes.
+    // Each open wraps the stored path in double quotes (its own quotes doubled).
     void setFileName(const QString &path) { m_fileName = path; }
     QString fileName() const { return m_fileName; }
     int lastError() const { return m_lastError; }

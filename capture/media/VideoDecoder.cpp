@@ -134,6 +134,9 @@ bool VideoDecoder::openCodec(QString &error)
         return false;
     }
     m_startTime = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+    const AVRational frameRate = av_guess_frame_rate(m_format.get(), stream, nullptr);
+    m_frameDuration =
+        frameRate.num > 0 && frameRate.den > 0 ? av_rescale_q(1, av_inv_q(frameRate), stream->time_base) : 0;
     // Floored: a broken header's negative duration would leave moveTo no time to clamp to.
     m_lengthMs = std::max<qint64>(
         0, stream->duration != AV_NOPTS_VALUE
@@ -172,12 +175,27 @@ bool VideoDecoder::isInCurrentGroup(qint64 target) const
     return keyFrame && keyFrame->timestamp <= frameTime(m_current.get());
 }
 
+// MPEG program streams stamp only the first frame that starts in a pack, so with small
+// frames some come out without a time. Such a frame is shown after the one before it
+// in decoding order: it gets that frame's time plus that frame's duration, instead of
+// passing for a frame at or before every target.
+void VideoDecoder::giveTimeFromDecodingOrder(AVFrame *frame)
+{
+    if (frameTime(frame) == AV_NOPTS_VALUE && m_previousFrameTime != AV_NOPTS_VALUE)
+        frame->best_effort_timestamp = m_previousFrameTime + m_previousFrameDuration;
+    m_previousFrameTime = frameTime(frame);
+    m_previousFrameDuration = frame->pkt_duration > 0 ? frame->pkt_duration : m_frameDuration;
+}
+
 bool VideoDecoder::decodeInto(AVFrame *frame)
 {
     for (;;) {
         const int received = avcodec_receive_frame(m_codec.get(), frame);
-        if (received == 0)
+        if (received == 0) {
+            giveTimeFromDecodingOrder(frame);
+            m_droppableAhead.erase(frameTime(frame));
             return true;
+        }
         if (received != AVERROR(EAGAIN) || m_draining)
             return false;
         const int read = av_read_frame(m_format.get(), m_packet.get());
@@ -192,18 +210,35 @@ bool VideoDecoder::decodeInto(AVFrame *frame)
     }
 }
 
-// A packet shown before a later frame that is decoded in full and still lies at or
-// before the target is never on screen at the target, nor at any later time asked
-// without a seek; if no other frame refers to it either, the decoder may drop it.
+// Frames that no other frame refers to may be dropped undecoded where they cannot be
+// the answer:
+// - a packet shown before a later frame that is decoded in full and still lies at or
+//   before the target is never on screen at the target, nor at any later time asked
+//   without a seek;
+// - a packet shown after the target is read only to bring the frames up to the target
+//   out of the decoder's threads, so it is decoded only if other frames refer to it.
+//   Its time is kept until a frame of that time comes out: if the next target then
+//   falls on a frame that was dropped, moveTo decodes its group again.
 void VideoDecoder::sendPacket()
 {
     const qint64 shownAt = m_packet->pts;
-    const bool hidden = shownAt != AV_NOPTS_VALUE && shownAt < m_latestFullTime
-                        && m_latestFullTime <= m_target;
-    m_codec->skip_frame = hidden ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
-    if (!hidden && shownAt != AV_NOPTS_VALUE)
+    const bool timed = shownAt != AV_NOPTS_VALUE;
+    const bool hidden = timed && shownAt < m_latestFullTime && m_latestFullTime <= m_target;
+    const bool ahead = timed && shownAt > m_target;
+    m_codec->skip_frame = hidden || ahead ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+    if (ahead)
+        m_droppableAhead.insert(shownAt);
+    else if (timed && !hidden)
         m_latestFullTime = std::max(m_latestFullTime, shownAt);
     avcodec_send_packet(m_codec.get(), m_packet.get());
+}
+
+bool VideoDecoder::droppedFrameIsDue(qint64 target)
+{
+    // Times at or before the current frame can never be asked again without a seek.
+    const auto later = m_droppableAhead.upper_bound(frameTime(m_current.get()));
+    m_droppableAhead.erase(m_droppableAhead.begin(), later);
+    return later != m_droppableAhead.end() && *later <= target;
 }
 
 bool VideoDecoder::seekTo(qint64 target)
@@ -229,6 +264,8 @@ bool VideoDecoder::seekAndDecode(qint64 seekTime)
         return false;
     avcodec_flush_buffers(m_codec.get());
     m_draining = false;
+    m_previousFrameTime = AV_NOPTS_VALUE;
+    m_droppableAhead.clear();
     m_latestFullTime = std::numeric_limits<qint64>::min();
     m_hasCurrent = decodeInto(m_current.get());
     m_hasNext = m_hasCurrent && decodeInto(m_next.get());
@@ -241,21 +278,54 @@ bool VideoDecoder::moveTo(qint64 milliseconds)
     m_target = target;
     if (!isInCurrentGroup(target) && !seekTo(target))
         return false;
-    while (m_hasNext && frameTime(m_next.get()) <= target) {
-        std::swap(m_current, m_next);
-        m_hasNext = decodeInto(m_next.get());
+    advanceTo(target);
+    // A frame read ahead for the last target and dropped may be the one on screen now.
+    if (droppedFrameIsDue(target)) {
+        if (!seekTo(target))
+            return false;
+        advanceTo(target);
     }
     return true;
 }
 
+void VideoDecoder::advanceTo(qint64 target)
+{
+    while (m_hasNext && frameTime(m_next.get()) <= target) {
+        std::swap(m_current, m_next);
+        m_hasNext = decodeInto(m_next.get());
+    }
+}
+
+QSize VideoDecoder::shownSize() const
+{
+    const AVRational aspect = m_codec->sample_aspect_ratio;
+    if (aspect.num <= 0 || aspect.den <= 0 || aspect.num == aspect.den)
+        return frameSize();
+    return QSize(int(av_rescale(m_codec->width, aspect.num, aspect.den)), m_codec->height);
+}
+
 QImage VideoDecoder::currentImage(const QSize &size)
+{
+    return scaledImage(size, SWS_BILINEAR);
+}
+
+QImage VideoDecoder::frameImage(const QSize &size)
+{
+    if (!m_hasCurrent)
+        return QImage();
+    // At the frame's own size swscale only converts the colours, on its vector path.
+    const bool shrinks = size.width() < m_current->width || size.height() < m_current->height;
+    return scaledImage(size, shrinks ? SWS_AREA : SWS_BICUBIC);
+}
+
+QImage VideoDecoder::scaledImage(const QSize &size, int scalerFlags)
 {
     if (!m_hasCurrent || size.isEmpty())
         return QImage();
     const AVFrame *frame = m_current.get();
     m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height,
                                         static_cast<AVPixelFormat>(frame->format), size.width(),
-                                        size.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr,
+                                        size.height(), AV_PIX_FMT_RGB32, scalerFlags, nullptr,
                                         nullptr, nullptr));
     if (!m_scaler)
         return QImage();

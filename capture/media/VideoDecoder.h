@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <memory>
+#include <set>
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -19,7 +20,8 @@ struct SwsContext;
 // A later time in the same group of pictures continues decoding without a seek.
 // Files whose key frames lie far apart decode on several of FFmpeg's threads, and
 // frames that nothing refers to are dropped undecoded when they can never be on screen
-// at the time asked for.
+// at the time asked for, or lie beyond it (those are decoded again should a later time
+// fall on one).
 // Not thread-safe; used from one thread at a time.
 class VideoDecoder
 {
@@ -36,8 +38,16 @@ public:
     // Makes the frame shown at the time (clamped to the video) the current frame;
     // false when no frame could be decoded there.
     bool moveTo(qint64 milliseconds);
+    // The size the frames show at: the decoded size with the pixels' aspect applied.
+    QSize shownSize() const;
+
     // The current frame scaled to the size; null before the first successful moveTo.
+    // Fast enough for playing; see frameImage for a frame to keep.
     QImage currentImage(const QSize &size);
+    // The current frame as a picture to keep: scaled from the decoded frame by area
+    // averaging when it shrinks and bicubic otherwise. Null before the first
+    // successful moveTo.
+    QImage frameImage(const QSize &size);
 
 private:
     VideoDecoder() = default;
@@ -49,8 +59,14 @@ private:
     bool seekTo(qint64 target);
     // False when FFmpeg cannot seek there; otherwise decodes the first frames after it.
     bool seekAndDecode(qint64 seekTime);
+    QImage scaledImage(const QSize &size, int scalerFlags);
     bool decodeInto(AVFrame *frame);
+    void giveTimeFromDecodingOrder(AVFrame *frame);
     void sendPacket();
+    void advanceTo(qint64 target);
+    // Whether a frame dropped while reading ahead lies between the current frame and
+    // the target; forgets the dropped times that can no longer matter.
+    bool droppedFrameIsDue(qint64 target);
 
     struct FormatCloser { void operator()(AVFormatContext *context) const; };
     struct CodecFreer { void operator()(AVCodecContext *context) const; };
@@ -72,7 +88,16 @@ private:
     // The latest presentation time among the packets sent in full since the last seek;
     // none right after it.
     qint64 m_latestFullTime = std::numeric_limits<qint64>::min();
+    // The times of packets read beyond the target and sent to be dropped unless other
+    // frames refer to them, while no frame of that time has come out.
+    std::set<qint64> m_droppableAhead;
     qint64 m_lengthMs = 0;
+    // One frame's time at the stream's frame rate; 0 when the stream tells none.
+    qint64 m_frameDuration = 0;
+    // The time and duration of the frame decoded last since the last seek; the time is
+    // FFmpeg's "no time" right after a seek.
+    qint64 m_previousFrameTime = std::numeric_limits<qint64>::min();
+    qint64 m_previousFrameDuration = 0;
     bool m_hasCurrent = false;
     bool m_hasNext = false;
     bool m_draining = false; // the file is read to its end; the decoder gives what it holds

@@ -8,6 +8,7 @@
 #include "capture/wizard/ApplyLanguage.h"
 #include "capture/wizard/OptionsDialog.h"
 #include "capture/wizard/OutputFolder.h"
+#include "capture/wizard/PickerStart.h"
 #include "capture/wizard/PreviewPlayer.h"
 #include "capture/wizard/SidePanel.h"
 #include "capture/wizard/WizardCapture.h"
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -36,8 +38,10 @@ struct VideoType
 };
 
 constexpr VideoType VideoTypes[] = {
-    {"3GP", "*.3gp"}, {"AVI", "*.avi"}, {"MPEG", "*.mpg *.mpe *.mpeg"}, {"WMV", "*.wmv"}};
-constexpr char AllVideoPatterns[] = "*.avi *.mpeg *.mpg *.mpe *.wmv *.3gp";
+    {"3GP", "*.3gp"}, {"AVI", "*.avi"}, {"MPEG", "*.mpg *.mpe *.mpeg"}, {"WMV", "*.wmv"},
+    {"MP4", "*.mp4"}, {"MKV", "*.mkv"}, {"WebM", "*.webm"}, {"MOV", "*.mov"}};
+constexpr char AllVideoPatterns[] =
+    "*.avi *.mpeg *.mpg *.mpe *.wmv *.3gp *.mp4 *.mkv *.webm *.mov";
 
 // A text of the wizard that no control shows, in the language in use.
 QString wizardText(ControlState &state, const QString &controlFolder, const char *key,
@@ -47,7 +51,8 @@ QString wizardText(ControlState &state, const QString &controlFolder, const char
                                     QLatin1String(key), QLatin1String(english));
 }
 
-// One entry per video type, then one listing them together, the entry preselected.
+// One entry per video type, one listing them together, then every file: the decoder
+// reads a video by what it holds, whatever its name. The last entry is preselected.
 QStringList videoFilters(ControlState &state, const QString &controlFolder)
 {
     const QString typeText = wizardText(state, controlFolder, "VideoTypeFilter", "%x files");
@@ -58,6 +63,8 @@ QStringList videoFilters(ControlState &state, const QString &controlFolder)
     }
     filters.append(wizardText(state, controlFolder, "VideoFilesFilter", "Video files")
                    + QStringLiteral(" (") + QLatin1String(AllVideoPatterns) + u')');
+    filters.append(wizardText(state, controlFolder, "AllFilesFilter", "All files")
+                   + QStringLiteral(" (*)"));
     return filters;
 }
 
@@ -92,6 +99,7 @@ void Frmwiz::load()
     WizardControls &c = m_controls;
     m_state.FramePrefix = OptionsDialog::DesignPrefix;
     m_state.FrameQuality = 90;
+    m_state.FrameSize = FrameSizeOption();
     showFinishButton(false);
     c.videoBox->setText(m_state.input_file_video);
     c.outputBox->setText(m_state.output_folder_video);
@@ -135,6 +143,8 @@ void Frmwiz::next()
 {
     if (!leavePage(m_currentStep))
         return;
+    if (m_currentStep == 3)
+        m_preview->leavePage();
     ++m_currentStep;
     if (m_currentStep >= LastPage) {
         m_currentStep = LastPage;
@@ -150,6 +160,8 @@ void Frmwiz::back()
 {
     m_savedOutputFolder = m_controls.outputBox->text();
     m_savedVideoPath = m_controls.videoBox->text();
+    if (m_currentStep == 3)
+        m_preview->leavePage();
     --m_currentStep;
     if (m_currentStep <= 0) {
         m_currentStep = 0;
@@ -275,40 +287,64 @@ void Frmwiz::finish()
 {
     m_state.application_terminated_by_finish = true;
     if (m_controls.Check1->isChecked())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_controls.outputBox->text()));
+        openOutputFolder();
     accept();
+}
+
+void Frmwiz::openOutputFolder()
+{
+    const QString folder = m_controls.outputBox->text();
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        return;
+    // A desktop without a file manager opens nothing; the user has to know where to look.
+    QString text = WizardLanguage::ReadLanguageKey(
+        WizardLanguage::openFor(m_state, m_controlFolder), QStringLiteral("Form1"),
+        QStringLiteral("OpenFolderFailed"));
+    if (text.isEmpty())
+        text = QStringLiteral("The folder with the captured frames could not be opened:");
+    m_userMessages->error(text + u'\n' + QDir::toNativeSeparators(folder));
 }
 
 void Frmwiz::done(int result)
 {
-    m_preview->movie().closeMovie();
+    m_preview->close();
     QDialog::done(result);
 }
 
 void Frmwiz::browseVideo()
 {
     const QStringList filters = videoFilters(m_state, m_controlFolder);
-    QString filter = filters.constLast();
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                      filters.join(QStringLiteral(";;")),
-                                                      &filter, QFileDialog::DontUseNativeDialog);
-    if (!path.isEmpty())
-        m_controls.videoBox->setText(path);
+    QString chosen = filters.constLast();
+    const QString path = QFileDialog::getOpenFileName(this, QString(), pickerStart(),
+                                                      filters.join(QStringLiteral(";;")), &chosen,
+                                                      QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty())
+        return;
+    m_controls.videoBox->setText(path);
+    m_state.LastPickedFolder = QFileInfo(path).absolutePath();
+}
+
+QString Frmwiz::pickerStart() const
+{
+    return PickerStart::startFolder(m_controls.videoBox->text(), m_state.LastPickedFolder);
 }
 
 void Frmwiz::browseOutputFolder()
 {
     QLineEdit *output = m_controls.outputBox;
+    const QString start = pickerStart();
     output->clear();
     const QString folder = QFileDialog::getExistingDirectory(
         this,
         wizardText(m_state, m_controlFolder, "FolderPickerTitle",
                    "Select the output folder for the frames"),
-        QString(),
+        start,
         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     output->setText(folder);
     if (!folder.contains(u'/'))
         output->clear();
+    else
+        m_state.LastPickedFolder = folder;
 }
 
 void Frmwiz::openOptions()

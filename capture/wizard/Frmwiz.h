@@ -42,6 +42,8 @@ private:
     void back();
     void cancel();
     void finish();
+    // Shows the output folder in the desktop's file manager, or says that it could not.
+    void openOutputFolder();
     void reject() override;
     bool leavePage(int page);
     bool leaveStep1();
@@ -50,6 +52,7 @@ private:
     void proposeOutputFolder();
     void showPage(int page);
     void showFinishButton(bool shown);
+    QString pickerStart() const;
     void browseVideo();
     void browseOutputFolder();
     void openOptions();

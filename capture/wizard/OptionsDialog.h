@@ -5,11 +5,15 @@
 class CaptureMessages;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QSlider;
+class QSpinBox;
+struct FrameSizeOption;
 struct ControlState;
 
-// The options dialog "options": the frame prefix and the JPEG quality factor of the
-// current wizard run. OK stores them in the control-wide state; Cancel changes nothing.
+// The options dialog "options": the frame prefix, the JPEG quality factor and the
+// frame size of the current wizard run. OK stores them in the control-wide state;
+// Cancel changes nothing.
 class OptionsDialog : public QDialog
 {
     Q_OBJECT
@@ -25,6 +29,9 @@ public:
     int openModal();
 
 private:
+    void buildFrameSizeChoice();
+    void showFrameSize(const FrameSizeOption &option);
+    FrameSizeOption chosenFrameSize() const;
     void showQuality(int quality);
     void accept() override;
     void showCreditsOnName(const QString &prefix);
@@ -36,6 +43,10 @@ private:
     QSlider *m_quality = nullptr;
     QLabel *m_qualityCaption = nullptr;
     QLabel *m_largerFiles = nullptr;
+    QRadioButton *m_displaySize = nullptr;
+    QRadioButton *m_videoSize = nullptr;
+    QRadioButton *m_longSide = nullptr;
+    QSpinBox *m_longSidePixels = nullptr;
 };
 
 // Whether a prefix holds a character that file names cannot hold.

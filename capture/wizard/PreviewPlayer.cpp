@@ -72,8 +72,7 @@ void PreviewPlayer::play()
 void PreviewPlayer::pauseMovie()
 {
     m_movie.pauseMovie();
-    m_controls.Timer1->stop();
-    showPlayControl();
+    stopFollowing();
 }
 
 void PreviewPlayer::stop()
@@ -99,14 +98,42 @@ void PreviewPlayer::seekToSlider(int seconds)
 
 void PreviewPlayer::tick()
 {
+    // The timer lives only as long as the movie plays: a movie closed under it (by
+    // "close all" of another part of the process) has no position to follow.
+    if (m_movie.getLengthInMS() == 0) {
+        stopFollowing();
+        return;
+    }
     setSliderQuietly(m_movie.getPositionInSec());
     showPosition();
     if (m_movie.getLengthInSec() != m_controls.H->value())
         return;
     // The end: the last second stays in view for a moment, then back to the start.
     MovieModule::timeOut(1);
+    // Cancel, the close box, Back, Pause or Stop during that second ended the playing
+    // already; the movie may be closed by now.
+    if (!m_controls.Timer1->isActive())
+        return;
     m_controls.Timer1->stop();
     rewind();
+}
+
+void PreviewPlayer::stopFollowing()
+{
+    m_controls.Timer1->stop();
+    showPlayControl();
+}
+
+void PreviewPlayer::leavePage()
+{
+    if (m_controls.Timer1->isActive())
+        pauseMovie();
+}
+
+void PreviewPlayer::close()
+{
+    stopFollowing();
+    m_movie.closeMovie();
 }
 
 void PreviewPlayer::showPosition(bool atStart)

@@ -9,7 +9,8 @@ class UserMessages;
 
 // The preview on step 3: the movie in the preview area P, the play, pause and stop
 // pictures over their hidden buttons, the position slider H, the position labels and
-// the 100 ms timer that follows the playing movie.
+// the 100 ms timer that follows the playing movie. The timer runs only while the movie
+// plays on step 3: pausing, stopping, the end, leaving the page and closing stop it.
 class PreviewPlayer : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,11 @@ public:
     // Shows the movie again at the preview area's size (a click on the background).
     void showAgain();
 
+    // Leaving step 3: a playing movie pauses, so that no timer follows it off the page.
+    void leavePage();
+    // The wizard ends: the timer stops and every device of the process closes.
+    void close();
+
     MovieModule &movie() { return m_movie; }
     qint32 lengthMs() { return m_movie.getLengthInMS(); }
 
@@ -34,6 +40,8 @@ private:
     void stop();
     void seekToSlider(int seconds);
     void tick();
+    // Timer off, the play picture and button in front.
+    void stopFollowing();
     void rewind();
     // Label12 and Label13; at the start Label13 shows "0:00" for the position.
     void showPosition(bool atStart = false);

@@ -2,7 +2,9 @@
 
 #include "capture/media/MediaCommandSender.h"
 
+#include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -20,9 +22,20 @@ public:
     }
     QString errorText(int result) const override { return QStringLiteral("error %1").arg(result); }
     QSize windowSize(WId) const override { return videoWindowSize; }
+    QSize videoSize(const QString &) const override { return shownVideoSize; }
+    QImage frameImage(const QString &alias, const QSize &size) override
+    {
+        frameRequests.append(alias + QStringLiteral(" %1x%2").arg(size.width()).arg(size.height()));
+        QImage frame(size, QImage::Format_RGB32);
+        frame.fill(frameColour);
+        return frame;
+    }
 
     QStringList commands;
     QHash<QString, QString> replies;
     QHash<QString, int> results;
     QSize videoWindowSize{137, 118};
+    QSize shownVideoSize{640, 480};
+    QColor frameColour = Qt::darkCyan;
+    QStringList frameRequests;
 };

@@ -140,6 +140,25 @@ private slots:
         QCOMPARE(editor.messages.texts, QStringList());
     }
 
+    void aSecondImportDisablesTheAssignmentUntilAPictureIsChosen()
+    {
+        ProgramFolder folder;
+        folder.copyFromBuild(QStringLiteral("english2.txt"));
+        stageControls(folder);
+        Editor editor(folder);
+        const EditorControls &c = editor.c();
+        importFrames(editor, m_videos.filePath(QStringLiteral("assign first")), QStringLiteral("2"));
+        DialogDriver::clickRow(*c.lvIcons, 0);
+        QVERIFY(c.btnCompleteIconAssign->isEnabled());
+
+        importFrames(editor, m_videos.filePath(QStringLiteral("assign second")), QStringLiteral("2"));
+
+        QVERIFY(!c.btnCompleteIconAssign->isEnabled());
+        QVERIFY(!editor.window.iconPanel()->SelectedIcon());
+        DialogDriver::clickRow(*c.lvIcons, 0);
+        QVERIFY(c.btnCompleteIconAssign->isEnabled());
+    }
+
     void wizardSpeaksTheEditorsLanguage_data()
     {
         QTest::addColumn<QString>("languageName");

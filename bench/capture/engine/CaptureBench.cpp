@@ -1,6 +1,7 @@
 // Capture benchmark: how fast the capture engine writes frames of a 60-second
-// 640 x 480 video, and how that compares with Debian's ffmpeg writing the same frames
-// as JPEG files of the display box's size and colour sampling, once with one process
+// 640 x 480 video, at the display box's size and at the video's own size, and how that
+// compares with Debian's ffmpeg writing the same frames as JPEG files of the same size
+// and colour sampling, once with one process
 // per frame (-ss before -i) and once with one process for all frames (a select filter,
 // which decodes the whole video and is the floor a frame-exact capture can reach).
 // ffmpeg runs at its default thread count; the engine's window is shown and exposed
@@ -8,7 +9,7 @@
 // machine only ever slows a run down.
 //
 // Built with everything else; run by hand from the build folder:
-//   bench/capture/engine/bench_capture_engine
+//   bench/capture/engine/bench_capture_engine [text a row's description holds]
 // The last figure is the engine's own share of a frame (box copy and JPEG write).
 // It needs ffmpeg (with libx264) on PATH, uses the offscreen platform unless
 // QT_QPA_PLATFORM names another, and works in a temporary folder that it removes.
@@ -16,6 +17,7 @@
 #include "capture/engine/CaptureEngine.h"
 #include "capture/engine/CaptureWindowImage.h"
 #include "capture/engine/FrameJpeg.h"
+#include "capture/engine/FrameSizeOption.h"
 #include "capture/engine/DisplayBox.h"
 #include "capture/media/CapturePlayer.h"
 #include "capture/media/MediaCommandInterpreter.h"
@@ -40,6 +42,8 @@ constexpr int videoSeconds = 60;
 constexpr int framesPerSecond = 25;
 constexpr int totalVideoFrames = videoSeconds * framesPerSecond;
 constexpr int runsPerFigure = 3;
+constexpr int videoWidth = 640;
+constexpr int videoHeight = 480;
 
 struct BenchVideo
 {
@@ -118,35 +122,39 @@ int frameIndexAt(qint64 timeMs)
     return int(std::min<qint64>(timeMs * framesPerSecond / 1000, totalVideoFrames - 1));
 }
 
-// JPEG files like the engine's: the box's size, every colour component sampled 1 x 1.
-QStringList jpegOutputArguments()
+struct FrameSizeRow
 {
-    const QString size = QStringLiteral("%1x%2")
-                             .arg(DisplayBox::boxSize.width())
-                             .arg(DisplayBox::boxSize.height());
-    return {"-s", size, "-pix_fmt", "yuvj444p", "-q:v", "2"};
+    QString description;
+    FrameSizeOption option;
+};
+
+// JPEG files like the engine's: the frames' size, every colour component sampled 1 x 1.
+QStringList jpegOutputArguments(QSize size)
+{
+    return {"-s", QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), "-pix_fmt",
+            "yuvj444p", "-q:v", "2"};
 }
 
 void ffmpegFramePerProcess(const QString &video, const QList<PlannedFrame> &frames,
-                           const QString &folder)
+                           const QString &folder, QSize size)
 {
     for (const PlannedFrame &frame : frames) {
         const double frameStart = double(frameIndexAt(frame.timeMs)) / framesPerSecond;
         const QString at = QString::number(frameStart, 'f', 3);
-        ffmpeg(QStringList{"-ss", at, "-i", video, "-frames:v", "1"} + jpegOutputArguments()
+        ffmpeg(QStringList{"-ss", at, "-i", video, "-frames:v", "1"} + jpegOutputArguments(size)
                + QStringList{QDir(folder).filePath(QStringLiteral("f%1.jpg").arg(frame.timeMs))});
     }
 }
 
 void ffmpegAllFramesInOneProcess(const QString &video, const QList<PlannedFrame> &frames,
-                                 const QString &folder)
+                                 const QString &folder, QSize size)
 {
     QStringList chosen;
     for (const PlannedFrame &frame : frames)
         chosen.append(QStringLiteral("eq(n\\,%1)").arg(frameIndexAt(frame.timeMs)));
     chosen.removeDuplicates();
     ffmpeg(QStringList{"-i", video, "-vf", "select='" + chosen.join(u'+') + "'", "-fps_mode", "vfr"}
-           + jpegOutputArguments() + QStringList{QDir(folder).filePath("s%04d.jpg")});
+           + jpegOutputArguments(size) + QStringList{QDir(folder).filePath("s%04d.jpg")});
 }
 
 class Bench
@@ -154,7 +162,7 @@ class Bench
 public:
     Bench()
         : m_player(m_media)
-        , m_engine(m_player, m_box, m_noMessages)
+        , m_engine(m_player, m_box, m_noMessages, m_state)
     {
         m_window.resize(566, 306);
         m_box.setParent(&m_window);
@@ -174,7 +182,9 @@ public:
     bool makeVideo(const BenchVideo &video)
     {
         return ffmpeg(QStringList{"-f", "lavfi", "-i",
-                                  QStringLiteral("testsrc2=s=640x480:r=%1:d=%2")
+                                  QStringLiteral("testsrc2=s=%1x%2:r=%3:d=%4")
+                                      .arg(videoWidth)
+                                      .arg(videoHeight)
                                       .arg(framesPerSecond)
                                       .arg(videoSeconds)}
                       + video.encoding + QStringList{path(video.fileName)});
@@ -187,7 +197,7 @@ public:
                  "\"engine / ...\" columns: how many times faster the engine was than that "
                  "ffmpeg way.\n\n";
         out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-                     .arg(QStringLiteral("video, routine"), -42)
+                     .arg(QStringLiteral("video, routine, frame size"), -58)
                      .arg(QStringLiteral("frames"), 6)
                      .arg(QStringLiteral("engine"), 8)
                      .arg(QStringLiteral("ffmpeg per frame"), 17)
@@ -196,23 +206,27 @@ public:
                      .arg(QStringLiteral("engine / select"), 16);
     }
 
-    void measure(const BenchVideo &video, const Routine &routine)
+    void measure(const BenchVideo &video, const Routine &routine, const FrameSizeRow &frameSize)
     {
         const QString file = path(video.fileName);
         const CaptureTarget target{file, freshFolder(), lengthOf(file)};
         const CapturePlan plan =
             checkAutomaticCapture(routine.mode, routine.text, target.lengthMs).plan;
         const auto frames = double(plan.frames.size());
+        m_state.FrameSize = frameSize.option;
+        const QSize size = frameSizeFor(frameSize.option, QSize(videoWidth, videoHeight));
 
         const double engine = secondsTaken(
             [&] { m_engine.automaticCapture(routine.mode, routine.text, target); });
         const double perProcess =
-            secondsTaken([&] { ffmpegFramePerProcess(file, plan.frames, freshFolder()); });
-        const double oneProcess =
-            secondsTaken([&] { ffmpegAllFramesInOneProcess(file, plan.frames, freshFolder()); });
+            secondsTaken([&] { ffmpegFramePerProcess(file, plan.frames, freshFolder(), size); });
+        const double oneProcess = secondsTaken(
+            [&] { ffmpegAllFramesInOneProcess(file, plan.frames, freshFolder(), size); });
 
         out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-                     .arg(video.description + QStringLiteral(", ") + routine.description, -42)
+                     .arg(video.description + QStringLiteral(", ") + routine.description
+                              + QStringLiteral(", ") + frameSize.description,
+                          -58)
                      .arg(plan.frames.size(), 6)
                      .arg(frames / engine, 8, 'f', 1)
                      .arg(frames / perProcess, 17, 'f', 1)
@@ -263,6 +277,7 @@ private:
     MediaCommandInterpreter m_media;
     PrintedMessages m_userMessages;
     NoMessages m_noMessages;
+    ControlState m_state;
     QWidget m_window;
     DisplayBox m_box;
     CapturePlayer m_player;
@@ -288,6 +303,19 @@ int main(int argc, char *argv[])
         {QStringLiteral("Split 30"), CaptureMode::Split, QStringLiteral("30")},
     };
 
+    const QList<FrameSizeRow> frameSizes{
+        {QStringLiteral("137x118"), {}},
+        {QStringLiteral("640x480"), {FrameSizeChoice::VideoSize, FrameSizeOption::DefaultLongSide}},
+    };
+
+    // An argument keeps only the rows whose description holds it, e.g. "H.264".
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const auto rowWanted = [&only](const BenchVideo &video, const Routine &routine,
+                                   const FrameSizeRow &frameSize) {
+        return (video.description + u' ' + routine.description + u' ' + frameSize.description)
+            .contains(only);
+    };
+
     Bench bench;
     if (!bench.waitUntilShown()) {
         std::fprintf(stderr, "the capture window was never shown\n");
@@ -300,7 +328,9 @@ int main(int argc, char *argv[])
             return 1;
         }
         for (const Routine &routine : routines)
-            bench.measure(video, routine);
+            for (const FrameSizeRow &frameSize : frameSizes)
+                if (rowWanted(video, routine, frameSize))
+                    bench.measure(video, routine, frameSize);
     }
     bench.measureCopyAndWrite();
     return 0;

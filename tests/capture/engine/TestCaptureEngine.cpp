@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(FrameSizeChoice)
+
 namespace {
 
 QStringList jpegFiles(const QString &folder)
@@ -31,6 +33,12 @@ QList<int> intsOf(const QSignalSpy &spy)
     for (const QList<QVariant> &arguments : spy)
         values.append(arguments.at(0).toInt());
     return values;
+}
+
+// Annex K's luminance DC entry 16 scaled by quality 37: 5000 / 37 = 135, 16 × 135 / 100.
+int quantisationDcAt37()
+{
+    return (16 * (5000 / 37) + 50) / 100;
 }
 
 bool isBoxBackground(const QColor &colour)
@@ -76,7 +84,7 @@ private slots:
 
         QCOMPARE(m_messages.labels, QStringList{"Label6"});
         QVERIFY(m_sender->commands.isEmpty());
-        QCOMPARE(m_state.total_captured_frames, qint16(0));
+        QCOMPARE(m_state.total_captured_frames, qint32(0));
         QVERIFY(jpegFiles(m_output->path()).isEmpty());
     }
 
@@ -95,12 +103,67 @@ private slots:
                               "seek VideoCapture to 5000"}));
         QCOMPARE(jpegFiles(m_output->path()),
                  (QStringList{"Capture01000.jpg", "Capture05000.jpg", "Capture90000.jpg"}));
-        QCOMPARE(m_state.total_captured_frames, qint16(3));
+        QCOMPARE(m_state.total_captured_frames, qint32(3));
         QCOMPARE(intsOf(started), QList<int>{2});
         QCOMPARE(intsOf(progress), (QList<int>{0, 1, 2}));
         QCOMPARE(intsOf(seconds), (QList<int>{90, 1, 5}));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toBool(), true);
+    }
+
+    void splitTimesBeyondTheEndSeekToTheEnd()
+    {
+        // Six frames of a 14 ms video: spacing 2, remainder 4, so the loop writes eight
+        // frames, the last two past the end; there the video shows its last frame.
+        m_target.lengthMs = 14;
+        m_engine->automaticCapture(CaptureMode::Split, QStringLiteral("6"), m_target);
+
+        QCOMPARE(seekCommands(m_sender->commands),
+                 (QStringList{"seek VideoCapture to 0", "seek VideoCapture to 3",
+                              "seek VideoCapture to 6", "seek VideoCapture to 9",
+                              "seek VideoCapture to 12", "seek VideoCapture to 14",
+                              "seek VideoCapture to 14", "seek VideoCapture to 14"}));
+        QCOMPARE(jpegFiles(m_output->path()),
+                 (QStringList{"Capture00.jpg", "Capture03.jpg", "Capture06.jpg", "Capture09.jpg",
+                              "Capture12.jpg", "Capture14.jpg", "Capture16.jpg", "Capture18.jpg"}));
+    }
+
+    void framesAtVideoSizeAreTheDecodedFramesAtTheChosenSize_data()
+    {
+        QTest::addColumn<FrameSizeChoice>("choice");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("video size") << FrameSizeChoice::VideoSize << QSize(640, 480);
+        QTest::newRow("long side 200") << FrameSizeChoice::LongSide << QSize(200, 150);
+    }
+
+    void framesAtVideoSizeAreTheDecodedFramesAtTheChosenSize()
+    {
+        QFETCH(FrameSizeChoice, choice);
+        QFETCH(QSize, size);
+        m_state.FrameSize = {choice, 200};
+        m_state.FrameQuality = 37;
+        m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("1,2"), m_target);
+
+        const QString request = QStringLiteral("VideoCapture %1x%2").arg(size.width()).arg(size.height());
+        QCOMPARE(m_sender->frameRequests, (QStringList{request, request}));
+        for (const char *name : {"Capture01000.jpg", "Capture02000.jpg"}) {
+            const QString path = m_output->filePath(QLatin1String(name));
+            const QImage frame(path);
+            QCOMPARE(frame.size(), size);
+            QVERIFY(!isBoxBackground(frame.pixelColor(size.width() / 2, size.height() / 2)));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const JpegFileHeader header = readJpegFileHeader(file.readAll());
+            QCOMPARE(header.lumaQuantisationDc, quantisationDcAt37());
+        }
+    }
+
+    void framesAtDisplaySizeAskTheDeviceForNoFrame()
+    {
+        m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("1"), m_target);
+        QVERIFY(m_sender->frameRequests.isEmpty());
+        QCOMPARE(QImage(m_output->filePath(QStringLiteral("Capture01000.jpg"))).size(),
+                 DisplayBox::boxSize);
     }
 
     void framesAreCopiesOfTheBox()
@@ -183,14 +246,14 @@ private slots:
         m_engine->automaticCapture(CaptureMode::Step, QStringLiteral("10"), m_target);
 
         QCOMPARE(jpegFiles(m_output->path()), (QStringList{"Capture00000.jpg", "Capture10000.jpg"}));
-        QCOMPARE(m_state.total_captured_frames, qint16(2));
+        QCOMPARE(m_state.total_captured_frames, qint32(2));
         QCOMPARE(finished.size(), 1);
         QVERIFY(!m_engine->isRunning());
         QCOMPARE(m_sender->commands.constLast(), QStringLiteral("close VideoCapture"));
 
         // The next run is not stopped by the earlier request.
         m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("20,30"), m_target);
-        QCOMPARE(m_state.total_captured_frames, qint16(4));
+        QCOMPARE(m_state.total_captured_frames, qint32(4));
     }
 
     void manualCaptureTouchesNeitherProgressNorSlider()
@@ -203,7 +266,7 @@ private slots:
         m_engine->manualCapture(2500, m_target);
 
         QCOMPARE(jpegFiles(m_output->path()), QStringList{"Capture02500.jpg"});
-        QCOMPARE(m_state.total_captured_frames, qint16(1));
+        QCOMPARE(m_state.total_captured_frames, qint32(1));
         QVERIFY(started.isEmpty());
         QVERIFY(seconds.isEmpty());
         QCOMPARE(finished.size(), 1);
@@ -222,7 +285,7 @@ private slots:
 
         m_engine->automaticCapture(CaptureMode::Split, QStringLiteral("4"), m_target);
 
-        QCOMPARE(m_state.total_captured_frames, qint16(8));
+        QCOMPARE(m_state.total_captured_frames, qint32(8));
         QCOMPARE(jpegFiles(m_output->path()),
                  (QStringList{"Capture00000.jpg", "Capture03334.jpg", "Capture06667.jpg",
                               "Capture10000.jpg"}));
@@ -234,7 +297,7 @@ private slots:
         m_target.outputFolder = m_output->filePath(QStringLiteral("missing"));
         m_engine->automaticCapture(CaptureMode::Step, QStringLiteral("30"), m_target);
 
-        QCOMPARE(m_state.total_captured_frames, qint16(4));
+        QCOMPARE(m_state.total_captured_frames, qint32(4));
         QVERIFY(!QFileInfo::exists(m_target.outputFolder));
     }
 

@@ -86,7 +86,7 @@ private slots:
         m_engine->automaticCapture(mode, text, target);
 
         QVERIFY(m_messages.labels.isEmpty());
-        QCOMPARE(m_state.total_captured_frames, qint16(times.size()));
+        QCOMPARE(m_state.total_captured_frames, qint32(times.size()));
         QCOMPARE(frameFiles(), namesFor(times, target));
         for (const qint64 time : times)
             verifyFrame(frameFileName(target.outputFolder, "Capture", time, target.lengthMs),
@@ -127,7 +127,7 @@ private slots:
 
         m_engine->automaticCapture(CaptureMode::Seconds, "1", target);
 
-        QCOMPARE(m_state.total_captured_frames, qint16(1));
+        QCOMPARE(m_state.total_captured_frames, qint32(1));
         verifyFrame(m_output->filePath("Capture1000.jpg"), QColor(16, 0, 16));
     }
 
@@ -146,6 +146,43 @@ private slots:
                  (QStringList{"Capture01000.jpg", "Capture05000.jpg", "Capture90000.jpg"}));
         verifyFrame(m_output->filePath("Capture01000.jpg"), Qt::green);
         verifyFrame(m_output->filePath("Capture90000.jpg"), Qt::white);
+    }
+
+    void h264WithBFramesGivesTheFrameFfmpegDecodesAtEveryTime()
+    {
+        // ffmpeg's default x264 settings: B-frames that other frames refer to and ones
+        // nothing refers to, key frames 250 frames apart.
+        const TestVideos::Format x264{QStringLiteral("mp4"), QStringLiteral("libx264"),
+                                      {"-pix_fmt", "yuv420p"}};
+        const QSize size(320, 240);
+        const QString video = TestVideos::makePattern(m_videos.filePath("pattern.mp4"), x264, size);
+        if (video.isEmpty())
+            QSKIP("ffmpeg has no libx264");
+        const QList<QImage> reference = TestVideos::ffmpegFrames(video, size);
+        QCOMPARE(reference.size(), 100);
+        const CaptureTarget target = targetFor(video);
+        QCOMPARE(target.lengthMs, 4000);
+        m_state.FrameSize = {FrameSizeChoice::VideoSize, 640};
+
+        // 61 times of every phase of the frames' 40 ms spans, forward in one pass, then
+        // backward and scattered.
+        m_engine->automaticCapture(CaptureMode::Split, "61", target);
+        m_engine->automaticCapture(CaptureMode::Seconds, "3,1,2,0", target);
+        m_engine->manualCapture(2519, target);
+        m_engine->manualCapture(1481, target);
+
+        const QStringList files = frameFiles();
+        // Time 0 is among the split times.
+        QCOMPARE(files.size(), 61 + 3 + 2);
+        for (const QString &name : files) {
+            const qint64 time = QFileInfo(name).completeBaseName().mid(7).toLongLong();
+            const int expected = int(std::min<qint64>(time / 40, 99));
+            const QImage frame(m_output->filePath(name));
+            QCOMPARE(frame.size(), size);
+            QCOMPARE(TestVideos::mostAlike(frame, reference), expected);
+            QVERIFY2(TestVideos::meanDifference(frame, reference[expected]) < 4,
+                     qPrintable(name));
+        }
     }
 
 private:

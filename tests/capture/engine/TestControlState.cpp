@@ -15,7 +15,7 @@ private slots:
         QVERIFY(state.input_file_video.isEmpty());
         QVERIFY(state.output_folder_video.isEmpty());
         QCOMPARE(state.application_terminated_by_finish, false);
-        QCOMPARE(state.total_captured_frames, qint16(0));
+        QCOMPARE(state.total_captured_frames, qint32(0));
         QVERIFY(state.application_language.isEmpty());
         QCOMPARE(state.FramePrefix, QStringLiteral("Capture"));
         QCOMPARE(state.FrameQuality, qint16(90));
@@ -24,14 +24,26 @@ private slots:
         QVERIFY(state.QualityTextTemplate.isEmpty());
     }
 
-    void countStopsAtTheLargest16BitValue()
+    void countGoesPastThe16BitRange()
+    {
+        // The Finish page counts 40,001 files after such a run; the count must agree.
+        ControlState state;
+        state.total_captured_frames = 32767;
+        state.countCapturedFrame();
+        QCOMPARE(state.total_captured_frames, qint32(32768));
+        state.total_captured_frames = 40000;
+        state.countCapturedFrame();
+        QCOMPARE(state.total_captured_frames, qint32(40001));
+    }
+
+    void countStopsAtTheLargest32BitValue()
     {
         ControlState state;
-        state.total_captured_frames = 32766;
+        state.total_captured_frames = 2147483646;
         state.countCapturedFrame();
-        QCOMPARE(state.total_captured_frames, qint16(32767));
+        QCOMPARE(state.total_captured_frames, qint32(2147483647));
         state.countCapturedFrame();
-        QCOMPARE(state.total_captured_frames, qint16(32767));
+        QCOMPARE(state.total_captured_frames, qint32(2147483647));
     }
 
     void oneRecordPerThread()

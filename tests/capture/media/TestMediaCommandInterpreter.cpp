@@ -162,6 +162,8 @@ private slots:
         QTest::newRow("duplicate alias") << QStringList{open, open} << int(MediaError::DuplicateAlias) << "";
         QTest::newRow("unknown device type") << QStringList{"open %1 type sequencer alias clip"} << int(MediaError::InvalidDeviceName) << "";
         QTest::newRow("empty device type") << QStringList{"open %1 type  Alias VideoCapture parent 0 Style 1073741824"} << int(MediaError::UnrecognizedKeyword) << "";
+        QTest::newRow("doubled quote is not the end") << QStringList{"open \"%1\"\"\" alias clip"} << int(MediaError::FileNotFound) << "";
+        QTest::newRow("doubled quote at the end") << QStringList{"open \"%1\"\" alias clip"} << int(MediaError::NoClosingQuote) << "";
         QTest::newRow("no closing quote") << QStringList{"open \"%1 alias clip"} << int(MediaError::NoClosingQuote) << "";
         QTest::newRow("missing file") << QStringList{"open %1.none alias clip"} << int(MediaError::FileNotFound) << "";
         QTest::newRow("unknown parent window") << QStringList{"open %1 alias clip parent 999999999"} << int(MediaError::NoWindow) << "";

@@ -280,6 +280,42 @@ private slots:
         QCOMPARE(player.fileName(), QString());
     }
 
+    void captureFileNameDoublesItsQuotes()
+    {
+        CapturePlayer player(m_sender);
+        const QString quote = m_dir.filePath(QStringLiteral("a\"b.avi"));
+        const QString both = m_dir.filePath(QStringLiteral("my \"clip\" 2.avi"));
+        for (const QString &path : {quote, both})
+            QVERIFY(!TestVideos::makeNonVideo(path).isEmpty());
+        player.setFileName(quote);
+        QCOMPARE(player.fileName(), '"' + m_dir.path() + QStringLiteral("/a\"\"b.avi\""));
+        player.setFileName(both);
+        QCOMPARE(player.fileName(), '"' + m_dir.path() + QStringLiteral("/my \"\"clip\"\" 2.avi\""));
+    }
+
+    void movieDoublesTheQuotesOfItsFileName()
+    {
+        MovieModule movie(m_sender, m_messages);
+        movie.setFileName(QStringLiteral("/videos/my \"clip\" 2.avi"));
+        movie.openMovieWindow(77, QStringLiteral("child"));
+        QCOMPARE(m_sender.commands.last(),
+                 QStringLiteral("open \"/videos/my \"\"clip\"\" 2.avi\" type mpegvideo alias movie "
+                                "parent 77 style child "));
+    }
+
+    void unlistedExtensionOpensWithoutType()
+    {
+        const QString path = TestVideos::makeNonVideo(m_dir.filePath(QStringLiteral("clip.mkv")));
+        QVERIFY(!path.isEmpty());
+        CapturePlayer player(m_sender);
+        player.setFileName(path);
+        player.setParentWindow(42);
+        player.setAlias(QStringLiteral("VideoCapture"));
+        player.OpenMediaFile();
+        QCOMPARE(m_sender.commands.first(),
+                 QStringLiteral("open %1 Alias VideoCapture parent 42 Style 1073741824").arg(path));
+    }
+
     void captureSendsItsCommands_data()
     {
         QTest::addColumn<CaptureCall>("call");
@@ -429,19 +465,68 @@ private slots:
                     QStringLiteral("status quitting mode"), reply) != 0);
     }
 
-    void captureOfAnUnlistedExtensionShowsTheEmptyBox()
+    void captureOfAnUnlistedExtensionShowsItsFrame_data()
     {
-        const QString path = makeVideo(QStringLiteral("capture.avi"));
-        const QString unlisted = m_dir.filePath(QStringLiteral("capture.xyz"));
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("mkv") << "capture.mkv";
+        QTest::newRow("webm") << "capture.webm";
+        QTest::newRow("unknown extension") << "capture.xyz";
+        QTest::newRow("no extension") << "capture";
+    }
+
+    void captureOfAnUnlistedExtensionShowsItsFrame()
+    {
+        // The device goes by what the file holds, not by its name.
+        QFETCH(QString, fileName);
+        const QString path = makeVideo(QStringLiteral("listed.avi"));
+        const QString unlisted = m_dir.filePath(fileName);
+        QFile::remove(unlisted);
         QVERIFY(QFile::copy(path, unlisted));
         DisplayBox display;
-        CapturePlayer player(MediaCommandInterpreter::processInstance());
-        player.setFileName(unlisted);
-        player.setAlias(QStringLiteral("VideoCapture"));
+        CapturePlayer player = playerInBox(unlisted, display, QStringLiteral("VideoCapture"));
         captureAt(player, display, 2500);
-        QCOMPARE(display.shownColour(), QColor(16, 0, 16));
-        QVERIFY(player.lastError() != 0);
+        QVERIFY(TestVideos::looksLike(display.shownColour(), QColor(Qt::blue)));
+        QCOMPARE(player.lastError(), 0);
         player.CloseCapture();
+    }
+
+    void captureOfAMatroskaFileShowsItsFrame()
+    {
+        const TestVideos::Format matroska{QStringLiteral("mkv"), QStringLiteral("mpeg4"), {}};
+        const QString path = TestVideos::make(m_dir.filePath(QStringLiteral("real.mkv")), matroska);
+        QVERIFY(!path.isEmpty());
+        DisplayBox display;
+        CapturePlayer player = playerInBox(path, display, QStringLiteral("VideoCapture"));
+        captureAt(player, display, 1500);
+        QVERIFY(TestVideos::looksLike(display.shownColour(), QColor(Qt::green)));
+        player.CloseCapture();
+    }
+
+    void pathsWithQuotesOpenInBothPlayers_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("a\"b.avi") << "a\"b.avi";
+        QTest::newRow("my \"clip\" 2.avi") << "my \"clip\" 2.avi";
+        QTest::newRow("leading quote") << "\"quoted.avi";
+    }
+
+    void pathsWithQuotesOpenInBothPlayers()
+    {
+        QFETCH(QString, fileName);
+        const QString path = makeVideo(fileName);
+        QVERIFY(!path.isEmpty());
+        DisplayBox display;
+        MovieModule movie(MediaCommandInterpreter::processInstance(), m_messages);
+        movie.setFileName(path);
+        movie.openMovieWindow(display.window.winId(), QStringLiteral("child"));
+        QCOMPARE(movie.lastError(), 0);
+        QCOMPARE(movie.getLengthInMS(), 4000);
+        CapturePlayer player = playerInBox(path, display, QStringLiteral("VideoCapture"));
+        captureAt(player, display, 2500);
+        QVERIFY(TestVideos::looksLike(display.shownColour(), QColor(Qt::blue)));
+        player.CloseCapture();
+        movie.closeMovie();
+        QVERIFY(m_messages.texts.isEmpty());
     }
 
     void captureReportsPlacementResult()

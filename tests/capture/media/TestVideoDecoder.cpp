@@ -6,6 +6,7 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -99,6 +100,46 @@ private slots:
                 QCOMPARE(shownFrame(*decoder, from * 100 + 50), from);
                 QCOMPARE(shownFrame(*decoder, to * 100 + 50), to);
             }
+        }
+    }
+
+    void programStreamFramesWithoutTimeStampsKeepTheirPlace_data()
+    {
+        QTest::addColumn<qint64>("time");
+        QTest::addColumn<int>("frame");
+        QTest::newRow("second-to-last, its start") << qint64(3920) << 98;
+        QTest::newRow("second-to-last, its middle") << qint64(3940) << 98;
+        QTest::newRow("second-to-last, its end") << qint64(3959) << 98;
+        QTest::newRow("last") << qint64(3960) << 99;
+        QTest::newRow("the length") << qint64(4000) << 99;
+    }
+
+    void programStreamFramesWithoutTimeStampsKeepTheirPlace()
+    {
+        QFETCH(qint64, time);
+        QFETCH(int, frame);
+        const QString path = m_dir.filePath(QStringLiteral("counter.mpg"));
+        if (!QFileInfo::exists(path))
+            QVERIFY(!TestVideos::makeCounter(path, TestVideos::smallPackProgramStream()).isEmpty());
+        auto decoder = open(path);
+        QVERIFY(decoder);
+        QVERIFY(decoder->moveTo(time));
+        const QImage image = decoder->currentImage(QSize(16, 12));
+        QCOMPARE(TestVideos::counterFrame(TestVideos::centreColour(image)), frame);
+    }
+
+    void programStreamShowsEveryFrameInItsSpan()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("counter.mpg"));
+        if (!QFileInfo::exists(path))
+            QVERIFY(!TestVideos::makeCounter(path, TestVideos::smallPackProgramStream()).isEmpty());
+        auto decoder = open(path);
+        QVERIFY(decoder);
+        for (int frame = 0; frame < TestVideos::CounterFrames; ++frame) {
+            const qint64 time = frame * TestVideos::CounterFrameMs + 20;
+            QVERIFY(decoder->moveTo(time));
+            const QColor shown = TestVideos::centreColour(decoder->currentImage(QSize(16, 12)));
+            QCOMPARE(TestVideos::counterFrame(shown), frame);
         }
     }
 

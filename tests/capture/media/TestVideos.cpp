@@ -124,6 +124,88 @@ int TestVideos::rampFrame(QColor pixel)
     return qRound(pixel.red() / double(RampStep));
 }
 
+QString TestVideos::makeCounter(const QString &path, const Format &format)
+{
+    return encode(path, format,
+                  {QStringLiteral("color=c=black:s=128x96:r=25:d=%1,format=gbrp,"
+                                  "geq=r='8*mod(N\\,32)':g='32*floor(N/32)':b='0'")
+                       .arg(CounterFrames / 25)});
+}
+
+int TestVideos::counterFrame(QColor pixel)
+{
+    return qRound(pixel.green() / 32.0) * 32 + qRound(pixel.red() / 8.0);
+}
+
+TestVideos::Format TestVideos::smallPackProgramStream()
+{
+    return {QStringLiteral("mpg"), QStringLiteral("mpeg2video"),
+            {"-q:v", "3", "-g", "25", "-sc_threshold", "1000000000", "-packetsize", "512"}};
+}
+
+QString TestVideos::makePattern(const QString &path, const Format &format, QSize size)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 QStringList{"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                             QStringLiteral("testsrc2=s=%1x%2:r=25:d=4").arg(size.width()).arg(size.height()),
+                             "-c:v", format.encoder}
+                     + format.encoderArguments + QStringList{path});
+    const bool made = ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit
+                      && ffmpeg.exitCode() == 0;
+    return made ? path : QString();
+}
+
+QList<QImage> TestVideos::ffmpegFrames(const QString &path, QSize size)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-hide_banner", "-loglevel", "error", "-i", path, "-vf",
+                  QStringLiteral("scale=%1:%2:flags=area").arg(size.width()).arg(size.height()),
+                  "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0)
+        return {};
+    const QByteArray raw = ffmpeg.readAllStandardOutput();
+    const qsizetype frameBytes = qsizetype(size.width()) * size.height() * 3;
+    QList<QImage> frames;
+    for (qsizetype at = 0; at + frameBytes <= raw.size(); at += frameBytes) {
+        const QImage frame(reinterpret_cast<const uchar *>(raw.constData() + at), size.width(),
+                           size.height(), size.width() * 3, QImage::Format_RGB888);
+        frames.append(frame.copy());
+    }
+    return frames;
+}
+
+double TestVideos::meanDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 255;
+    const QImage first = a.convertToFormat(QImage::Format_RGB888);
+    const QImage second = b.convertToFormat(QImage::Format_RGB888);
+    qint64 total = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const uchar *p = first.constScanLine(y);
+        const uchar *q = second.constScanLine(y);
+        for (int x = 0; x < first.width() * 3; ++x)
+            total += std::abs(int(p[x]) - int(q[x]));
+    }
+    return double(total) / (qint64(first.width()) * first.height() * 3);
+}
+
+int TestVideos::mostAlike(const QImage &picture, const QList<QImage> &frames)
+{
+    int best = -1;
+    double bestDifference = 256;
+    for (int i = 0; i < frames.size(); ++i) {
+        const double difference = meanDifference(picture, frames[i]);
+        if (difference < bestDifference) {
+            bestDifference = difference;
+            best = i;
+        }
+    }
+    return best;
+}
+
 QString TestVideos::makeNonVideo(const QString &path)
 {
     QFile file(path);

@@ -2,16 +2,21 @@
 #include "tests/capture/StagedControlFolder.h"
 #include "tests/capture/media/TestVideos.h"
 
+#include "tests/libraries/DialogDriver.h"
+
 #include "capture/engine/ControlState.h"
 #include "capture/media/MediaCommandInterpreter.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace WizardDriver;
@@ -226,9 +231,132 @@ private slots:
         const QStringList frames{"Capture0000.jpg", "Capture1000.jpg", "Capture2000.jpg",
                                  "Capture3000.jpg", "Capture4000.jpg", "Capture5000.jpg"};
         QCOMPARE(framesIn(folder), frames);
-        QCOMPARE(m_state.total_captured_frames, qint16(frames.size()));
+        QCOMPARE(m_state.total_captured_frames, qint32(frames.size()));
         QCOMPARE(QImage(QDir(folder).filePath(frames.first())).size(), QSize(137, 118));
         QVERIFY(m_wizard->findChild<QProgressBar *>()->isHidden());
+    }
+
+    void videoPathsWithQuotesAreAccepted_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("a\"b.avi") << "a\"b.avi";
+        QTest::newRow("my \"clip\" 2.avi") << "my \"clip\" 2.avi";
+    }
+
+    void videoPathsWithQuotesAreAccepted()
+    {
+        QFETCH(QString, fileName);
+        const QString video = copyVideo(fileName);
+        QVERIFY(!video.isEmpty());
+        const QString folder = m_work->filePath(QStringLiteral("frames"));
+        QCOMPARE(nextToStep3(*m_wizard, video, folder), QString());
+        m_wizard->findChild<QRadioButton *>(QStringLiteral("Option1"))->setChecked(true);
+        box(*m_wizard, "Text1")->setText(QStringLiteral("2"));
+
+        QCOMPARE(clickForMessage(*m_wizard, "chameleonButton4"), QString());
+
+        QCOMPARE(framesIn(folder), QStringList{"Capture2000.jpg"});
+        const QImage frame(QDir(folder).filePath(QStringLiteral("Capture2000.jpg")));
+        QVERIFY(TestVideos::looksLike(TestVideos::centreColour(frame), QColor(Qt::blue)));
+    }
+
+    void videoPickerListsTheCommonTypesAndStartsInTheVideosFolder()
+    {
+        const QString video = copyVideo(QStringLiteral("a.avi"));
+        QCOMPARE(next(*m_wizard), QString());
+        box(*m_wizard, "txtFields(1)")->setText(video);
+        QStringList filters;
+        QString selectedFilter, start;
+        DialogDriver::onNextModal<QFileDialog>([&](QFileDialog &picker) {
+            filters = picker.nameFilters();
+            selectedFilter = picker.selectedNameFilter();
+            start = picker.directory().absolutePath();
+            picker.reject();
+        });
+        button(*m_wizard, "command3")->click();
+
+        QCOMPARE(filters, (QStringList{"3GP files (*.3gp)", "AVI files (*.avi)",
+                                       "MPEG files (*.mpg *.mpe *.mpeg)", "WMV files (*.wmv)",
+                                       "MP4 files (*.mp4)", "MKV files (*.mkv)",
+                                       "WebM files (*.webm)", "MOV files (*.mov)",
+                                       "Video files (*.avi *.mpeg *.mpg *.mpe *.wmv *.3gp *.mp4 "
+                                       "*.mkv *.webm *.mov)",
+                                       "All files (*)"}));
+        QCOMPARE(selectedFilter, QStringLiteral("All files (*)"));
+        QCOMPARE(start, m_work->path());
+        QCOMPARE(box(*m_wizard, "txtFields(1)")->text(), video);
+    }
+
+    void pickersStartInTheLastFolderUsedWithoutAVideo()
+    {
+        const QString chosen = m_work->filePath(QStringLiteral("chosen"));
+        QVERIFY(QDir().mkpath(chosen));
+        const QString video = copyVideo(QStringLiteral("chosen/c.avi"));
+        QCOMPARE(nextToStep3(*m_wizard, m_video), QString());
+        button(*m_wizard, "cmdback")->click();
+        QString outputStart;
+        DialogDriver::onNextModal<QFileDialog>([&](QFileDialog &picker) {
+            outputStart = picker.directory().absolutePath();
+            picker.selectFile(chosen);
+            static_cast<QDialog &>(picker).accept();
+        });
+        button(*m_wizard, "command4")->click();
+        QCOMPARE(outputStart, m_dir.path());
+        QCOMPARE(box(*m_wizard, "txtFields(6)")->text(), chosen);
+
+        button(*m_wizard, "cmdback")->click();
+        box(*m_wizard, "txtFields(1)")->clear();
+        QString videoStart;
+        DialogDriver::onNextModal<QFileDialog>([&](QFileDialog &picker) {
+            videoStart = picker.directory().absolutePath();
+            picker.reject();
+        });
+        button(*m_wizard, "command3")->click();
+        QCOMPARE(videoStart, chosen);
+        QVERIFY(!video.isEmpty());
+    }
+
+    void framesInEachSizeShowTheFrameAskedFor_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("display size") << "Option1" << QSize(137, 118);
+        QTest::newRow("video size") << "Option2" << QSize(640, 480);
+        QTest::newRow("long side 320") << "Option3" << QSize(320, 240);
+    }
+
+    void framesInEachSizeShowTheFrameAskedFor()
+    {
+        QFETCH(QString, option);
+        QFETCH(QSize, size);
+        const QString video = m_dir.filePath(QStringLiteral("pattern640.") + m_format.extension);
+        if (!QFileInfo::exists(video))
+            QVERIFY(!TestVideos::makePattern(video, m_format, QSize(640, 480)).isEmpty());
+        const QList<QImage> reference = TestVideos::ffmpegFrames(video, size);
+        QCOMPARE(reference.size(), 100);
+        QPointer<QTimer> armed = ModalAnswers::onModal(QStringLiteral("options"), [&](QWidget &options) {
+            options.findChild<QRadioButton *>(option)->setChecked(true);
+            options.findChild<QSpinBox *>(QStringLiteral("Text2"))->setValue(320);
+            button(options, "Command1")->click();
+        });
+        button(*m_wizard, "Command1")->click();
+        delete armed.data();
+        const QString folder = m_work->filePath(QStringLiteral("frames"));
+        QCOMPARE(nextToStep3(*m_wizard, video, folder), QString());
+        m_wizard->findChild<QRadioButton *>(QStringLiteral("Option1"))->setChecked(true);
+        box(*m_wizard, "Text1")->setText(QStringLiteral("3,0,1"));
+        QCOMPARE(clickForMessage(*m_wizard, "chameleonButton4"), QString());
+        m_wizard->findChild<QSlider *>(QStringLiteral("H"))->setValue(2);
+        button(*m_wizard, "chameleonButton3")->click();
+
+        const QStringList frames = framesIn(folder);
+        QCOMPARE(frames, (QStringList{"Capture0000.jpg", "Capture1000.jpg", "Capture2000.jpg",
+                                      "Capture3000.jpg"}));
+        for (int second = 0; second < frames.size(); ++second) {
+            const QImage frame(QDir(folder).filePath(frames[second]));
+            QCOMPARE(frame.size(), size);
+            QCOMPARE(TestVideos::mostAlike(frame, reference), second * 25);
+        }
     }
 
     void refusedCaptureInputShowsItsMessage()
@@ -269,7 +397,7 @@ private slots:
 
         QVERIFY(stopShown);
         QVERIFY(!cancelEnabled);
-        QCOMPARE(m_state.total_captured_frames, qint16(1));
+        QCOMPARE(m_state.total_captured_frames, qint32(1));
         QCOMPARE(framesIn(m_work->path()), QStringList{"Capture0000.jpg"});
         QVERIFY(m_wizard->isVisible());
         QVERIFY(stop->isHidden());
@@ -321,6 +449,30 @@ private slots:
         QCOMPARE(m_opened, checked ? QList<QUrl>{QUrl::fromLocalFile(folder)} : QList<QUrl>{});
     }
 
+    void folderThatCannotBeOpenedIsNamedInAMessage()
+    {
+        // Without a handler the offscreen desktop opens nothing, as a desktop without a
+        // file manager does.
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        const QString folder = m_work->filePath(QStringLiteral("frames"));
+        QCOMPARE(nextToStep3(*m_wizard, m_video, folder), QString());
+        QCOMPARE(next(*m_wizard), QString());
+        m_wizard->findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(true);
+        QString shown;
+        DialogDriver::onNextModal<QMessageBox>([&shown](QMessageBox &box) {
+            shown = box.text();
+            box.accept();
+        });
+
+        button(*m_wizard, "cmdfinish")->click();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+
+        QCOMPARE(shown, QStringLiteral("The folder with the captured frames could not be opened:\n")
+                            + folder);
+        QVERIFY(m_state.application_terminated_by_finish);
+        QCOMPARE(m_wizard->result(), int(QDialog::Accepted));
+    }
+
     void cancelOnStep3KeepsTheFramesAndFinishFalse()
     {
         QCOMPARE(nextToStep3(*m_wizard, m_video, m_work->path()), QString());
@@ -353,6 +505,142 @@ private slots:
         button(*m_wizard, "chameleonButton2")->click();
         QCOMPARE(slider->value(), 0);
         QCOMPARE(label(*m_wizard, "Label13")->text(), QStringLiteral("0:00 / 0:05"));
+    }
+
+    void endingTheWizardClosesEveryDevice_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "Cmdcancel";
+        QTest::newRow("Finish") << "cmdfinish";
+        QTest::newRow("close box") << "";
+    }
+
+    void endingTheWizardClosesEveryDevice()
+    {
+        QFETCH(QString, how);
+        QCOMPARE(nextToStep3(*m_wizard, m_video, m_work->path()), QString());
+        QString reply;
+        QCOMPARE(MediaCommandInterpreter::processInstance().sendCommand("open \"" + m_video + "\" alias other", reply), 0);
+        QCOMPARE(mediaReply("status movie mode"), QStringLiteral("stopped"));
+        if (how == u"cmdfinish") {
+            QCOMPARE(next(*m_wizard), QString());
+            button(*m_wizard, "cmdfinish")->click();
+        } else if (how.isEmpty()) {
+            m_wizard->close();
+        } else {
+            button(*m_wizard, qPrintable(how))->click();
+        }
+        QVERIFY(!m_wizard->isVisible());
+        QCOMPARE(mediaReply("status movie mode"), QString());
+        QCOMPARE(mediaReply("status other mode"), QString());
+    }
+
+    void theLastSecondStaysAMomentBeforeTheRewind()
+    {
+        const QString shortVideo = makeShortVideo();
+        QCOMPARE(nextToStep3(*m_wizard, shortVideo, m_work->path()), QString());
+        auto *slider = m_wizard->findChild<QSlider *>(QStringLiteral("H"));
+        auto *timer = m_wizard->findChild<QTimer *>(QStringLiteral("Timer1"));
+        QCOMPARE(slider->maximum(), 2);
+
+        // The pause runs inside the timer's tick, so it is watched from a timer of its own.
+        QStringList seenAtTheEnd;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (slider->value() == 2 && timer->isActive())
+                seenAtTheEnd.append(label(*m_wizard, "Label13")->text());
+        });
+        watch.start();
+        button(*m_wizard, "chameleonButton1")->click();
+
+        QTRY_VERIFY_WITH_TIMEOUT(seenAtTheEnd.size() >= 10, 6000);
+        QCOMPARE(seenAtTheEnd.constLast(), QStringLiteral("0:02 / 0:02"));
+        QTRY_VERIFY_WITH_TIMEOUT(slider->value() == 0, 3000);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(label(*m_wizard, "Label13")->text(), QStringLiteral("0:00 / 0:02"));
+        QVERIFY(playControlInFront());
+    }
+
+    void cancelDuringTheEndPauseLeavesNoTimerNorMessage_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "Cmdcancel";
+        QTest::newRow("close box") << "";
+    }
+
+    void cancelDuringTheEndPauseLeavesNoTimerNorMessage()
+    {
+        QFETCH(QString, how);
+        const QString shortVideo = makeShortVideo();
+        QCOMPARE(nextToStep3(*m_wizard, shortVideo, m_work->path()), QString());
+        auto *slider = m_wizard->findChild<QSlider *>(QStringLiteral("H"));
+        auto *timer = m_wizard->findChild<QTimer *>(QStringLiteral("Timer1"));
+        const QPointer<QTimer> boxes = closeEveryMessageBox();
+        // The press comes inside the pause, which runs inside the timer's tick.
+        bool pressed = false;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (pressed || slider->value() != 2 || !timer->isActive())
+                return;
+            pressed = true;
+            if (how.isEmpty())
+                m_wizard->close();
+            else
+                button(*m_wizard, qPrintable(how))->click();
+        });
+        watch.start();
+        button(*m_wizard, "chameleonButton1")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(pressed, 6000);
+
+        QVERIFY(!m_wizard->isVisible());
+        QTest::qWait(1500);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(m_messageBoxes, QStringList());
+        delete boxes.data();
+    }
+
+    void backAfterPlayStopsTheTimerAndShowsPlay()
+    {
+        QCOMPARE(nextToStep3(*m_wizard, m_video, m_work->path()), QString());
+        auto *timer = m_wizard->findChild<QTimer *>(QStringLiteral("Timer1"));
+        button(*m_wizard, "chameleonButton1")->click();
+        QVERIFY(timer->isActive());
+        QVERIFY(!playControlInFront());
+
+        button(*m_wizard, "cmdback")->click();
+        QVERIFY(!timer->isActive());
+        QCOMPARE(mediaReply("status movie mode"), QStringLiteral("paused"));
+
+        // Back to step 1 and forward again: the movie is opened anew, stopped, with the
+        // play control in front of it.
+        button(*m_wizard, "cmdback")->click();
+        QCOMPARE(m_wizard->CurrentStep(), 1);
+        QCOMPARE(next(*m_wizard), QString());
+        QCOMPARE(next(*m_wizard), QString());
+        QCOMPARE(m_wizard->CurrentStep(), 3);
+        QVERIFY(!timer->isActive());
+        QVERIFY(playControlInFront());
+        QCOMPARE(mediaReply("status movie mode"), QStringLiteral("stopped"));
+    }
+
+    void aMovieClosedUnderThePlayingTimerStopsIt()
+    {
+        QCOMPARE(nextToStep3(*m_wizard, m_video, m_work->path()), QString());
+        auto *timer = m_wizard->findChild<QTimer *>(QStringLiteral("Timer1"));
+        const QPointer<QTimer> boxes = closeEveryMessageBox();
+        button(*m_wizard, "chameleonButton1")->click();
+        QVERIFY(timer->isActive());
+
+        QString reply;
+        MediaCommandInterpreter::processInstance().sendCommand(QStringLiteral("close movie"), reply);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 2000);
+        QVERIFY(playControlInFront());
+        QTest::qWait(300);
+        QCOMPARE(m_messageBoxes, QStringList());
+        delete boxes.data();
     }
 
     void playPictureShowsItsPressedLookWhileHeld()
@@ -391,10 +679,51 @@ private slots:
         m_wizard->findChild<QSlider *>(QStringLiteral("H"))->setValue(2);
         button(*m_wizard, "chameleonButton3")->click();
         QCOMPARE(framesIn(m_work->path()), QStringList{"Capture2000.jpg"});
-        QCOMPARE(m_state.total_captured_frames, qint16(1));
+        QCOMPARE(m_state.total_captured_frames, qint32(1));
     }
 
 private:
+    static QString mediaReply(const QString &command)
+    {
+        QString reply;
+        MediaCommandInterpreter::processInstance().sendCommand(command, reply);
+        return reply;
+    }
+
+    // Two seconds, so that the preview reaches its end soon.
+    QString makeShortVideo()
+    {
+        const QString path = m_work->filePath(QStringLiteral("short.") + m_format.extension);
+        return TestVideos::make(path, m_format, {"red", "lime"});
+    }
+
+    // Whether the play picture lies above the pause picture that shares its place.
+    bool playControlInFront() const
+    {
+        auto *play = m_wizard->findChild<QWidget *>(QStringLiteral("play_up"));
+        auto *pause = m_wizard->findChild<QWidget *>(QStringLiteral("pause"));
+        const QObjectList &siblings = play->parent()->children();
+        return siblings.indexOf(play) > siblings.indexOf(pause);
+    }
+
+    // Records and closes every message box that comes up until the timer is deleted.
+    QPointer<QTimer> closeEveryMessageBox()
+    {
+        m_messageBoxes.clear();
+        auto *poll = new QTimer(this);
+        poll->setInterval(5);
+        connect(poll, &QTimer::timeout, this, [this] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible()) {
+                    m_messageBoxes.append(box->text());
+                    box->done(QMessageBox::Ok);
+                }
+            }
+        });
+        poll->start();
+        return poll;
+    }
+
     QString makeVideo(const QString &folder, const QString &base)
     {
         // Five seconds: 5,000 ms.
@@ -416,6 +745,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_work;
     std::unique_ptr<Frmwiz> m_wizard;
     QList<QUrl> m_opened;
+    QStringList m_messageBoxes;
 };
 
 QTEST_MAIN(TestFrmwiz)

@@ -6,6 +6,9 @@
 #include "capture/wizard/WizardSettings.h"
 
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QSlider>
 #include <QTest>
 
@@ -138,7 +141,95 @@ private slots:
         QVERIFY2(shownMs >= 5800 && shownMs < 15000, qPrintable(QString::number(shownMs)));
     }
 
+    void frameSizeStartsAtTheDisplaySize()
+    {
+        QStringList captions;
+        bool displayChecked = false, pixelsEnabled = true;
+        int pixels = 0;
+        answerOptions([&](QWidget &options) {
+            for (const char *name : {"Option1", "Option2", "Option3"})
+                captions.append(radio(options, name)->text());
+            captions.append(label(options, "Label5")->text());
+            captions.append(options.findChild<QGroupBox *>(QStringLiteral("Frame1"))->title());
+            displayChecked = radio(options, "Option1")->isChecked();
+            pixelsEnabled = longSide(options)->isEnabled();
+            pixels = longSide(options)->value();
+            button(options, "Command2")->click();
+        });
+        QCOMPARE(captions, (QStringList{"Display size (137 × 118)", "Video size", "Long side:",
+                                        "pixels", "Size of the captured frames"}));
+        QVERIFY(displayChecked);
+        QVERIFY(!pixelsEnabled);
+        QCOMPARE(pixels, 640);
+        QVERIFY(m_state.FrameSize.isDisplaySize());
+    }
+
+    void frameSizeIsKeptWithTheOtherOptions_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("choice");
+        QTest::newRow("video size") << "Option2" << int(FrameSizeChoice::VideoSize);
+        QTest::newRow("long side") << "Option3" << int(FrameSizeChoice::LongSide);
+    }
+
+    void frameSizeIsKeptWithTheOtherOptions()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, choice);
+        answerOptions([&](QWidget &options) {
+            radio(options, qPrintable(option))->setChecked(true);
+            longSide(options)->setValue(320);
+            button(options, "Command1")->click();
+        });
+        QCOMPARE(int(m_state.FrameSize.choice), choice);
+        QCOMPARE(m_state.FrameSize.longSide, 320);
+
+        bool checked = false, pixelsEnabled = false;
+        int pixels = 0;
+        answerOptions([&](QWidget &options) {
+            checked = radio(options, qPrintable(option))->isChecked();
+            pixelsEnabled = longSide(options)->isEnabled();
+            pixels = longSide(options)->value();
+            radio(options, "Option1")->setChecked(true);
+            button(options, "Command2")->click();
+        });
+        QVERIFY(checked);
+        QCOMPARE(pixelsEnabled, choice == int(FrameSizeChoice::LongSide));
+        QCOMPARE(pixels, 320);
+        QCOMPARE(int(m_state.FrameSize.choice), choice);
+
+        // A new wizard run starts from the display size again, as from "Capture" and 90.
+        m_wizard = std::make_unique<Frmwiz>(m_state, m_controls.path());
+        QVERIFY(m_state.FrameSize.isDisplaySize());
+    }
+
+    void frameSizeSpeaksTheWizardsLanguage()
+    {
+        m_wizard.reset();
+        m_state.application_language = QStringLiteral("Greek");
+        m_wizard = std::make_unique<Frmwiz>(m_state, m_controls.path());
+        m_wizard->show();
+        QString display, video;
+        answerOptions([&](QWidget &options) {
+            display = radio(options, "Option1")->text();
+            video = radio(options, "Option2")->text();
+            button(options, "Command2")->click();
+        });
+        QCOMPARE(display, QStringLiteral("Μέγεθος προβολής (137 × 118)"));
+        QCOMPARE(video, QStringLiteral("Μέγεθος του βίντεο"));
+    }
+
 private:
+    static QRadioButton *radio(QWidget &form, const char *name)
+    {
+        return form.findChild<QRadioButton *>(QString::fromLatin1(name));
+    }
+
+    static QSpinBox *longSide(QWidget &form)
+    {
+        return form.findChild<QSpinBox *>(QStringLiteral("Text2"));
+    }
+
     void answerOptions(std::function<void(QWidget &)> action)
     {
         QPointer<QTimer> armed = ModalAnswers::onModal(QStringLiteral("options"), std::move(action));

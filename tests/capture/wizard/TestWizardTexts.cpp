@@ -66,12 +66,20 @@ private slots:
         QTest::newRow("English") << "English"
                                  << QStringList{"3GP files (*.3gp)", "AVI files (*.avi)",
                                                 "MPEG files (*.mpg *.mpe *.mpeg)", "WMV files (*.wmv)",
-                                                "Video files (*.avi *.mpeg *.mpg *.mpe *.wmv *.3gp)"};
+                                                "MP4 files (*.mp4)", "MKV files (*.mkv)",
+                                                "WebM files (*.webm)", "MOV files (*.mov)",
+                                                "Video files (*.avi *.mpeg *.mpg *.mpe *.wmv *.3gp "
+                                                "*.mp4 *.mkv *.webm *.mov)",
+                                                "All files (*)"};
         QTest::newRow("French") << "French"
                                 << QStringList{"Fichiers 3GP (*.3gp)", "Fichiers AVI (*.avi)",
                                                "Fichiers MPEG (*.mpg *.mpe *.mpeg)",
-                                               "Fichiers WMV (*.wmv)",
-                                               "Fichiers vidéo (*.avi *.mpeg *.mpg *.mpe *.wmv *.3gp)"};
+                                               "Fichiers WMV (*.wmv)", "Fichiers MP4 (*.mp4)",
+                                               "Fichiers MKV (*.mkv)", "Fichiers WebM (*.webm)",
+                                               "Fichiers MOV (*.mov)",
+                                               "Fichiers vidéo (*.avi *.mpeg *.mpg *.mpe *.wmv *.3gp "
+                                               "*.mp4 *.mkv *.webm *.mov)",
+                                               "Tous les fichiers (*)"};
     }
 
     void videoFileTypes()
