@@ -146,6 +146,8 @@ private slots:
         folder.copyFromBuild(QStringLiteral("english2.txt"));
         stageControls(folder);
         Editor editor(folder);
+        // The control comes once the window has been painted.
+        QTRY_VERIFY(editor.window.captureControl());
         const EditorControls &c = editor.c();
         importFrames(editor, m_videos.filePath(QStringLiteral("assign first")), QStringLiteral("2"));
         DialogDriver::clickRow(*c.lvIcons, 0);
