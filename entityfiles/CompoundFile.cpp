@@ -273,6 +273,13 @@ bool CompoundFile::openStream(const std::string &name)
         m_error = "no stream of that name";
         return false;
     }
+    // A storage of that name has children (a stream has -1) and no bytes to read.
+    GsfInput *entry = m_handles->inStream.get();
+    if (GSF_IS_INFILE(entry) && gsf_infile_num_children(GSF_INFILE(entry)) >= 0) {
+        m_handles->inStream.reset();
+        m_error = "a storage, not a stream, of that name";
+        return false;
+    }
     return true;
 }
 
