@@ -85,6 +85,7 @@ QStringList LibraryStore::entityNames(const QString &library) const
     // Without a library name the folder would be "activelibraries" itself.
     if (!IsPlainPathComponent(library))
         return {};
+    RemoveLeftSideFiles(libraryFolder(library));
     return QDir(libraryFolder(library))
         .entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Unsorted);
 }
