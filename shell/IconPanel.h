@@ -49,6 +49,9 @@ public:
     void btnCompleteIconAssignClick();
     // Shows the preview window beside the main window with the current picture.
     void Button1Click();
+    // The window is being destroyed: its controls stop reporting to the panel before
+    // they go, as the panel's handlers reach the window.
+    void stopWatchingControls();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,6 +61,7 @@ private:
     void lvIconsMouseUp();
     void showInPreview(const QString &file);
     void keepSplitterSizes();
+    QObjectList watchedControls() const;
 
     Tfrmeditor &m_window;
     TfrmPreviewImage *m_preview; // owned by the icon list
