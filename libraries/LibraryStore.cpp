@@ -1,5 +1,6 @@
 #include "libraries/LibraryStore.h"
 
+#include "core/Cp1253.h"
 #include "entityfiles/EntityFilePaths.h"
 #include "model/GeneralProcedures.h"
 
@@ -103,6 +104,8 @@ LibraryStore::Creation LibraryStore::createLibrary(const QString &name) const
 {
     if (IsInvalidName(name))
         return Creation::InvalidName;
+    if (!Cp1253::firstCharacterOutside(name).isEmpty())
+        return Creation::OutsideLinkCode;
     if (!QDir().mkpath(m_folder))
         return Creation::Failed;
     if (QFileInfo::exists(m_folder + name))

@@ -14,7 +14,9 @@ public:
     // The library the test command writes into while a test runs.
     static inline const QString TestLibrary = QStringLiteral("_test__");
 
-    enum class Creation { Created, InvalidName, Exists, Failed };
+    // OutsideLinkCode: the name holds a character the modeller link cannot carry
+    // (its messages are Windows-1253), so the modeller could never find the library.
+    enum class Creation { Created, InvalidName, OutsideLinkCode, Exists, Failed };
 
     // dataFolder: the folder the editor writes to (the program folder unless that one
     // is read-only), ending with "/".

@@ -225,6 +225,10 @@ private slots:
         QTest::newRow("full stop") << "New.lib" << Creation::InvalidName;
         QTest::newRow("dot dot") << ".." << Creation::InvalidName;
         QTest::newRow("separator") << "a/b" << Creation::InvalidName;
+        QTest::newRow("greek") << "Φυσική" << Creation::Created;
+        QTest::newRow("latin accents") << "Café" << Creation::OutsideLinkCode;
+        QTest::newRow("cyrillic") << "Физика" << Creation::OutsideLinkCode;
+        QTest::newRow("outside the basic plane") << "Lab\U0001F600" << Creation::OutsideLinkCode;
     }
     void createLibrary()
     {
