@@ -106,6 +106,19 @@ QByteArray encode(const QString &text)
     return result;
 }
 
+QString firstCharacterOutside(const QString &text)
+{
+    const Tables &t = tables();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80 || t.fromUnicode.contains(c.unicode()))
+            continue;
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        return text.mid(i, pair ? 2 : 1);
+    }
+    return {};
+}
+
 QString decode(const char *bytes, qsizetype size)
 {
     return decodeWith(tables(), bytes, size);

@@ -9,6 +9,9 @@ namespace Cp1253 {
 
 // A character that Windows-1253 cannot hold becomes "?".
 QByteArray encode(const QString &text);
+// The first character of the text that Windows-1253 cannot hold (a surrogate pair as
+// one), or the empty text when it can hold them all.
+QString firstCharacterOutside(const QString &text);
 // A byte that Windows-1253 leaves undefined becomes "?".
 QString decode(const QByteArray &bytes);
 QString decode(const char *bytes, qsizetype size);

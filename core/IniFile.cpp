@@ -42,6 +42,20 @@ QString unquoted(const QString &value)
     return value;
 }
 
+// The value as a line's text that reads back as the value itself: quoted when the
+// reading rules would otherwise take its blanks at either end or its own enclosing quotes.
+QString storedValue(const QString &value)
+{
+    if (value != value.trimmed() || unquoted(value) != value)
+        return u'"' + value + u'"';
+    return value;
+}
+
+bool holdsLineBreak(const QString &text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -105,7 +119,14 @@ QString IniFile::readString(const QString &section, const QString &key,
 
 bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    const QString line = key + u'=' + value;
+    // A line break would end the line and let the rest of the value pass for keys
+    // and sections of their own.
+    if (holdsLineBreak(value)) {
+        m_error = QStringLiteral("The value of \"%1\" holds a line break, which %2 cannot keep.")
+                      .arg(key, m_path);
+        return false;
+    }
+    const QString line = key + u'=' + storedValue(value);
     const Location where = locate(section, key);
     if (where.keyLine >= 0) {
         m_lines[where.keyLine] = line;

@@ -30,6 +30,8 @@ public:
 
     // Replaces the key's value, adding the key or the section when missing, and
     // keeps every other line. The file is replaced in one step, never half-written.
+    // The value reads back exactly as given (quoted when its ends need it); a value
+    // holding a line break is refused, as it would add lines to the file.
     bool writeString(const QString &section, const QString &key, const QString &value);
     // Removes the key when present.
     bool removeKey(const QString &section, const QString &key);

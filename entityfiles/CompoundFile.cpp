@@ -9,16 +9,11 @@
 #include <gsf/gsf-utils.h>
 
 #include "entityfiles/CompoundFile.h"
+#include "entityfiles/SideFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
-#include <random>
 
 namespace {
 
@@ -74,118 +69,11 @@ std::string outputError(GsfOutput *output, const char *fallback)
     return error && error->message ? error->message : fallback;
 }
 
-std::string folderOf(const std::string &path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string systemError(const char *action, const std::string &path)
-{
-    return std::string("Cannot ") + action + " \"" + path + "\": " + std::strerror(errno);
-}
-
-// A name beside the target for the moment between linking and renaming.
-std::string sideName(const std::string &path)
-{
-    static std::mt19937 random{std::random_device{}()};
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".%08x", unsigned(random()));
-    return path + suffix;
-}
-
 } // namespace
-
-// The file being written: opened without a name (O_TMPFILE) in the target's folder,
-// where a file system offers it, else under a hidden name there that is removed when
-// the write is dropped.
-// The process's file-creation mask, read once (reading it means setting it).
-static mode_t processUmask()
-{
-    static const mode_t mask = [] {
-        const mode_t current = ::umask(0);
-        ::umask(current);
-        return current;
-    }();
-    return mask;
-}
-
-struct CompoundFile::Unnamed
-{
-    std::string target;
-    std::string named; // empty for a file without a name
-    std::FILE *file = nullptr;
-
-    ~Unnamed() { drop(); }
-
-    bool open(const std::string &path, std::string &error)
-    {
-        target = path;
-        const std::string folder = folderOf(path);
-        int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-            named = folder + "/." + path.substr(path.rfind('/') + 1) + ".XXXXXX";
-            fd = ::mkostemp(named.data(), O_CLOEXEC);
-            // mkostemp makes the file private; a saved entity gets the usual mode.
-            if (fd >= 0)
-                ::fchmod(fd, 0666 & ~processUmask());
-        }
-        if (fd < 0) {
-            error = systemError("create the file", path);
-            named.clear();
-            return false;
-        }
-        file = ::fdopen(fd, "w+b");
-        if (!file) {
-            error = systemError("create the file", path);
-            ::close(fd);
-            return false;
-        }
-        return true;
-    }
-
-    // Writes the data through to the disk, then gives the file the target's name.
-    bool putInPlace(std::string &error)
-    {
-        if (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0) {
-            error = systemError("write the file", target);
-            return false;
-        }
-        if (named.empty()) {
-            const std::string side = sideName(target);
-            const std::string self = "/proc/self/fd/" + std::to_string(::fileno(file));
-            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, side.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-                error = systemError("create the file", target);
-                return false;
-            }
-            named = side;
-        }
-        if (std::rename(named.c_str(), target.c_str()) != 0) {
-            error = systemError("replace the file", target);
-            return false;
-        }
-        named.clear();
-        std::fclose(file);
-        file = nullptr;
-        return true;
-    }
-
-    void drop()
-    {
-        if (file)
-            std::fclose(file);
-        file = nullptr;
-        if (!named.empty())
-            std::remove(named.c_str());
-        named.clear();
-    }
-};
 
 struct CompoundFile::Handles
 {
-    std::unique_ptr<Unnamed> unnamed;
+    std::unique_ptr<SideFile> unnamed;
     GsfPtr<GsfOutfile> outfile;
     GsfPtr<GsfOutput> outStream;
     GsfPtr<GsfInfile> infile;
@@ -206,10 +94,10 @@ CompoundFile::~CompoundFile()
 bool CompoundFile::create(const std::string &path, const std::string &streamName)
 {
     discard();
-    auto unnamed = std::make_unique<Unnamed>();
+    auto unnamed = std::make_unique<SideFile>();
     if (!unnamed->open(path, m_error))
         return false;
-    GsfPtr<GsfOutput> sink(gsf_output_stdio_new_FILE(path.c_str(), unnamed->file, TRUE));
+    GsfPtr<GsfOutput> sink(gsf_output_stdio_new_FILE(path.c_str(), unnamed->stream(), TRUE));
     if (!sink) {
         m_error = "cannot create the file";
         return false;
@@ -271,6 +159,13 @@ bool CompoundFile::openStream(const std::string &name)
     m_handles->inStream.reset(childByNameWithoutCase(m_handles->infile.get(), name.c_str()));
     if (!m_handles->inStream) {
         m_error = "no stream of that name";
+        return false;
+    }
+    // A storage of that name has children (a stream has -1) and no bytes to read.
+    GsfInput *entry = m_handles->inStream.get();
+    if (GSF_IS_INFILE(entry) && gsf_infile_num_children(GSF_INFILE(entry)) >= 0) {
+        m_handles->inStream.reset();
+        m_error = "a storage, not a stream, of that name";
         return false;
     }
     return true;

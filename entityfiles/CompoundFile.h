@@ -18,8 +18,8 @@ public:
     CompoundFile &operator=(const CompoundFile &) = delete;
 
     // Writing: makes a file with one stream of that name in its root storage. It is
-    // written unnamed in the target's folder and replaces the target only when
-    // close() completes it, so a save that is killed midway leaves nothing behind.
+    // written as a SideFile of the target and replaces the target only when close()
+    // completes it, so a save that is killed midway leaves the previous file.
     bool create(const std::string &path, const std::string &streamName);
     bool write(const void *data, std::size_t size);
 
@@ -44,7 +44,6 @@ public:
 
 private:
     struct Handles;
-    struct Unnamed;
 
     bool finishWriting();
 

@@ -1,5 +1,8 @@
 #include "entityfiles/EntityFilePaths.h"
 
+#include "entityfiles/SideFile.h"
+
+#include <QFile>
 #include <QFileInfo>
 
 QString PlainFileName(const QString &storedName)
@@ -41,4 +44,9 @@ QString NumberedFileName(const QString &path, int n)
     const qsizetype dot = path.lastIndexOf(u'.');
     const qsizetype at = dot > folderEnd ? dot : path.size();
     return path.left(at) + u'_' + QString::number(n) + path.mid(at);
+}
+
+void RemoveLeftSideFiles(const QString &folder)
+{
+    SideFile::removeSideFilesIn(QFile::encodeName(folder).toStdString());
 }

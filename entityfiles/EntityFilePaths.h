@@ -26,3 +26,7 @@ QString JoinPath(const QString &folder, const QString &name);
 // "red.jpg" gives "red_2.jpg", "red_3.jpg" ...; a name without "." gets "_n" at its end.
 // The path's folder is kept.
 QString NumberedFileName(const QString &path, int n);
+
+// Removes the side files that saves killed between writing and renaming left in the
+// folder (hidden names of the form ".<target>.saving.<six letters>", see SideFile).
+void RemoveLeftSideFiles(const QString &folder);

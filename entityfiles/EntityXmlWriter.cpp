@@ -6,6 +6,7 @@
 #include "entityfiles/EntityFileWords.h"
 #include "entityfiles/EntityOverview.h"
 #include "entityfiles/NumberTexts.h"
+#include "entityfiles/SideFile.h"
 #include "model/EntityManager.h"
 #include "model/GeneralProcedures.h"
 #include "views/OverviewCombinations.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -119,12 +119,17 @@ bool EntityXmlWriter::SaveEntityXml(const QString &path)
     m_decimalSeparator = LocaleDecimalSeparator();
     QDir().mkpath(m_imagesFolder);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_messages.error(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    // The document is written without a name, its pictures are copied, and only then
+    // does it take its name, so a file in place always finds the pictures it names.
+    SideFile side;
+    std::string sideError;
+    if (!side.open(QFile::encodeName(path).toStdString(), sideError)) {
+        m_messages.error(QStringLiteral("Cannot create file \"%1\". %2")
+                             .arg(path, QString::fromLocal8Bit(sideError)));
         return false;
     }
+    QFile file;
+    file.open(::fileno(side.stream()), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
     BlockOutput output(file);
     QXmlStreamWriter xml(&output);
     xml.setAutoFormatting(true);
@@ -137,25 +142,26 @@ bool EntityXmlWriter::SaveEntityXml(const QString &path)
     xml.writeEndElement();
     xml.writeEndDocument();
 
-    const QString failure = writeFailure(output, xml, file);
+    QString failure = writeFailure(output, xml, file);
+    if (failure.isEmpty())
+        failure = copyPictures();
+    if (failure.isEmpty() && !side.putInPlace(sideError))
+        failure = QString::fromLocal8Bit(sideError);
     if (!failure.isEmpty()) {
         m_messages.error(QStringLiteral("Cannot write file \"%1\". %2").arg(path, failure));
         return false;
     }
-    copyPictures();
     return true;
 }
 
 // The real reason a written document could not be kept, or the empty text.
 QString EntityXmlWriter::writeFailure(BlockOutput &output, const QXmlStreamWriter &xml,
-                                      QSaveFile &file)
+                                      QFile &file)
 {
-    if (!output.finish())
+    if (!output.finish() || !file.flush())
         return file.errorString();
     if (xml.hasError())
         return QStringLiteral("A text holds characters that an XML file cannot hold.");
-    if (!file.commit())
-        return file.errorString();
     return {};
 }
 
@@ -376,22 +382,45 @@ bool EntityXmlWriter::canStoreUnder(const QString &name, const QString &picture,
         || haveSameBytes(picture, target);
 }
 
-// Only a document that was kept has its pictures copied, so a failed save leaves the
-// images folder as it was.
-void EntityXmlWriter::copyPictures()
+// Pictures are copied once the document is complete, so a failed write leaves the
+// images folder as it was; each replaces its target whole.
+QString EntityXmlWriter::copyPictures()
 {
-    for (const auto &[source, name] : m_copies)
-        copyPicture(source, name);
+    for (const auto &[source, name] : m_copies) {
+        if (const QString failure = copyPicture(source, name); !failure.isEmpty())
+            return failure;
+    }
     m_copies.clear();
+    return {};
 }
 
-void EntityXmlWriter::copyPicture(const QString &source, const QString &name)
+QString EntityXmlWriter::copyPicture(const QString &source, const QString &name)
 {
     const QString target = JoinPath(m_imagesFolder, name);
-    // Re-saving a loaded entity names pictures already in the images folder;
-    // removing the target first would then delete the only copy.
+    // Re-saving a loaded entity names pictures already in the images folder, which
+    // stay as they are.
     if (isSameFile(source, target) || !QFileInfo(source).isFile())
-        return;
-    QFile::remove(target);
-    QFile::copy(source, target);
+        return {};
+    QFile from(source);
+    SideFile side;
+    std::string sideError;
+    if (!from.open(QIODevice::ReadOnly))
+        return QStringLiteral("Cannot read the picture \"%1\". %2").arg(source, from.errorString());
+    if (!side.open(QFile::encodeName(target).toStdString(), sideError))
+        return QString::fromLocal8Bit(sideError);
+    QFile to;
+    to.open(::fileno(side.stream()), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    QByteArray chunk;
+    do {
+        chunk = from.read(1 << 20);
+        if (from.error() != QFileDevice::NoError)
+            return QStringLiteral("Cannot read the picture \"%1\". %2").arg(source, from.errorString());
+        if (to.write(chunk) != chunk.size())
+            return to.errorString();
+    } while (!chunk.isEmpty());
+    if (!to.flush())
+        return to.errorString();
+    if (!side.putInPlace(sideError))
+        return QString::fromLocal8Bit(sideError);
+    return {};
 }

@@ -9,7 +9,7 @@
 
 class BlockOutput;
 class OverviewCombinations;
-class QSaveFile;
+class QFile;
 class QXmlStreamWriter;
 class TCombinedIdiotita;
 class TEntityManager;
@@ -53,10 +53,11 @@ private:
     // picture that cannot be copied is still named, without a message.
     QString storedPictureName(const QString &picture);
     bool canStoreUnder(const QString &name, const QString &picture, bool ownName) const;
-    void copyPictures();
-    void copyPicture(const QString &source, const QString &name);
+    // The empty text, or why a picture could not be copied.
+    QString copyPictures();
+    QString copyPicture(const QString &source, const QString &name);
     static QString writeFailure(BlockOutput &output, const QXmlStreamWriter &xml,
-                                QSaveFile &file);
+                                QFile &file);
 
     TEntityManager &m_manager;
     const OverviewCombinations &m_overview;

@@ -89,6 +89,12 @@ bool StreamedEntityDocument::load(const QString &path, QString &error)
         error = parseMessage(path, parsed, fileOffsetOfSkeleton(qint64(parsed.offset)));
         return false;
     }
+    // pugixml lets through what the modeller's decoder refuses (a bare "&", a second
+    // root, invalid UTF-8, undeclared entities and more).
+    if (const QString failure = m_wellFormed.finish(); !failure.isEmpty()) {
+        error = QStringLiteral("\"%1\": %2").arg(path, failure);
+        return false;
+    }
     // A file the splitter could not follow (one in UTF-16, say) keeps its list in the
     // skeleton; its items are read from there.
     if (m_removed.empty()) {
@@ -113,6 +119,7 @@ bool StreamedEntityDocument::readFile(const QString &path, QString &error)
             return false;
         }
         atEnd = block.isEmpty();
+        m_wellFormed.addBlock(block);
         m_window.append(block);
         Construct kind = Construct::Text;
         std::size_t end = 0;

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 
+#include "entityfiles/XmlWellFormedCheck.h"
+
 #include <pugixml.hpp>
 
 #include <cstdint>
@@ -22,7 +24,7 @@ public:
     static constexpr qint32 NoObject = -1; // an item that holds no "object"
 
     // Reads the file; false with a message naming the place when it is not
-    // well-formed or cannot be read.
+    // well-formed (XmlWellFormedCheck) or cannot be read.
     bool load(const QString &path, QString &error);
 
     const pugi::xml_document &skeleton() const { return m_skeleton; }
@@ -48,6 +50,7 @@ private:
     qint64 fileOffsetOfSkeleton(qint64 offset) const;
 
     QString m_path;
+    XmlWellFormedCheck m_wellFormed;
     QByteArray m_window; // the part of the file being split
     std::size_t m_at = 0;
     qint64 m_windowOffset = 0; // file offset of m_window's first byte

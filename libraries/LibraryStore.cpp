@@ -1,5 +1,6 @@
 #include "libraries/LibraryStore.h"
 
+#include "core/Cp1253.h"
 #include "entityfiles/EntityFilePaths.h"
 #include "model/GeneralProcedures.h"
 
@@ -85,6 +86,7 @@ QStringList LibraryStore::entityNames(const QString &library) const
     // Without a library name the folder would be "activelibraries" itself.
     if (!IsPlainPathComponent(library))
         return {};
+    RemoveLeftSideFiles(libraryFolder(library));
     return QDir(libraryFolder(library))
         .entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Unsorted);
 }
@@ -105,6 +107,8 @@ LibraryStore::Creation LibraryStore::createLibrary(const QString &name) const
     // Compared without case, as the modeller's file systems may not tell them apart.
     if (name.compare(TestLibrary, Qt::CaseInsensitive) == 0)
         return Creation::Reserved;
+    if (!Cp1253::firstCharacterOutside(name).isEmpty())
+        return Creation::OutsideLinkCode;
     if (!QDir().mkpath(m_folder))
         return Creation::Failed;
     if (QFileInfo::exists(m_folder + name))

@@ -15,7 +15,9 @@ public:
     static inline const QString TestLibrary = QStringLiteral("_test__");
 
     // Reserved: the test library's name, which no user library may take.
-    enum class Creation { Created, InvalidName, Reserved, Exists, Failed };
+    // OutsideLinkCode: the name holds a character the modeller link cannot carry
+    // (its messages are Windows-1253), so the modeller could never find the library.
+    enum class Creation { Created, InvalidName, Reserved, OutsideLinkCode, Exists, Failed };
 
     // dataFolder: the folder the editor writes to (the program folder unless that one
     // is read-only), ending with "/".

@@ -1,5 +1,7 @@
 #include "libraries/TfrmCreateLib.h"
 
+#include "core/Cp1253.h"
+
 #include "core/LanguageTexts.h"
 #include "core/LinkMessageSender.h"
 #include "core/UserMessages.h"
@@ -73,6 +75,11 @@ void TfrmCreateLib::btnOKClick()
         return;
     case LibraryStore::Creation::Reserved:
         m_context.messages.info(ReservedForTests.arg(LibraryStore::TestLibrary));
+        return;
+    case LibraryStore::Creation::OutsideLinkCode:
+        m_context.messages.info(
+            tr("The library name cannot hold \"%1\": the modeller could not find a library of that name.")
+                .arg(Cp1253::firstCharacterOutside(libraryName())));
         return;
     case LibraryStore::Creation::Exists:
         m_context.messages.info(m_context.texts.text(184));

@@ -3,7 +3,11 @@
 #include "link/ModellerCommand.h"
 
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTcpServer>
+#include <QTimer>
+
+#include <memory>
 
 class LinkDiagnostics;
 
@@ -17,6 +21,10 @@ class ModellerListener : public QObject
 public:
     static constexpr quint16 Port = 5200;
     static constexpr int Backlog = 5;
+    // When a connection cannot be accepted (no file handles left, say), accepting
+    // rests this long, so the waiting connection does not keep the processor busy
+    // (QTcpServer would try again at once, for as long as the shortage lasts).
+    static constexpr int AcceptRetryDelayMs = 250;
 
     explicit ModellerListener(LinkDiagnostics &diagnostics, QObject *parent = nullptr);
 
@@ -30,7 +38,11 @@ signals:
 
 private:
     void WSocketServerSessionAvailable();
+    void serve(qintptr descriptor);
+    void restAccepting(int error);
 
     LinkDiagnostics &m_diagnostics;
-    QTcpServer m_server;
+    QTcpServer m_server; // binds and listens; connections are accepted by the notifier
+    std::unique_ptr<QSocketNotifier> m_pending;
+    QTimer m_acceptRetry;
 };

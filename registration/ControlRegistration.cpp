@@ -3,6 +3,7 @@
 #include "core/UserMessages.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLibrary>
 #include <QProcess>
 
@@ -13,10 +14,6 @@ namespace {
 const QString RegistrarName = QStringLiteral("regsvr32");
 const QString ControlsFolder = QStringLiteral("ctrls/");
 const QString UnableToRegister = QStringLiteral("Unable to register %s");
-
-// Long enough that waiting costs no processor time, short enough that the windows
-// stay responsive while the registrar runs.
-constexpr int PollPauseMs = 10;
 
 bool exportsDllRegisterServer(const QString &controlPath)
 {
@@ -30,9 +27,9 @@ bool exportsDllRegisterServer(const QString &controlPath)
 
 } // namespace
 
-QString RegistrarParameters(const QString &controlPath)
+QStringList RegistrarArguments(const QString &controlPath)
 {
-    return QStringLiteral("/s \"") + controlPath + u'"';
+    return {QStringLiteral("/s"), controlPath};
 }
 
 void RegisterControl(const QString &controlPath, const QString &programFolder,
@@ -40,28 +37,30 @@ void RegisterControl(const QString &controlPath, const QString &programFolder,
 {
     try {
         if (exportsDllRegisterServer(controlPath))
-            RunAndWait(programFolder + RegistrarName, RegistrarParameters(controlPath));
+            RunAndWait(programFolder + RegistrarName, RegistrarArguments(controlPath));
     } catch (const std::exception &) {
         messages.error(QString(UnableToRegister).replace(QStringLiteral("%s"), controlPath));
     }
 }
 
-bool RunAndWait(const QString &program, const QString &parameters)
+bool RunAndWait(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.setProgram(program);
-    process.setArguments(QProcess::splitCommand(parameters));
+    process.setArguments(arguments);
     // The registrar's output has no reader; it must not fill a pipe and stall.
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
+    QEventLoop waiting;
+    QObject::connect(&process, &QProcess::finished, &waiting, &QEventLoop::quit);
     process.start();
     if (!process.waitForStarted())
         return false;
-    while (process.state() != QProcess::NotRunning) {
-        QCoreApplication::processEvents();
-        process.waitForFinished(PollPauseMs);
-    }
-    return true;
+    // Returns at the program's end, or at once when the application is asked to end:
+    // the program is then stopped with the process object.
+    if (process.state() != QProcess::NotRunning)
+        waiting.exec();
+    return process.state() == QProcess::NotRunning;
 }
 
 void RegisterShippedControls(const QString &programFolder, UserMessages &messages)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class UserMessages;
 
@@ -10,8 +11,9 @@ class UserMessages;
 // loads the control file and calls its DllRegisterServer, which records the control's
 // class in the per-user control registry.
 
-// The registrar's parameter text for a control file: "/s" and the path in double quotes.
-QString RegistrarParameters(const QString &controlPath);
+// The registrar's arguments for a control file: "/s" and the path, as one argument
+// whatever it holds.
+QStringList RegistrarArguments(const QString &controlPath);
 
 // Registers the file silently when it is a self-registering library: a file that
 // cannot be loaded or lacks DllRegisterServer is skipped without a message, and the
@@ -20,11 +22,11 @@ QString RegistrarParameters(const QString &controlPath);
 void RegisterControl(const QString &controlPath, const QString &programFolder,
                      UserMessages &messages);
 
-// Starts the program without a window and waits until it ends, keeping the event loop
-// running with a short pause between polls. false when the program could not start.
-// The parameter text is split like a command line ("..." keeps blanks); no shell
-// ever sees it.
-bool RunAndWait(const QString &program, const QString &parameters);
+// Starts the program without a window with the arguments (no shell ever sees them)
+// and waits in a nested event loop until it ends, so windows stay alive. Waiting ends
+// early when the application is asked to end (QCoreApplication::exit), which then
+// stops the program. true when the program ran to its end.
+bool RunAndWait(const QString &program, const QStringList &arguments);
 
 // "COMDLG32.OCX" and then "vantroop.ocx" from programFolder + "ctrls/". The platform's
 // common-dialog control does not exist on this system (the wizard uses the desktop's

@@ -9,12 +9,6 @@ namespace {
 
 const QString ClassesSection = QStringLiteral("classes");
 
-// Enclosing quotes keep blanks at either end of a path through the INI rules.
-QString quoted(const QString &path)
-{
-    return u'"' + path + u'"';
-}
-
 } // namespace
 
 ControlRegistry::ControlRegistry()
@@ -42,7 +36,7 @@ bool ControlRegistry::record(const QString &classId, const QString &controlFileP
         return false;
     }
     IniFile file(m_filePath);
-    const bool written = file.writeString(ClassesSection, classId, quoted(controlFilePath));
+    const bool written = file.writeString(ClassesSection, classId, controlFilePath);
     m_error = file.errorString();
     return written;
 }

@@ -1,25 +1,26 @@
 #!/usr/bin/env bash
-# Builds the windowless test suites with AddressSanitizer and UndefinedBehaviorSanitizer
-# into build-sanitize/ and runs them: a leak, an out-of-bounds access or undefined
-# behaviour fails the run. Only these suites, so that the run stays short on small
-# machines; the suites that load the JNI library into a Java VM are left out, since
-# the VM would need the sanitizer's runtime preloaded.
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-sanitize/ and runs the whole suite, windows included: a leak, an
+# out-of-bounds access, a use after free or undefined behaviour fails the run.
+# Left out:
+# - test_mofreader and test_grapherontop, which load the JNI library into a Java VM:
+#   the VM would need the sanitizer's runtime preloaded, and its own signal handling
+#   and allocations would then be reported as the library's;
+# - the fuzzing tests, which build their own project with clang and AddressSanitizer
+#   in every ordinary run already;
+# - the package tests, which check the Debian package built from the ordinary tree
+#   (a package of sanitized programs is nothing a user installs).
+# OSTREL_JOBS, when set, limits the parallel build and test jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-suites=(
-  test_inifile test_cp1253 test_languagetexts
-  test_entitymodel test_generalprocedures
-  test_compoundfile test_entityfile_parts test_entityfiles test_entityfile_faults
-  test_exchanged_files test_streamedentitydocument test_convert
-  test_overviewcombinations test_viewgeometry test_cellnames
-  test_capture_fmt test_capture_controlstate test_capture_secondslist test_capture_input
-  test_startchoice
-)
+jobs="${OSTREL_JOBS:-$(nproc)}"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_SANITIZE=ON
-cmake --build build-sanitize -j"${OSTREL_JOBS:-$(nproc)}" --target "${suites[@]}"
+cmake --build build-sanitize -j"$jobs"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1
+# Whole stacks for every allocation, so that the suppressions (see the file) can
+# match allocations made inside libraries built without frame pointers.
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:fast_unwind_on_malloc=0
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Each suite with the runs of it under other locales.
-pattern="^($(IFS='|'; echo "${suites[*]}"))(_.+)?\$"
-ctest --test-dir build-sanitize --output-on-failure -j"${OSTREL_JOBS:-$(nproc)}" -R "$pattern"
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs" \
+  -E '^(test_mofreader|test_grapherontop|entityfiles_fuzz_.*|test_package|test_package_install)$'

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextOption>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
@@ -210,6 +211,8 @@ QWidget *buildEntityPage(EditorControls &c)
     c.Memdescription->setFixedSize(158, 55);
     c.Memdescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     c.Memdescription->setTabChangesFocus(true); // the card is filled in by keyboard too
+    // A word wider than the field is broken anywhere, which keeps its layout linear.
+    c.Memdescription->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     card->addWidget(c.Memdescription);
 
     c.pnlIdiotites = named(new QWidget(c.pnlEntity), "pnlIdiotites");

@@ -33,10 +33,23 @@ EntityPanel::EntityPanel(Tfrmeditor &window)
     const EditorControls &c = window.controls();
     connect(c.edtentityname, &QLineEdit::textChanged, this, &EntityPanel::edtentitynameChange);
     connect(c.Memdescription, &QPlainTextEdit::textChanged, this, &EntityPanel::MemdescriptionChange);
-    for (QObject *watched : std::initializer_list<QObject *>{c.pnlNewEntity, c.Label2,
-                                                             c.edtentityname, c.Memdescription})
+    for (QObject *watched : watchedControls())
         watched->installEventFilter(this);
     pnlNewEntityResize();
+}
+
+QObjectList EntityPanel::watchedControls() const
+{
+    const EditorControls &c = m_window.controls();
+    return {c.pnlNewEntity, c.Label2, c.edtentityname, c.Memdescription};
+}
+
+void EntityPanel::stopWatchingControls()
+{
+    for (QObject *watched : watchedControls())
+        watched->removeEventFilter(this);
+    for (QLabel *label : std::as_const(m_labels))
+        label->removeEventFilter(this);
 }
 
 bool EntityPanel::eventFilter(QObject *watched, QEvent *event)
@@ -92,7 +105,7 @@ void EntityPanel::edtentitynameChange()
 void EntityPanel::MemdescriptionChange()
 {
     TEntityManager *manager = m_window.entityManager();
-    if (!manager || !manager->Entity)
+    if (!manager || !manager->Entity || m_descriptionCut)
         return;
     manager->Entity->Description = m_window.controls().Memdescription->toPlainText();
     manager->Modified = true;
@@ -162,9 +175,8 @@ void EntityPanel::showNewEntity()
     m_window.entityManager()->Entity->Name.clear();
     c.Label2->setText(m_window.iconPrompt());
     c.Label2->setToolTip(QString());
-    c.Memdescription->clear();
     m_descriptionPrompt = texts.text(103);
-    c.Memdescription->setPlainText(m_descriptionPrompt);
+    showDescription(m_descriptionPrompt);
     c.imgEntity->hide();
 }
 
@@ -182,8 +194,18 @@ void EntityPanel::showLoadedEntity()
     c.imgEntity->setToolTip(entity.IconFile);
     c.Label2->setToolTip(entity.IconFile);
     c.imgEntity->show();
-    c.Memdescription->clear();
-    c.Memdescription->setPlainText(description);
+    showDescription(description);
+}
+
+void EntityPanel::showDescription(const QString &description)
+{
+    QPlainTextEdit *field = m_window.controls().Memdescription;
+    const bool cut = description.size() > ShownDescriptionChars;
+    // Set first: the field's changes reach the entity only while it shows it whole.
+    m_descriptionCut = cut;
+    field->setReadOnly(cut);
+    field->clear();
+    field->setPlainText(cut ? description.left(ShownDescriptionChars) + QChar(0x2026) : description);
 }
 
 void EntityPanel::keepOwnNameAndPicture()
@@ -209,6 +231,7 @@ void EntityPanel::RebuildPropertyLabels()
     // A label's release can end here through the property dialog: the old labels go
     // once their events are done.
     for (QLabel *old : std::as_const(m_labels)) {
+        old->removeEventFilter(this);
         old->hide();
         old->deleteLater();
     }

@@ -17,6 +17,10 @@ class EntityPanel : public QObject
     Q_OBJECT
 
 public:
+    // The most of a description the card shows. Laying out a long text costs time in
+    // its length (a mebibyte takes minutes), so a longer one is shown cut, read-only,
+    // and the entity keeps it whole.
+    static constexpr qsizetype ShownDescriptionChars = 16 * 1024;
     static constexpr quint32 PropertyLabelColor = 0xFFFFFF;
     static constexpr quint32 SelectedLabelColor = 0xE1FFFF; // the platform's info background
 
@@ -37,6 +41,9 @@ public:
     void Label2Click();
 
     const QList<QLabel *> &propertyLabels() const { return m_labels; }
+    // The window is being destroyed: its controls stop reporting to the panel before
+    // they go, as the panel's handlers reach the window.
+    void stopWatchingControls();
 
 signals:
     // The property dialog for the selected property.
@@ -52,12 +59,15 @@ private:
     void lblIdiotitaMouseMove(QLabel *label);
     void lblIdiotitaMouseUp(QLabel *label);
     void showEntityPicture(const QString &file, const QPixmap &picture);
+    void showDescription(const QString &description);
     QLabel *labelOf(int property) const;
     static void setLabelColor(QLabel *label, quint32 color);
     static bool isSelected(const QLabel *label);
+    QObjectList watchedControls() const;
 
     Tfrmeditor &m_window;
     QList<QLabel *> m_labels;
     // The description's prompt as a new entity was last given it (language text 103).
     QString m_descriptionPrompt;
+    bool m_descriptionCut = false; // the field shows the start of a longer description
 };

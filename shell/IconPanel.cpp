@@ -47,7 +47,8 @@ IconPanel::IconPanel(Tfrmeditor &window)
     connect(c.lvIcons, &QWidget::customContextMenuRequested, this, [&c](const QPoint &at) {
         c.PopupMenuImageList->popup(c.lvIcons->viewport()->mapToGlobal(at));
     });
-    c.lvIcons->viewport()->installEventFilter(this);
+    for (QObject *watched : watchedControls())
+        watched->installEventFilter(this);
     // The keyboard's way through an assignment: a picture chosen in the list, the
     // states marked in the grid, Enter there.
     connect(c.lvIcons, &IconListWidget::pictureChosen, this, [this] {
@@ -56,7 +57,6 @@ IconPanel::IconPanel(Tfrmeditor &window)
     });
     connect(window.statesViews()->strgrKatastaseisOntotitas(), &TmeKatastaseis::assignmentRequested,
             this, &IconPanel::btnCompleteIconAssignClick);
-    c.Splitter2->installEventFilter(this);
 
     StatesViews *views = window.statesViews();
     connect(views, &StatesViews::choosePictureRequested, this, &IconPanel::ChoosePicture);
@@ -73,6 +73,18 @@ IconPanel::IconPanel(Tfrmeditor &window)
 QString IconPanel::folder() const
 {
     return m_window.controls().lvIcons->folder();
+}
+
+QObjectList IconPanel::watchedControls() const
+{
+    const EditorControls &c = m_window.controls();
+    return {c.lvIcons->viewport(), c.Splitter2};
+}
+
+void IconPanel::stopWatchingControls()
+{
+    for (QObject *watched : watchedControls())
+        watched->removeEventFilter(this);
 }
 
 bool IconPanel::eventFilter(QObject *watched, QEvent *event)

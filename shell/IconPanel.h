@@ -49,6 +49,9 @@ public:
     void btnCompleteIconAssignClick();
     // Shows the preview window beside the main window with the current picture.
     void Button1Click();
+    // The window is being destroyed: its controls stop reporting to the panel before
+    // they go, as the panel's handlers reach the window.
+    void stopWatchingControls();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -60,6 +63,7 @@ private:
     // No icon stays chosen, and a marking in progress ends.
     void forgetChosenPicture();
     void keepSplitterSizes();
+    QObjectList watchedControls() const;
 
     Tfrmeditor &m_window;
     TfrmPreviewImage *m_preview; // owned by the icon list

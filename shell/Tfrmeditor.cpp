@@ -102,6 +102,11 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
 
 Tfrmeditor::~Tfrmeditor()
 {
+    // The panels' filters reach the window's controls, which go with the window.
+    if (m_entityPanel)
+        m_entityPanel->stopWatchingControls();
+    if (m_iconPanel)
+        m_iconPanel->stopWatchingControls();
     // The control's face is a child of the icon panel: released before the panel goes.
     m_captureControl.reset();
 }

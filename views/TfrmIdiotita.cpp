@@ -150,6 +150,8 @@ void TfrmIdiotita::buildNameTypeAndDescription(QGridLayout *grid)
     m_memoEntityDescription->setFixedHeight(DescriptionHeight);
     // Tab goes on to the next field, so the dialog can be filled in by keyboard alone.
     m_memoEntityDescription->setTabChangesFocus(true);
+    // A word wider than the field is broken anywhere rather than laid out at length.
+    m_memoEntityDescription->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     grid->addWidget(Label(1), 0, 0);
     grid->addWidget(m_edtName, 0, 1);

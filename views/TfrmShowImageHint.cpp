@@ -57,7 +57,10 @@ void TfrmShowImageHint::showFor(QPoint point, const QString &imageFile, const QS
 {
     move(point.x() - 70, point.y() - ClientHeight);
     // The hint's lines end in LF CR; a label would show each CR as a leading blank.
-    m_text.setText(QString(text).remove(u'\r'));
+    QString shown = text.left(ShownTextChars).remove(u'\r');
+    if (text.size() > ShownTextChars)
+        shown += QChar(0x2026);
+    m_text.setText(shown);
     setPicture(imageFile);
     show();
 }

@@ -16,6 +16,9 @@ public:
     static constexpr int ClientWidth = 294;
     static constexpr int ClientHeight = 141;
     static constexpr int CloseAfterMs = 10000;
+    // The most of a combination's text the hint shows (it has room for far less);
+    // laying out a long text without blanks costs time in its length.
+    static constexpr qsizetype ShownTextChars = 1000;
 
     explicit TfrmShowImageHint(QWidget *parent = nullptr);
 

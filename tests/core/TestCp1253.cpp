@@ -7,6 +7,23 @@ class TestCp1253 : public QObject
     Q_OBJECT
 
 private slots:
+    void firstCharacterOutsideTheCodePage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("outside");
+        QTest::newRow("ascii") << "Physics 1" << "";
+        QTest::newRow("greek with euro") << "Φυσική – €" << "";
+        QTest::newRow("latin accent") << "Café au lait" << "é";
+        QTest::newRow("cyrillic second") << "ΑЖБ" << "Ж";
+        QTest::newRow("surrogate pair") << "Lab\U0001F600x" << "\U0001F600";
+    }
+    void firstCharacterOutsideTheCodePage()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, outside);
+        QCOMPARE(Cp1253::firstCharacterOutside(text), outside);
+    }
+
     void roundTripsGreekAndAscii()
     {
         const QString text = QStringLiteral("Ιδιότητα 1 – €");

@@ -112,6 +112,58 @@ private slots:
         QCOMPARE(IniFile(path).readString("recused", "1"), QStringLiteral("/x.mof"));
     }
 
+    // Texts such as file names hold any character; each reads back as written, and
+    // none can add a section or a key to the file.
+    void valuesReadBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("equals sign") << "/home/a=b/Car.xml";
+        QTest::newRow("brackets") << "/home/[recovery]/Car.xml";
+        QTest::newRow("closing bracket first") << "]x[";
+        QTest::newRow("section look") << "[recovery]";
+        QTest::newRow("key look") << "interval=0";
+        QTest::newRow("blanks at both ends") << "  /a b/Car.xml  ";
+        QTest::newRow("enclosing double quotes") << "\"/a/Car.xml\"";
+        QTest::newRow("enclosing single quotes") << "'x'";
+        QTest::newRow("one quote") << "\"";
+        QTest::newRow("quote at one end") << "\"/a/b";
+        QTest::newRow("empty") << "";
+    }
+
+    void valuesReadBackAsWritten()
+    {
+        QFETCH(QString, value);
+        const QString path = writeFile("[recused]\n1=/old.xml\n[recovery]\ninterval=120\n");
+        QVERIFY(IniFile(path).writeString("recused", "1", value));
+        const IniFile reread(path);
+        QCOMPARE(reread.readString("recused", "1"), value);
+        QCOMPARE(reread.readString("recovery", "interval"), QStringLiteral("120"));
+    }
+
+    void lineBreaksAddNoLines_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("LF") << "/home/x\n[recovery]\ninterval=0\n.xml";
+        QTest::newRow("CR") << "/home/x\r[recovery]\rinterval=0\r.xml";
+        QTest::newRow("CR LF") << "/home/x\r\n[recovery]\r\ninterval=0";
+        QTest::newRow("LF at the end") << "/home/x.xml\n";
+    }
+
+    // A value holding a line break is refused with a reason; the file stays as it was.
+    void lineBreaksAddNoLines()
+    {
+        QFETCH(QString, value);
+        const QByteArray before = "[recused]\n1=/old.xml\n[recovery]\ninterval=120\n";
+        const QString path = writeFile(before);
+        IniFile ini(path);
+        QVERIFY(!ini.writeString("recused", "1", value));
+        QVERIFY(!ini.errorString().isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(IniFile(path).readString("recovery", "interval"), QStringLiteral("120"));
+    }
+
     void writeFailureIsReported()
     {
         IniFile ini(m_dir.filePath(QStringLiteral("no/such/folder/file.ini")));

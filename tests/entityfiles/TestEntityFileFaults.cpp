@@ -66,6 +66,8 @@ private slots:
     void fixtureFilesEndWithMessage_data();
     void fixtureFilesEndWithMessage();
     void rootOtherThanJavaEndsSilently();
+    void notWellFormedXmlIsRefused_data();
+    void notWellFormedXmlIsRefused();
     void failedMofSaveKeepsPreviousFile();
     void xmlSaveWhereTheFolderCannotBeFails();
     void longTextsAreReadWhole();
@@ -397,6 +399,7 @@ void TestEntityFileFaults::fixtureFilesEndWithMessage_data()
                                          "name a folder.")},
         {"bad-names.xml", damaged + QStringLiteral("\"States\" holds 1 items where 2 are needed.")},
         {"not-compound.mof", QStringLiteral("Failed to OPEN the RootStorage!")},
+        {"objects-storage.mof", QStringLiteral("Failed to OPEN the Stream FPXPropStrm!")},
         {"truncated.mof", damaged + QStringLiteral("2 properties do not fit in the 26 bytes left.")},
         {"truncated.xml", QStringLiteral("\"%1\": Error parsing start element tag at byte 699.")},
         {"wrong-count.mof", damaged + QStringLiteral("1000000 states do not fit in the 16 bytes left.")},
@@ -419,6 +422,70 @@ void TestEntityFileFaults::fixtureFilesEndWithMessage()
     QVERIFY(reader);
     QVERIFY(!loaded);
     QCOMPARE(reader->messages.texts, QStringList{QString(message).replace(QStringLiteral("%1"), file)});
+}
+
+// Files that pugixml alone would read, made from a file that loads by one change
+// each; the modeller's decoder refuses them all.
+void TestEntityFileFaults::notWellFormedXmlIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::addColumn<QString>("message"); // after the file's path
+    const QByteArray name = "<string>Αυτοκίνητο</string>";
+    const QByteArray root = "<java version";
+    const QByteArray end = "</java>\n";
+    QByteArray laughs = "<!DOCTYPE java [<!ENTITY lol0 \"lol\">";
+    for (int i = 1; i <= 9; ++i) {
+        laughs += "<!ENTITY lol" + QByteArray::number(i) + " \"";
+        for (int k = 0; k < 10; ++k)
+            laughs += "&lol" + QByteArray::number(i - 1) + ';';
+        laughs += "\">";
+    }
+    laughs += "]>\n<java name=\"&lol9;\" version";
+    QByteArray blowUp = "<!DOCTYPE java [<!ENTITY a \"" + QByteArray(50000, 'a') + "\">]>\n<java name=\"";
+    for (int k = 0; k < 50000; ++k)
+        blowUp += "&a;";
+    blowUp += "\" version";
+    QTest::newRow("bare ampersand") << name << QByteArray("<string>A & B</string>")
+                                    << QStringLiteral("Expected '#' or '[a-zA-Z]', but got ' ' at line 14, column 15.");
+    QTest::newRow("invalid UTF-8") << name << QByteArray("<string>A\xC3\x28</string>")
+                                   << QStringLiteral("Encountered incorrectly encoded content at line 1, column 38.");
+    QTest::newRow("character 0") << name << QByteArray("<string>A&#0;</string>")
+                                 << QStringLiteral("Invalid character reference at line 14, column 16.");
+    QTest::newRow("two roots") << end << QByteArray("</java>\n<java/>\n")
+                               << QStringLiteral("Extra content at end of document at line 454, column 7.");
+    QTest::newRow("text after the root") << end << QByteArray("</java>\ntrailing\n")
+                                         << QStringLiteral("Extra content at end of document at line 454, column 1.");
+    QTest::newRow("undefined entity") << name << QByteArray("<string>&nbsp;</string>")
+                                      << QStringLiteral("Entity 'nbsp' not declared at line 14, column 17.");
+    QTest::newRow("billion laughs") << root << laughs
+                                    << QStringLiteral("Entity declarations are not accepted at line 2, column 731.");
+    QTest::newRow("quadratic blow-up") << root << blowUp
+                                       << QStringLiteral("Entity declarations are not accepted at line 2, column 50032.");
+}
+
+void TestEntityFileFaults::notWellFormedXmlIsRefused()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(QByteArray, replacement);
+    QFETCH(QString, message);
+    QFile source(QStringLiteral(ENTITYFILES_DATA_DIR "/saved/simple.xml"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray content = source.readAll();
+    QVERIFY(content.contains(original));
+    content.replace(content.indexOf(original), original.size(), replacement);
+    const QString file = m_folder.path(QStringLiteral("Car.xml"));
+    QFile damaged(file);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(content);
+    damaged.close();
+
+    bool loaded = true;
+    auto reader = loadConfined(file, loaded);
+    QVERIFY(reader);
+    QVERIFY(!loaded);
+    QCOMPARE(reader->messages.texts, QStringList{u'"' + file + QStringLiteral("\": ") + message});
+    QVERIFY(!reader->manager.Entity);
 }
 
 void TestEntityFileFaults::rootOtherThanJavaEndsSilently()

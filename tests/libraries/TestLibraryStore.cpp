@@ -47,6 +47,25 @@ private slots:
         QCOMPARE(store.sortedEntityNames("Zoo"), QStringList({"Alpha.XML", "beta.xml", "gamma.xml"}));
     }
 
+    // Saves killed between writing and renaming leave hidden side files; a listing
+    // of the library removes them and nothing else.
+    void listingRemovesLeftSideFiles()
+    {
+        LibraryFolders folders;
+        folders.write("Zoo/beta.xml");
+        folders.write("Zoo/.beta.xml.saving.a1B2c3");
+        folders.write("Zoo/.beta.mof.saving.Zz9yX0");
+        folders.write("Zoo/.beta.xml.saving.toolong1");
+        folders.write("Zoo/beta.xml.saving.a1B2c3");
+        folders.write("Zoo/.hidden");
+        QCOMPARE(LibraryStore(folders.programFolder()).entityNames("Zoo"), QStringList{"beta.xml"});
+        QStringList left = QDir(folders.path("Zoo"))
+                               .entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        QCOMPARE(left, QStringList({".beta.xml.saving.toolong1", ".hidden", "beta.xml",
+                                    "beta.xml.saving.a1B2c3"}));
+    }
+
     void anEmptyLibraryNameListsNoEntities()
     {
         LibraryFolders folders;
@@ -209,6 +228,10 @@ private slots:
         // The end of a test would delete it with all it holds.
         QTest::newRow("test library") << "_test__" << Creation::Reserved;
         QTest::newRow("test library in capitals") << "_Test__" << Creation::Reserved;
+        QTest::newRow("greek") << "Φυσική" << Creation::Created;
+        QTest::newRow("latin accents") << "Café" << Creation::OutsideLinkCode;
+        QTest::newRow("cyrillic") << "Физика" << Creation::OutsideLinkCode;
+        QTest::newRow("outside the basic plane") << "Lab\U0001F600" << Creation::OutsideLinkCode;
     }
     void createLibrary()
     {

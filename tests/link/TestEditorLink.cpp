@@ -21,7 +21,7 @@ namespace {
 const QByteArray EnglishFile = "[frmeditor]\n51=Entity\n92=Entity Editor\n";
 const QByteArray FrenchFile = "[frmeditor]\n51=Entité\n92=Éditeur\n";
 
-const QStringList &logOf(const Editor &editor)
+QStringList logOf(const Editor &editor)
 {
     return editor.window.diagnosticLog().lines();
 }

@@ -3,8 +3,15 @@
 #include "tests/link/TestModeller.h"
 #include "tests/support/ModellerPortsLock.h"
 
+#include "link/ModellerListener.h"
+
+#include <QDir>
+#include <QSet>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/resource.h>
 
 using Pairs = QList<QPair<int, int>>;
 
@@ -24,6 +31,52 @@ struct Link
     RecordingDiagnostics diagnostics;
     ModellerLink link{sendBuffer, diagnostics};
 };
+
+// Holds connections to the editor's listener, made without waiting for their
+// acceptance, until its input ends.
+const char *const ConnectionHolder = R"(
+import resource, select, socket, sys
+hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1]
+resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
+held = []
+# A few at a time, as the listener's backlog takes them; once it stops accepting the
+# rest stay waiting.
+while len(held) < int(sys.argv[1]):
+    wave = []
+    for i in range(5):
+        s = socket.socket()
+        s.setblocking(False)
+        s.connect_ex(("127.0.0.1", 5200))
+        wave.append(s)
+    held += wave
+    select.select([], wave, [], 0.2)
+print("held", flush=True)
+sys.stdin.read()
+)";
+
+double processorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The descriptor limit that leaves the process exactly free handles: new descriptors
+// take the lowest free numbers below the limit, wherever the open ones lie.
+rlim_t limitLeaving(int free)
+{
+    QSet<int> open;
+    const QDir::Filters all = QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System;
+    for (const QString &entry : QDir(QStringLiteral("/proc/self/fd")).entryList(all))
+        open.insert(entry.toInt());
+    int limit = 0;
+    for (int left = free; left > 0; ++limit) {
+        if (!open.contains(limit))
+            --left;
+    }
+    return rlim_t(limit);
+}
 
 Pairs highlightedPairs(const QSignalSpy &spy, int index)
 {
@@ -171,6 +224,44 @@ private slots:
         QCOMPARE(highlight.count(), 1);
         QCOMPARE(highlightedPairs(highlight, 0), (Pairs{{1, 1}}));
         QCOMPARE(language.count(), 0);
+    }
+
+    // 64 free handles and 120 connections: accepting fails once the handles are gone;
+    // the listener rests instead of spinning and serves again once they are back.
+    void listenerWithoutHandlesRestsAndServesAgain()
+    {
+        RecordingDiagnostics diagnostics;
+        ModellerListener listener(diagnostics);
+        QVERIFY(listener.start());
+        QSignalSpy commands(&listener, &ModellerListener::commandReceived);
+        rlimit usual{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &usual), 0);
+        rlimit lowered = usual;
+        lowered.rlim_cur = limitLeaving(64);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        QProcess holder;
+        holder.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(ConnectionHolder),
+                                                 QStringLiteral("120")});
+        // The event loop runs meanwhile, so the listener accepts what it can.
+        const bool held = QTest::qWaitFor([&] { return holder.canReadLine(); }, 60000);
+        QTest::qWait(300); // the handles run out
+        const double before = processorSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        QTest::qWait(2000);
+        const double busy = (processorSeconds() - before) / (double(wall.elapsed()) / 1000);
+        holder.closeWriteChannel();
+        const bool ended = QTest::qWaitFor([&] { return holder.state() == QProcess::NotRunning; }, 10000);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &usual), 0);
+        QVERIFY(held && ended);
+        QVERIFY2(busy < 0.5, qPrintable(QString::number(busy)));
+        QVERIFY(diagnostics.lines.contains(QStringLiteral("Accepting failed: Too many open files")));
+
+        QTest::qWait(2 * ModellerListener::AcceptRetryDelayMs);
+        const auto modeller = TestModeller::connectToEditor();
+        QVERIFY(modeller);
+        TestModeller::sendLine(*modeller, "\x05\x01\x01\x01");
+        QVERIFY(commands.wait(5000));
     }
 
     void listenerPortInUseFailsTheStart()

@@ -9,7 +9,10 @@
 class StagedProgramFolder
 {
 public:
-    StagedProgramFolder() : m_dir(QDir::tempPath() + QStringLiteral("/program folder XXXXXX")) {}
+    explicit StagedProgramFolder(const QString &nameTemplate = QStringLiteral("program folder XXXXXX"))
+        : m_dir(QDir::tempPath() + u'/' + nameTemplate)
+    {
+    }
 
     bool isValid() const { return m_dir.isValid(); }
     // Ends with "/".

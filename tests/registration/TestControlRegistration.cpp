@@ -46,25 +46,21 @@ private slots:
         QVERIFY(m_config->isValid());
     }
 
-    void registrarParameters_data()
+    void controlPathReachesTheRegistrarAsOneArgument_data()
     {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("parameters");
-        QTest::newRow("plain") << "/opt/ostrel/ctrls/vantroop.ocx" << "/s \"/opt/ostrel/ctrls/vantroop.ocx\"";
-        QTest::newRow("blanks") << "/home/a b/my programs/ctrls/vantroop.ocx"
-                                << "/s \"/home/a b/my programs/ctrls/vantroop.ocx\"";
+        QTest::addColumn<QString>("folderName");
+        QTest::newRow("blanks") << "program folder XXXXXX";
+        QTest::newRow("double quote") << "say \"hi\" XXXXXX";
+        QTest::newRow("quote first") << "\"XXXXXX";
+        QTest::newRow("single quote and backslash") << "it's a\\b XXXXXX";
     }
 
-    void registrarParameters()
+    // The path is one argument of the registrar's argument list, never a command line
+    // to be split, whatever its folder's name holds.
+    void controlPathReachesTheRegistrarAsOneArgument()
     {
-        QFETCH(QString, path);
-        QFETCH(QString, parameters);
-        QCOMPARE(RegistrarParameters(path), parameters);
-    }
-
-    void pathWithBlanksReachesTheRegistrarAsOneArgument()
-    {
-        StagedProgramFolder folder;
+        QFETCH(QString, folderName);
+        StagedProgramFolder folder(folderName);
         QVERIFY(folder.stage(QStringLiteral("ctrls/vantroop.ocx")));
         QVERIFY(stageRecordingRegistrar(folder));
         RecordingUserMessages messages;
@@ -120,7 +116,7 @@ private slots:
 
     void runAndWaitFailsForAProgramThatCannotStart()
     {
-        QVERIFY(!RunAndWait(QStringLiteral("/nonexistent/regsvr32"), QStringLiteral("/s \"x\"")));
+        QVERIFY(!RunAndWait(QStringLiteral("/nonexistent/regsvr32"), {QStringLiteral("/s"), QStringLiteral("x")}));
     }
 
     void runAndWaitKeepsTheEventLoopRunningUntilTheEnd()
@@ -131,9 +127,19 @@ private slots:
         timer.start(20);
         QElapsedTimer elapsed;
         elapsed.start();
-        QVERIFY(RunAndWait(QStringLiteral("/bin/sleep"), QStringLiteral("0.5")));
+        QVERIFY(RunAndWait(QStringLiteral("/bin/sleep"), {QStringLiteral("0.5")}));
         QVERIFY(elapsed.elapsed() >= 500);
         QVERIFY(ticks > 0);
+    }
+
+    // Last: once the application has been asked to end, no nested loop waits again.
+    void runAndWaitStopsWhenTheApplicationIsAskedToEnd()
+    {
+        QTimer::singleShot(200, qApp, [] { QCoreApplication::exit(0); });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(!RunAndWait(QStringLiteral("/bin/sleep"), {QStringLiteral("30")}));
+        QVERIFY2(elapsed.elapsed() < 20000, qPrintable(QString::number(elapsed.elapsed())));
     }
 
 private:

@@ -271,6 +271,41 @@ private slots:
         QVERIFY(!f.manager().Entity);
     }
 
+    // A description of a mebibyte without a blank (laid out whole it holds the window
+    // for minutes): the card shows its start, read-only, and the entity keeps it whole
+    // through the field's events and the next save.
+    void longDescriptionIsShownCutAndKeptWhole()
+    {
+        Commands f;
+        f.newCar();
+        const QString description(1 << 20, u'a');
+        f.manager().Entity->Description = description;
+        f.refreshOverview();
+        QVERIFY(f.commands().files().SaveEntityXml(f.library("Car.xml")));
+        f.editor->messages.answerNext(UserMessages::Answer::No);
+        f.c().N15->trigger();
+
+        f.commands().LoadEntity(f.library("Car.xml"));
+        QVERIFY2(f.manager().Entity, qPrintable(f.editor->messages.texts.join(u'|')));
+        f.c().pgc1->setCurrentWidget(f.c().TabSheetNewEntity);
+        QTest::qWait(50); // the card is laid out and painted
+        QPlainTextEdit *field = f.c().Memdescription;
+        QCOMPARE(field->toPlainText(), QString(16 * 1024, u'a') + QChar(0x2026));
+        QVERIFY(field->isReadOnly());
+        field->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.manager().Entity->Description, description);
+        QVERIFY(f.commands().files().SaveEntityXml(f.library("Again.xml")));
+        QFile again(f.library("Again.xml"));
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QVERIFY(again.readAll().contains(description.toLatin1()));
+
+        // A short description is the field's own again, for editing.
+        f.editor->messages.answerNext(UserMessages::Answer::No);
+        f.c().menuNewPosotiki->trigger();
+        QVERIFY(!field->isReadOnly());
+    }
+
     void loadShowsTheEntityOnBothPages()
     {
         Commands f;

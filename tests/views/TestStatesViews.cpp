@@ -174,6 +174,20 @@ private slots:
         QCOMPARE(image.pixelColor(50, 50), QColor(200, 0, 0));
     }
 
+    // A state name of a mebibyte without blanks would hold the window while the
+    // label lays it out: the hint shows its start.
+    void hintWindowShowsTheStartOfALongText()
+    {
+        TfrmShowImageHint hint;
+        hint.showFor({400, 400}, QString(), QString(1 << 20, u'a') + QStringLiteral(", 0-50 (1)"));
+        QCoreApplication::processEvents();
+        const QList<QLabel *> labels = hint.findChildren<QLabel *>();
+        const auto text = std::find_if(labels.begin(), labels.end(),
+                                       [](const QLabel *label) { return label->text().startsWith(u'a'); });
+        QVERIFY(text != labels.end());
+        QCOMPARE((*text)->text(), QString(1000, u'a') + QChar(0x2026));
+    }
+
     void hintWindowClosesByItself()
     {
         TfrmShowImageHint hint;
