@@ -41,4 +41,9 @@ done
 
 export DISPLAY=":$display" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
+# On a real X server libxkbcommon-x11 strndup()s counted, unterminated names, which the
+# sanitizers' strict string checks (scripts/sanitize.sh) report as a read past the buffer.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
+fi
 dbus-run-session -- /usr/bin/python3 "$here/atspi_reader.py" "$work/program/ostrel" "$work/entity.mof"
