@@ -121,6 +121,7 @@ private slots:
     void picturePromptIsAPressableButton();
     void tabWalksInReadingOrder_data();
     void tabWalksInReadingOrder();
+    void toolbarButtonTakesSpace();
     void gridCellsSpeakWhatTheyShow();
     void overviewCellsSpeakWhatTheyShow();
 };
@@ -365,6 +366,19 @@ void TestAccessibility::tabWalksInReadingOrder()
             break;
     }
     QCOMPARE(walked, order);
+}
+
+// The page commands are on the toolbar only: Tab reaches them, Space presses them.
+void TestAccessibility::toolbarButtonTakesSpace()
+{
+    StatesPage page;
+    QVERIFY(page.active);
+    page.editor->window.btnDiaxeirisiOntotitasClick();
+    page.c().btnDeleteIdiotita->setFocus();
+    pressKeys(page.c().btnDeleteIdiotita, QStringLiteral("Tab"));
+    QCOMPARE(QApplication::focusWidget(), page.c().btnKatastaseisOntotitas);
+    pressKeys(page.c().btnKatastaseisOntotitas, QStringLiteral("Space"));
+    QCOMPARE(page.c().pgc1->currentWidget(), page.c().TabSheetPropertyEdit);
 }
 
 void TestAccessibility::gridCellsSpeakWhatTheyShow()
