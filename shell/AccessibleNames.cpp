@@ -55,8 +55,11 @@ void nameControlsForAssistiveTechnology(const EditorControls &c, const LanguageT
     };
     c.edtentityname->setAccessibleName(text(22, QStringLiteral("[Όνομα οντότητας]")));
     c.Memdescription->setAccessibleName(text(152, QStringLiteral("Περιγραφή:")));
-    c.imgEntity->setAccessibleName(
-        text(25, QStringLiteral("[Εικονίδιο αναπαράστασης - Κάντε κλικ εδώ για επιλογή]")));
+    // The prompt is emptied once the entity has a picture; the button keeps its name.
+    const QString picturePrompt
+        = text(25, QStringLiteral("[Εικονίδιο αναπαράστασης - Κάντε κλικ εδώ για επιλογή]"));
+    c.imgEntity->setAccessibleName(picturePrompt);
+    c.Label2->setAccessibleName(picturePrompt);
     c.lvIcons->setAccessibleName(text(96, QStringLiteral("Φάκελος εικονιδίων")));
     // The page shown while no entity is open has no caption.
     c.pgc1->tabBar()->setAccessibleTabName(c.pgc1->indexOf(c.TabSheetBlank),

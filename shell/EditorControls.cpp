@@ -56,7 +56,8 @@ QToolButton *addToolButton(QWidget *strip, const char *name, Glyph glyph, const 
     button->setFixedSize(25, 25);
     button->setToolTip(hint);
     nameByHint(button);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the buttons (Space presses them); a click leaves the focus where it was.
+    button->setFocusPolicy(Qt::TabFocus);
     strip->layout()->addWidget(button);
     return button;
 }
@@ -197,13 +198,12 @@ QWidget *buildEntityPage(EditorControls &c)
     // The prompt above it takes the clicks; a disabled label would grey the picture.
     c.imgEntity->setAttribute(Qt::WA_TransparentForMouseEvents);
     c.imgEntity->hide();
-    c.Label2 = named(new QLabel(QStringLiteral("[Εικονίδιο αναπαράστασης - Κάντε κλικ εδώ για επιλογή]"),
+    c.Label2 = named(new PicturePrompt(QStringLiteral("[Εικονίδιο αναπαράστασης - Κάντε κλικ εδώ για επιλογή]"),
                                 c.pnlEntityImage),
                      "Label2");
     c.Label2->setGeometry(0, 0, CardInnerWidth, 111);
     c.Label2->setAlignment(Qt::AlignCenter);
     c.Label2->setWordWrap(true);
-    c.Label2->setCursor(Qt::PointingHandCursor);
     card->addWidget(c.pnlEntityImage);
 
     c.Memdescription = named(new QPlainTextEdit(c.pnlEntity), "Memdescription");

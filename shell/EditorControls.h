@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/PicturePrompt.h"
+
 class QAction;
 class GradientBox;
 class IconListWidget;
@@ -92,7 +94,7 @@ struct EditorControls
     QLineEdit *edtentityname = nullptr;
     QFrame *pnlEntityImage = nullptr;
     QLabel *imgEntity = nullptr;
-    QLabel *Label2 = nullptr;
+    PicturePrompt *Label2 = nullptr;
     QPlainTextEdit *Memdescription = nullptr;
     QWidget *pnlIdiotites = nullptr;
 

@@ -33,6 +33,7 @@ EntityPanel::EntityPanel(Tfrmeditor &window)
     const EditorControls &c = window.controls();
     connect(c.edtentityname, &QLineEdit::textChanged, this, &EntityPanel::edtentitynameChange);
     connect(c.Memdescription, &QPlainTextEdit::textChanged, this, &EntityPanel::MemdescriptionChange);
+    connect(c.Label2, &PicturePrompt::activated, this, &EntityPanel::Label2Click);
     for (QObject *watched : watchedControls())
         watched->installEventFilter(this);
     pnlNewEntityResize();
@@ -41,7 +42,7 @@ EntityPanel::EntityPanel(Tfrmeditor &window)
 QObjectList EntityPanel::watchedControls() const
 {
     const EditorControls &c = m_window.controls();
-    return {c.pnlNewEntity, c.Label2, c.edtentityname, c.Memdescription};
+    return {c.pnlNewEntity, c.edtentityname, c.Memdescription};
 }
 
 void EntityPanel::stopWatchingControls()
@@ -65,9 +66,7 @@ bool EntityPanel::eventFilter(QObject *watched, QEvent *event)
             removePromptOnEntry(static_cast<QWidget *>(watched));
         break;
     case QEvent::MouseButtonRelease:
-        if (watched == c.Label2 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            Label2Click();
-        else if (auto *label = qobject_cast<QLabel *>(watched); m_labels.contains(label)
+        if (auto *label = qobject_cast<QLabel *>(watched); m_labels.contains(label)
                  && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             lblIdiotitaMouseUp(label);
         break;

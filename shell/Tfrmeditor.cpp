@@ -27,6 +27,7 @@
 #include "shell/VideoFrameImport.h"
 #include "shell/WindowTitle.h"
 #include "views/DialogLook.h"
+#include "views/IconListWidget.h"
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
@@ -37,9 +38,11 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -248,12 +251,31 @@ void Tfrmeditor::openFromCommandLine()
 void Tfrmeditor::createStatesViews()
 {
     m_statesViews = std::make_unique<StatesViews>(*m_entityManager, m_texts, *m_messages);
-    m_controls.gridArea->layout()->addWidget(m_statesViews->strgrKatastaseisOntotitas());
-    m_controls.overviewArea->layout()->addWidget(m_statesViews->meOverviewKatastaseis1());
+    QWidget *grid = m_statesViews->strgrKatastaseisOntotitas();
+    QWidget *overview = m_statesViews->meOverviewKatastaseis1();
+    grid->setObjectName(QStringLiteral("strgrKatastaseisOntotitas"));
+    overview->setObjectName(QStringLiteral("meOverviewKatastaseis1"));
+    m_controls.gridArea->layout()->addWidget(grid);
+    m_controls.overviewArea->layout()->addWidget(overview);
+    arrangeTabOrder(grid, overview);
     connect(m_statesViews.get(), &StatesViews::statusText, m_controls.StatusBar1,
             [this](const QString &text) { m_controls.StatusBar1->showMessage(text); });
     // The overview's headings (texts 90 and 91) and its pop-up menu's captions.
     m_statesViews->applyLanguage();
+}
+
+// Tab follows the toolbar and the page tabs, then the shown page in the order of its
+// work: the card from name to description; a picture chosen in the list, marked in the
+// grid, assigned in the overview. The grids are made after the controls, so their place
+// is set here rather than left to the order of creation.
+void Tfrmeditor::arrangeTabOrder(QWidget *grid, QWidget *overview)
+{
+    const EditorControls &c = m_controls;
+    const QList<QWidget *> order{c.edtentityname, c.Label2, c.Memdescription,
+                                 c.btnCompleteIconAssign, c.btnSelectImageDirectory, c.Button1,
+                                 c.btnImportVideoFrames, c.lvIcons, grid, overview};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void Tfrmeditor::createCommandGroups()

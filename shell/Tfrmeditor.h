@@ -154,6 +154,7 @@ private:
     // `ostrel --open FILE`, once the window is up: the load command's work on FILE.
     void openFromCommandLine();
     void createStatesViews();
+    void arrangeTabOrder(QWidget *grid, QWidget *overview);
     void createCommandGroups();
     // The page switch of the user (tabs); the window's own switches go through showPage.
     void pgc1Change();

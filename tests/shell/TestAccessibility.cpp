@@ -30,9 +30,12 @@
 #include "views/TmeOverviewKatastaseis.h"
 
 #include <QAction>
+#include <QAccessible>
+#include <QApplication>
 #include <QFileInfo>
 #include <functional>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTabWidget>
 
 namespace {
@@ -113,6 +116,12 @@ private slots:
     void keyboardAloneAssigns_data();
     void keyboardAloneAssigns();
     void tabLeavesTheGrids();
+    void picturePromptTakesKeys_data();
+    void picturePromptTakesKeys();
+    void picturePromptIsAPressableButton();
+    void tabWalksInReadingOrder_data();
+    void tabWalksInReadingOrder();
+    void toolbarButtonTakesSpace();
     void gridCellsSpeakWhatTheyShow();
     void overviewCellsSpeakWhatTheyShow();
 };
@@ -264,6 +273,112 @@ void TestAccessibility::tabLeavesTheGrids()
         pressKeys(grid, QStringLiteral("Tab"));
         QVERIFY(!grid->hasFocus());
     }
+}
+
+void TestAccessibility::picturePromptTakesKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Enter") << QStringLiteral("Return");
+    QTest::newRow("keypad Enter") << QStringLiteral("Enter");
+    QTest::newRow("Space") << QStringLiteral("Space");
+}
+
+// Keys alone give a new entity its picture: Tab from the name to the prompt, then Enter.
+void TestAccessibility::picturePromptTakesKeys()
+{
+    QFETCH(QString, key);
+    StatesPage page;
+    QVERIFY(page.active);
+    page.c().menuNewPosotiki->trigger();
+    QCOMPARE(page.c().pgc1->currentWidget(), page.c().TabSheetNewEntity);
+    page.c().edtentityname->setFocus();
+    pressKeys(page.c().edtentityname, QStringLiteral("Tab"));
+    QCOMPARE(QApplication::focusWidget(), page.c().Label2);
+    const QString picture = page.folder.picture("pictures/bike.jpg");
+    page.editor->dialogs.pictures = {picture};
+    pressKeys(page.c().Label2, key);
+    QCOMPARE(page.editor->window.entityManager()->Entity->IconFile, picture);
+    QVERIFY(page.c().Label2->text().isEmpty());
+}
+
+void TestAccessibility::picturePromptIsAPressableButton()
+{
+    StatesPage page;
+    page.c().menuNewPosotiki->trigger();
+    page.c().edtentityname->setFocus();
+    QAccessibleInterface *prompt = QAccessible::queryAccessibleInterface(page.c().Label2);
+    QVERIFY(prompt);
+    QCOMPARE(prompt->role(), QAccessible::Button);
+    QCOMPARE(prompt->text(QAccessible::Name),
+             QStringLiteral("Entity icon - click here to choose one"));
+    QAccessibleActionInterface *actions = prompt->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    const QString picture = page.folder.picture("pictures/bike.jpg");
+    page.editor->dialogs.pictures = {picture};
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(page.editor->window.entityManager()->Entity->IconFile, picture);
+    // The prompt's text is gone with the picture shown; its name stays.
+    QCOMPARE(prompt->text(QAccessible::Name),
+             QStringLiteral("Entity icon - click here to choose one"));
+}
+
+void TestAccessibility::tabWalksInReadingOrder_data()
+{
+    QTest::addColumn<bool>("statesPage");
+    QTest::addColumn<QStringList>("order");
+    // The disabled buttons (undo, redo, the page's own) are passed over.
+    QTest::newRow("entity page")
+        << false
+        << QStringList{"btnNewsingleEntity", "SpeedButton1", "btnSave", "btnDiaxeirisiOntotitas",
+                       "btnNeaIdiotita", "btnDiorthosiIdiotitas", "btnDeleteIdiotita",
+                       "btnKatastaseisOntotitas", "btndokimi", "qt_tabwidget_tabbar",
+                       "edtentityname", "Label2", "Memdescription"};
+    QTest::newRow("states page")
+        << true
+        << QStringList{"btnNewsingleEntity", "SpeedButton1", "btnSave", "btnDiaxeirisiOntotitas",
+                       "btnKatastaseisOntotitas", "btnAddNewKatastasiIdiotitas",
+                       "btnDeleteSelectedKatastasiIdiotitas", "btnEditKatastasiIdiotitas",
+                       "btndokimi", "qt_tabwidget_tabbar", "btnSelectImageDirectory", "Button1",
+                       "btnImportVideoFrames", "lvIcons", "strgrKatastaseisOntotitas",
+                       "meOverviewKatastaseis1"};
+}
+
+// From the first toolbar button, Tab visits every control once and comes back.
+void TestAccessibility::tabWalksInReadingOrder()
+{
+    QFETCH(bool, statesPage);
+    QFETCH(QStringList, order);
+    StatesPage page;
+    QVERIFY(page.active);
+    if (!statesPage)
+        page.editor->window.btnDiaxeirisiOntotitasClick();
+    QWidget *first = page.c().btnNewsingleEntity;
+    first->setFocus();
+    QVERIFY(first->hasFocus());
+    QStringList walked;
+    for (QWidget *focus = first; walked.size() < 100;) {
+        walked << focus->objectName();
+        pressKeys(focus, QStringLiteral("Tab"));
+        focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (focus == first)
+            break;
+    }
+    QCOMPARE(walked, order);
+}
+
+// The page commands are on the toolbar only: Tab reaches them, Space presses them.
+void TestAccessibility::toolbarButtonTakesSpace()
+{
+    StatesPage page;
+    QVERIFY(page.active);
+    page.editor->window.btnDiaxeirisiOntotitasClick();
+    page.c().btnDeleteIdiotita->setFocus();
+    pressKeys(page.c().btnDeleteIdiotita, QStringLiteral("Tab"));
+    QCOMPARE(QApplication::focusWidget(), page.c().btnKatastaseisOntotitas);
+    pressKeys(page.c().btnKatastaseisOntotitas, QStringLiteral("Space"));
+    QCOMPARE(page.c().pgc1->currentWidget(), page.c().TabSheetPropertyEdit);
 }
 
 void TestAccessibility::gridCellsSpeakWhatTheyShow()
