@@ -199,12 +199,12 @@ void EntityPanel::showLoadedEntity()
 void EntityPanel::showDescription(const QString &description)
 {
     QPlainTextEdit *field = m_window.controls().Memdescription;
-    const bool cut = description.size() > ShownDescriptionChars;
+    const bool cut = IsShownCut(description);
     // Set first: the field's changes reach the entity only while it shows it whole.
     m_descriptionCut = cut;
     field->setReadOnly(cut);
     field->clear();
-    field->setPlainText(cut ? description.left(ShownDescriptionChars) + QChar(0x2026) : description);
+    field->setPlainText(ShownText(description));
 }
 
 void EntityPanel::keepOwnNameAndPicture()

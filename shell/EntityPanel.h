@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/ShownText.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -17,10 +19,8 @@ class EntityPanel : public QObject
     Q_OBJECT
 
 public:
-    // The most of a description the card shows. Laying out a long text costs time in
-    // its length (a mebibyte takes minutes), so a longer one is shown cut, read-only,
-    // and the entity keeps it whole.
-    static constexpr qsizetype ShownDescriptionChars = 16 * 1024;
+    // The most of a description the card shows; the entity keeps a longer one whole.
+    static constexpr qsizetype ShownDescriptionChars = ShownTextChars;
     static constexpr quint32 PropertyLabelColor = 0xFFFFFF;
     static constexpr quint32 SelectedLabelColor = 0xE1FFFF; // the platform's info background
 

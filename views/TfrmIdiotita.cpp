@@ -7,6 +7,7 @@
 #include "model/GeneralProcedures.h"
 #include "model/ModelContext.h"
 #include "views/GridPainting.h"
+#include "views/ShownText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -293,12 +294,19 @@ void TfrmIdiotita::fillTypeList()
         m_cmbEntityType->addItem(type->DisplayName);
 }
 
+void TfrmIdiotita::showDescription(const QString &description)
+{
+    m_descriptionCut = IsShownCut(description);
+    m_memoEntityDescription->setReadOnly(m_descriptionCut);
+    m_memoEntityDescription->setPlainText(ShownText(description));
+}
+
 void TfrmIdiotita::LoadProperty(TModProperty &property)
 {
     m_property = &property;
     const PropertySettings settings = SettingsOf(m_entity, property);
     m_edtName->setText(settings.name);
-    m_memoEntityDescription->setPlainText(settings.description);
+    showDescription(settings.description);
     m_edtMinVal->setText(settings.minValue);
     m_edtMaxVal->setText(settings.maxValue);
     m_edtDefaultVal->setText(settings.initValue);
@@ -425,7 +433,9 @@ PropertySettings TfrmIdiotita::settingsFromFields() const
     PropertySettings settings;
     settings.name = m_edtName->text();
     settings.typeIndex = m_cmbEntityType->currentIndex();
-    settings.description = m_memoEntityDescription->toPlainText();
+    // A cut description is read-only: OK keeps the property's whole text.
+    settings.description = m_descriptionCut ? m_property->Description
+                                            : m_memoEntityDescription->toPlainText();
     settings.minValue = m_edtMinVal->text();
     settings.maxValue = m_edtMaxVal->text();
     settings.initValue = m_edtDefaultVal->text();

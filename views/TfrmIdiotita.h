@@ -79,6 +79,7 @@ private:
     QWidget *buildEventualPanel();
     void buildHiddenSettings();
     void fillTypeList();
+    void showDescription(const QString &description);
     void cmbEntityTypeChange();
     void showEventualPanelForType();
     void fillEventualTable();
@@ -98,6 +99,7 @@ private:
     bool m_logical = false;
     bool m_filling = false;
     bool m_eventualRowsChanged = false;
+    bool m_descriptionCut = false; // the description field shows the start of a longer one
 
     QList<QLabel *> m_labels; // Label1 .. Label10
     QLineEdit *m_edtName = nullptr;

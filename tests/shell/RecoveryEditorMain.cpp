@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -51,6 +52,9 @@ void say(const char *line)
 //   is written, it is saved as XML (as a command would, but leaving it modified), and
 //   "edited" is printed.
 // - "busy": as "rover", then the window is kept busy for a minute; prints "busy".
+// - "long", with a picture and an XML file: as "simple" with a description of a
+//   mebibyte without a space, saved, opened again from the file and renamed "Long";
+//   prints "idle N" once the window is free after the open, N its milliseconds.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -84,6 +88,8 @@ int main(int argc, char *argv[])
     }
     QTest::mouseClick(c.Label2, Qt::LeftButton);
     c.btnNeaIdiotita->click();
+    if (work == QStringLiteral("long"))
+        frmeditor.entityManager()->Entity->Description = QString(1024 * 1024, u'a');
     frmeditor.recovery().writeNow();
     frmeditor.recovery().waitForWrites();
     // As a save command does, with the overview's last change in place.
@@ -93,6 +99,18 @@ int main(int argc, char *argv[])
     EntityFiles files(*frmeditor.entityManager(), views.combinations(), programFolder);
     if (!files.SaveEntityXml(QString::fromLocal8Bit(argv[5])))
         return 3;
+    if (work == QStringLiteral("long")) {
+        messages.answerNext(UserMessages::Answer::No); // the entity just saved
+        QElapsedTimer opening;
+        opening.start();
+        frmeditor.entityCommands()->LoadEntity(QString::fromLocal8Bit(argv[5]));
+        c.edtentityname->setText(QStringLiteral("Long"));
+        // Queued behind the open's layout and paint.
+        QTimer::singleShot(0, &frmeditor, [opening] {
+            say(QByteArray("idle " + QByteArray::number(opening.elapsed())).constData());
+        });
+        return app.exec();
+    }
     say("edited");
     return app.exec();
 }

@@ -33,7 +33,8 @@ private:
         bool said(const QByteArray &line)
         {
             while (editor.waitForReadyRead(10000)) {
-                if (editor.readAllStandardOutput().contains(line))
+                heard += editor.readAllStandardOutput();
+                if (heard.contains(line))
                     return true;
             }
             return false;
@@ -59,6 +60,7 @@ private:
         ProgramFolder program;
         QTemporaryDir recovery;
         QProcess editor;
+        QByteArray heard; // the editor's output so far
     };
 
 private slots:
@@ -128,6 +130,30 @@ private slots:
         QCOMPARE(run.editor.exitCode(), SIGTERM);
         QCOMPARE(run.leftName(), QStringLiteral("Rover"));
         QCOMPARE(run.leftProperties(), 2);
+    }
+
+    // A mebibyte of description without a space, opened from its file: the window
+    // comes free (the time is printed), and ending it leaves the description whole.
+    void longDescriptionOpensAndTerminationKeepsItWhole()
+    {
+        QTemporaryDir saves;
+        ProgramFolder pictures;
+        const QString file = saves.filePath("Rover.xml");
+        Run run(3600, {"long", pictures.picture("rover.jpg"), file});
+        QVERIFY(run.said("idle "));
+        if (!run.heard.endsWith('\n'))
+            QVERIFY(run.said("\n"));
+        const QByteArray idle = run.heard.mid(run.heard.indexOf("idle ")).trimmed();
+        qInfo("open to idle with a 1 MiB description: %s ms", idle.mid(5).constData());
+        run.editor.terminate();
+        QVERIFY(run.editor.waitForFinished(10000));
+        QCOMPARE(run.editor.exitCode(), SIGTERM);
+        const QList<RecoveryCopy::Left> left = RecoveryCopy::leftBehind(run.recovery.path());
+        QCOMPARE(left.size(), 1);
+        QVERIFY(left[0].image);
+        QCOMPARE(left[0].image->fileName, file); // the entity as opened from its file
+        QCOMPARE(left[0].image->entity.Name, QStringLiteral("Long"));
+        QCOMPARE(left[0].image->entity.Description, QString(1024 * 1024, u'a'));
     }
 
     void restoredCopySavesAsTheXmlSavedBeforeTheKill_data()

@@ -115,6 +115,39 @@ private slots:
         QCOMPARE(dialog.edtKatastaseis()->text(), QStringLiteral("2"));
     }
 
+    // A long description is laid out in time in its length: the dialog shows its start,
+    // read-only, and OK leaves the property's whole text.
+    void propertyDialogShowsALongDescriptionCutAndOkKeepsItWhole()
+    {
+        PropertyFixture f;
+        const QString whole(1024 * 1024, u'a');
+        f.property().Description = whole;
+        TfrmIdiotita dialog(f.entity(), {});
+        dialog.LoadProperty(f.property());
+        dialog.show();
+        QCOMPARE(dialog.memoEntityDescription()->toPlainText(), QString(16 * 1024, u'a') + QChar(0x2026));
+        QVERIFY(dialog.memoEntityDescription()->isReadOnly());
+        typeInto(dialog.edtName(), QStringLiteral("long"));
+        QTest::mouseClick(dialog.Button3(), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(f.property().Name, QStringLiteral("long"));
+        QCOMPARE(f.property().Description, whole);
+    }
+
+    void propertyDialogKeepsAShortDescriptionEditable()
+    {
+        PropertyFixture f;
+        f.property().Description = QString(16 * 1024, u'a');
+        TfrmIdiotita dialog(f.entity(), {});
+        dialog.LoadProperty(f.property());
+        dialog.show();
+        QCOMPARE(dialog.memoEntityDescription()->toPlainText(), QString(16 * 1024, u'a'));
+        QVERIFY(!dialog.memoEntityDescription()->isReadOnly());
+        dialog.memoEntityDescription()->setPlainText(QStringLiteral("short"));
+        QTest::mouseClick(dialog.Button3(), Qt::LeftButton);
+        QCOMPARE(f.property().Description, QStringLiteral("short"));
+    }
+
     void propertyDialogOkSpreadsTheStatesTyped()
     {
         PropertyFixture f;
