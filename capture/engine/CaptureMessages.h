@@ -24,19 +24,19 @@ namespace CaptureRefusal {
 inline constexpr MessageLabel SecondsEmpty{
     "Label3", "Please insert the seconds you want to be captured"};
 inline constexpr MessageLabel SecondsNotCommaSeparated{
-    "Label4", "The selected area is not correct. Please put comma between secs"};
+    "Label4", "The seconds you entered are not valid. Separate them with commas, without spaces."};
 inline constexpr MessageLabel SecondBeyondLength{
-    "Label14", "The second that you inserted is posterior to the lenght of the video"};
+    "Label14", "The second you entered is after the end of the video"};
 inline constexpr MessageLabel StepEmpty{"Label5", "Please insert the step of seconds."};
 inline constexpr MessageLabel StepZero{
-    "Label6", "Please insert an other step. The step can't be 0."};
+    "Label6", "Please insert another step. The step can't be 0."};
 inline constexpr MessageLabel StepNotInteger{
     "Label7", "You have inserted an invalid step. Please insert an integer"};
 inline constexpr MessageLabel SplitEmpty{
     "Label8", "Please insert in how many frames you want to split the video"};
 inline constexpr MessageLabel SplitZero{"Label9", "You can't insert 0 frames."};
 inline constexpr MessageLabel SplitTooBig{
-    "Label10", "The number of frames you want to split the video is too big."};
+    "Label10", "The number of frames you want to split the video into is too large."};
 inline constexpr MessageLabel SplitNotInteger{
     "Label11", "You have inserted an invalid number. Please insert an integer"};
 

@@ -50,9 +50,9 @@ inline constexpr MessageLabel NoVideo{"Label1", "Please select a video file"};
 inline constexpr MessageLabel NoFolder{
     "Label2", "Please select the folder that you want to store the captured frames"};
 inline constexpr MessageLabel InvalidVideo{
-    "Label12", "The video file that you selected is not valid. Please select an other one"};
+    "Label12", "The video file that you selected is not valid. Please select another one"};
 inline constexpr MessageLabel BadPrefix{
     "Label15", "File names cannot include any of the following characters: \\/ : * ? \" <> |"};
 inline constexpr MessageLabel FolderNotCreated{
-    "Label16", "This folder cannot be created. Please select an other one."};
+    "Label16", "This folder cannot be created. Please select another one."};
 } // namespace WizardMessage

@@ -16,6 +16,8 @@
 #include "shell/EntityPanel.h"
 #include "views/StatesViews.h"
 #include "views/TfrmIdiotita.h"
+#include "views/TfrmKatastasiIdiotitasStartEnd.h"
+#include "views/TfrmOnomaKatastasisIdiotitas.h"
 #include "tests/capture/ModalAnswers.h"
 #include "tests/capture/StagedControlFolder.h"
 #include "tests/capture/engine/RecordingCaptureMessages.h"
@@ -240,7 +242,7 @@ private slots:
     }
 
     // The editor's dialogs in the language: the property dialog as its command opens
-    // it, the library dialogs with the window's texts.
+    // it, the library and property-state dialogs with the window's texts.
     void editorDialogCaptionsFit_data() { addEditorLanguageRows(); }
     void editorDialogCaptionsFit()
     {
@@ -279,6 +281,12 @@ private slots:
         misfits += shownDialogMisfits(creation);
         TfrmEntityChangesWarning warning(texts);
         misfits += shownDialogMisfits(warning);
+        TfrmKatastasiIdiotitasStartEnd range(editor.window.entityManager()->context());
+        range.applyLanguage(texts);
+        misfits += shownDialogMisfits(range);
+        TfrmOnomaKatastasisIdiotitas stateName;
+        stateName.applyLanguage(texts);
+        misfits += shownDialogMisfits(stateName);
         QVERIFY2(misfits.isEmpty(), qPrintable(report(misfits)));
     }
 

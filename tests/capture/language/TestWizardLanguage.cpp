@@ -42,6 +42,57 @@ private slots:
         QVERIFY(m_folder->isValid());
     }
 
+    // The built-in English of every message reads as the English language file does.
+    void builtInEnglishTextsReadAsTheLanguageFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expectedName");
+        QTest::addColumn<QString>("expectedText");
+        const auto row = [](const MessageLabel &label, const char *key, const char *text) {
+            QTest::newRow(key) << QString::fromUtf8(label.name)
+                               << QString::fromUtf8(label.englishText)
+                               << QString::fromUtf8(key) << QString::fromUtf8(text);
+        };
+        namespace R = CaptureRefusal;
+        namespace W = WizardMessage;
+        row(W::NoVideo, "Label1", "Please select a video file");
+        row(W::NoFolder, "Label2",
+            "Please select the folder that you want to store the captured frames");
+        row(R::SecondsEmpty, "Label3", "Please insert the seconds you want to be captured");
+        row(R::SecondsNotCommaSeparated, "Label4",
+            "The seconds you entered are not valid. Separate them with commas, without spaces.");
+        row(R::StepEmpty, "Label5", "Please insert the step of seconds.");
+        row(R::StepZero, "Label6", "Please insert another step. The step can't be 0.");
+        row(R::StepNotInteger, "Label7",
+            "You have inserted an invalid step. Please insert an integer");
+        row(R::SplitEmpty, "Label8",
+            "Please insert in how many frames you want to split the video");
+        row(R::SplitZero, "Label9", "You can't insert 0 frames.");
+        row(R::SplitTooBig, "Label10",
+            "The number of frames you want to split the video into is too large.");
+        row(R::SplitNotInteger, "Label11",
+            "You have inserted an invalid number. Please insert an integer");
+        row(W::InvalidVideo, "Label12",
+            "The video file that you selected is not valid. Please select another one");
+        row(R::SecondBeyondLength, "Label14",
+            "The second you entered is after the end of the video");
+        row(W::BadPrefix, "Label15",
+            "File names cannot include any of the following characters: \\/ : * ? \" <> |");
+        row(W::FolderNotCreated, "Label16",
+            "This folder cannot be created. Please select another one.");
+    }
+
+    void builtInEnglishTextsReadAsTheLanguageFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, expectedName);
+        QFETCH(QString, expectedText);
+        QCOMPARE(name, expectedName);
+        QCOMPARE(text, expectedText);
+    }
+
     void valuesArriveCutTo179Characters()
     {
         const QByteArray value(200, 'v');

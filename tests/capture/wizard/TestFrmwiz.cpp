@@ -459,13 +459,18 @@ private slots:
         QCOMPARE(next(*m_wizard), QString());
         m_wizard->findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(true);
         QString shown;
-        DialogDriver::onNextModal<QMessageBox>([&shown](QMessageBox &box) {
+        QString title;
+        DialogDriver::onNextModal<QMessageBox>([&shown, &title](QMessageBox &box) {
             shown = box.text();
+            title = box.windowTitle();
             box.accept();
         });
 
         button(*m_wizard, "cmdfinish")->click();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+
+        // The language file's error title, its leading blank kept by the quotes.
+        QCOMPARE(title, QStringLiteral(" Error"));
 
         QCOMPARE(shown, QStringLiteral("The folder with the captured frames could not be opened:\n")
                             + folder);
