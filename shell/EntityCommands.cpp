@@ -133,11 +133,13 @@ void EntityCommands::newEntity(EntityKind kind)
     const EditorControls &c = m_window.controls();
     showEntityPage();
     c.btndokimi->setEnabled(true);
-    c.btnKatastaseisOntotitas->setEnabled(kind == EntityKind::Simple);
+    // Logical entities have entity states as the quantitative ones do.
+    const bool withEntityStates = kind != EntityKind::Plain;
+    c.btnKatastaseisOntotitas->setEnabled(withEntityStates);
     m_panel.showNewEntity();
     m_window.RefreshCommands();
     m_window.rebuildWindowTitle();
-    if (kind == EntityKind::Simple)
+    if (withEntityStates)
         m_window.statesViews()->restartRefreshTimer();
     m_window.editCommands()->history().reset();
 }

@@ -178,9 +178,8 @@ void Tfrmeditor::connectPropertyCommands()
 void Tfrmeditor::setStartCommandStates()
 {
     const EditorControls &c = m_controls;
-    // The new logical entity is never offered; the property pop-up waits for its
-    // command; "Ανάθεση" waits for a picture.
-    for (QAction *action : {c.menuNewLogical, c.N6, c.Savemenu, c.menuSaveAs,
+    // The property pop-up waits for its command; "Ανάθεση" waits for a picture.
+    for (QAction *action : {c.Savemenu, c.menuSaveAs,
                             c.menuDiorthosiIdiotitas, c.N18, c.menuDiagrafiIdiotitas})
         action->setEnabled(false);
     for (QWidget *control : std::initializer_list<QWidget *>{

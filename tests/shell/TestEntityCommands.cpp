@@ -101,6 +101,8 @@ private slots:
         QTest::addColumn<bool>("statesPage");
         QTest::newRow("simple") << "N3" << int(EntityKind::Simple) << true;
         QTest::newRow("plain") << "N8" << int(EntityKind::Plain) << false;
+        QTest::newRow("logical from the pop-up") << "N6" << int(EntityKind::Logical) << true;
+        QTest::newRow("logical from the menu") << "menuNewLogical" << int(EntityKind::Logical) << true;
     }
     void newEntitiesOfTheThreeKinds()
     {
@@ -120,13 +122,17 @@ private slots:
         QVERIFY(f.editor->messages.texts.isEmpty());
     }
 
-    void logicalEntityIsMadeByItsCommand()
+    // As a logical entity's first property is read: DISCRETE, with one named state.
+    void logicalEntityStartsWithADiscreteProperty()
     {
         Commands f;
-        QVERIFY(!f.c().N6->isEnabled());
-        f.commands().menuNewLogicalClick();
-        QCOMPARE(kindOf(*f.manager().Entity), EntityKind::Logical);
-        QVERIFY(!f.c().btnKatastaseisOntotitas->isEnabled());
+        f.c().N6->trigger();
+        const TModellerEntity &entity = *f.manager().Entity;
+        QCOMPARE(entity.Properties.size(), size_t(1));
+        const TModProperty &first = *entity.Properties.front();
+        QCOMPARE(first.DataType, f.manager().context().dataTypes.discrete());
+        QCOMPARE(first.States.size(), size_t(1));
+        QCOMPARE(first.States.front()->Name, QStringLiteral("[Property0]1"));
     }
 
     void newEntityPopupOpensUnderTheButton()
