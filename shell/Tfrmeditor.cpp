@@ -309,6 +309,13 @@ void Tfrmeditor::rebuildWindowTitle()
     setWindowTitle(EditorWindowTitle(m_texts.text(92), m_texts.text(93),
                                      entity ? entity->Name : QString(),
                                      m_entityManager ? m_entityManager->FileName : QString()));
+    showUnsavedMark();
+}
+
+void Tfrmeditor::showUnsavedMark()
+{
+    const bool entityOpen = m_entityManager && m_entityManager->Entity;
+    setWindowModified(entityOpen && m_editCommands && !m_editCommands->history().atSavePoint());
 }
 
 bool Tfrmeditor::hasEntityWithStates() const

@@ -333,7 +333,7 @@ private slots:
         QVERIFY(f.c().imgEntity->isVisible());
         QVERIFY(f.c().btnKatastaseisOntotitas->isEnabled() && f.c().btndokimi->isEnabled());
         QCOMPARE(f.editor->window.windowTitle(),
-                 QStringLiteral("Entity Editor - <Car> (") + f.library("Car.xml") + u')');
+                 QStringLiteral("Entity Editor - <Car>[*] (") + f.library("Car.xml") + u')');
         // The grid and the overview follow the loaded entity.
         StatesViews *views = f.editor->window.statesViews();
         QCOMPARE(views->strgrKatastaseisOntotitas()->cells().rowCount(), 2);
@@ -408,7 +408,7 @@ private slots:
         Commands f;
         f.newCar();
         const QString title = f.editor->window.windowTitle();
-        QCOMPARE(title, QStringLiteral("Entity Editor - <Car> (not saved)"));
+        QCOMPARE(title, QStringLiteral("Entity Editor - <Car>[*] (not saved)"));
         // A folder where the file belongs: it cannot be written.
         QVERIFY(QDir().mkpath(f.library("Van.xml")));
         f.editor->messages.answerNext(UserMessages::Answer::Yes);

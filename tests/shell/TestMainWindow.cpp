@@ -316,10 +316,10 @@ private slots:
         manager.NewSimpleEntity();
         manager.Entity->Name = QStringLiteral("Car");
         editor.window.rebuildWindowTitle();
-        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <Car> (not saved)"));
+        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <Car>[*] (not saved)"));
         manager.FileName = QStringLiteral("/lib/Car.xml");
         editor.window.rebuildWindowTitle();
-        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <Car> (/lib/Car.xml)"));
+        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <Car>[*] (/lib/Car.xml)"));
     }
 
     void aboutShowsTextAndVersionWithNothingBetween()
