@@ -551,7 +551,7 @@ private slots:
         QCOMPARE(f.editor->link.sent, (Sent{{4, "lib1"}, {4, "lib1"}, {4, "lib1"}}));
     }
 
-    void recentListFollowsLoadsAndStaysWhenAFileIsGone()
+    void recentListFollowsLoadsAndLosesAFileThatIsGone()
     {
         Commands f;
         f.newCar();
@@ -566,18 +566,25 @@ private slots:
         Editor again(f.folder);
         QCOMPARE(again.c().N1->actions().size(), f.c().N1->actions().size());
 
+        QCOMPARE(f.recentItem(2)->toolTip(), f.library("B.xml"));
+
+        // The entity stays open; the user is told, and the entry goes.
         QFile::remove(f.library("B.xml"));
+        f.editor->messages.texts.clear();
         f.recentItem(2)->trigger();
         QVERIFY(f.editor->messages.questions.isEmpty());
+        QCOMPARE(f.editor->messages.texts,
+                 QStringList{"The file " + f.library("B.xml")
+                             + " is no longer there and was taken off the recent files."});
         QCOMPARE(f.manager().Entity->Name, QStringLiteral("Car"));
         QVERIFY(f.manager().FileName.isEmpty());
-        QCOMPARE(f.recentCaptions().size(), 4);
+        QCOMPARE(f.recentCaptions(), (QStringList{"-", "1: A.xml", "2: A.xml"}));
 
         f.editor->messages.answerNext(UserMessages::Answer::No);
-        f.recentItem(3)->trigger();
+        f.recentItem(2)->trigger();
         QCOMPARE(f.manager().FileName, f.library("A.xml"));
         // Opening an entry does not reorder the list.
-        QCOMPARE(f.recentCaptions(), (QStringList{"-", "1: A.xml", "2: B.xml", "3: A.xml"}));
+        QCOMPARE(f.recentCaptions(), (QStringList{"-", "1: A.xml", "2: A.xml"}));
     }
 };
 
