@@ -18,6 +18,8 @@ QString LanguageTexts::englishDefault(int key)
         return QStringLiteral("Choose a library to save the entity in.");
     case 208: // a recovery copy that cannot be read
         return QStringLiteral("The recovery copy in %1 cannot be read and was left where it is: %2");
+    case 209: // a recent file that is gone
+        return QStringLiteral("The file %1 is no longer there and was taken off the recent files.");
     default:
         return QString();
     }

@@ -107,6 +107,7 @@ void EditCommands::refreshCommands()
     c.btnAnairesi->setEnabled(canUndo);
     c.menuEpanalipsi->setEnabled(canRedo);
     c.btnEpanalipsi->setEnabled(canRedo);
+    m_window.showUnsavedMark();
 }
 
 void EditCommands::restoreEntity(std::unique_ptr<TModellerEntity> entity)

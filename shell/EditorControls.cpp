@@ -77,6 +77,8 @@ void buildMenus(QMainWindow &window, EditorControls &c)
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
     c.N1 = addMenu(bar, "N1", QStringLiteral("Οντότητα"));
+    // The recent files show their whole paths as hints.
+    c.N1->setToolTipsVisible(true);
     c.N2 = named(c.N1->addMenu(QStringLiteral("Νέα")), "N2");
     c.menuNewPosotiki = addItem(c.N2, "menuNewPosotiki", QStringLiteral("Ημιποσοτικές ή ποσοτικές"));
     c.menuNewStatiki = addItem(c.N2, "menuNewStatiki", QStringLiteral("Ποιοτικές σχέσεις"));

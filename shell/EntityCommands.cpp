@@ -133,11 +133,13 @@ void EntityCommands::newEntity(EntityKind kind)
     const EditorControls &c = m_window.controls();
     showEntityPage();
     c.btndokimi->setEnabled(true);
-    c.btnKatastaseisOntotitas->setEnabled(kind == EntityKind::Simple);
+    // Logical entities have entity states as the quantitative ones do.
+    const bool withEntityStates = kind != EntityKind::Plain;
+    c.btnKatastaseisOntotitas->setEnabled(withEntityStates);
     m_panel.showNewEntity();
     m_window.RefreshCommands();
     m_window.rebuildWindowTitle();
-    if (kind == EntityKind::Simple)
+    if (withEntityStates)
         m_window.statesViews()->restartRefreshTimer();
     m_window.editCommands()->history().reset();
 }
@@ -373,9 +375,21 @@ void EntityCommands::N15Click()
 
 // ---- recent files ------------------------------------------------------------------
 
+namespace {
+
+// The message that an entry of the recent files names a file that is gone.
+constexpr int RecentFileGoneKey = 209;
+
+} // namespace
+
 void EntityCommands::AddRecent(const QString &path)
 {
-    if (!m_recent.AddRecent(path))
+    showRecentList(m_recent.AddRecent(path));
+}
+
+void EntityCommands::showRecentList(bool written)
+{
+    if (!written)
         m_window.messages().error(tr("The list of recent files cannot be written: %1")
                                       .arg(m_recent.errorString()));
     BuildRecentMenu();
@@ -396,6 +410,7 @@ void EntityCommands::BuildRecentMenu()
         }
         QAction *item = c.N1->addAction(entry.caption);
         item->setData(entry.tag);
+        item->setToolTip(entry.hint);
         connect(item, &QAction::triggered, this, [this, tag = entry.tag] { OpenRecent(tag); });
     }
 }
@@ -403,6 +418,10 @@ void EntityCommands::BuildRecentMenu()
 void EntityCommands::OpenRecent(int tag)
 {
     const QString path = m_recent.entry(tag);
-    if (QFileInfo(path).isFile())
+    if (QFileInfo(path).isFile()) {
         LoadEntity(path);
+        return;
+    }
+    m_window.messages().info(m_window.languageTexts().text(RecentFileGoneKey).arg(path));
+    showRecentList(m_recent.RemoveRecent(tag));
 }

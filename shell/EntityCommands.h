@@ -54,6 +54,8 @@ public:
     void completePendingRefresh();
 
 private:
+    // Reports a list of recent files that could not be written, and shows the list.
+    void showRecentList(bool written);
     void newEntity(EntityKind kind);
     // Reads the file at path as the entity of fileName and shows it.
     bool openEntity(const QString &path, const QString &fileName);

@@ -1,8 +1,11 @@
 #include "shell/RecentFiles.h"
 
 #include "core/IniFile.h"
+#include "shell/EntityCommandRules.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 QString RecentFiles::entry(int key) const
 {
@@ -23,10 +26,22 @@ bool RecentFiles::AddRecent(const QString &path)
     const QStringList old = entries();
     if (path == old.first())
         return true;
-    const QStringList renewed = QStringList{path} + old.first(Count - 1);
+    return write(QStringList{path} + old.first(Count - 1));
+}
+
+bool RecentFiles::RemoveRecent(int key)
+{
+    QStringList list = entries();
+    list.removeAt(key - 1);
+    list.append(QString());
+    return write(list);
+}
+
+bool RecentFiles::write(const QStringList &list)
+{
     IniFile config(m_configPath);
     for (int key = 1; key <= Count; ++key) {
-        if (!config.writeString(Section, QString::number(key), renewed.at(key - 1))) {
+        if (!config.writeString(Section, QString::number(key), list.at(key - 1))) {
             m_error = config.errorString();
             return false;
         }
@@ -34,17 +49,34 @@ bool RecentFiles::AddRecent(const QString &path)
     return true;
 }
 
+namespace {
+
+// Whether another path of the list is a different file of the same name.
+bool nameIsShared(const QStringList &list, const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return std::any_of(list.begin(), list.end(), [&](const QString &other) {
+        return !other.isEmpty() && other != path && QFileInfo(other).fileName() == name;
+    });
+}
+
+} // namespace
+
 QList<RecentFiles::MenuEntry> RecentFiles::menuEntries() const
 {
     const QStringList list = entries();
     QList<MenuEntry> menu;
     if (list.first().isEmpty())
         return menu;
-    menu.append({QStringLiteral("-"), 0});
+    menu.append({QStringLiteral("-"), 0, QString()});
     for (int key = 1; key <= Count; ++key) {
         const QString &path = list.at(key - 1);
-        if (!path.isEmpty())
-            menu.append({QString::number(key) + QStringLiteral(": ") + QFileInfo(path).fileName(), key});
+        if (path.isEmpty())
+            continue;
+        QString caption = QString::number(key) + QStringLiteral(": ") + QFileInfo(path).fileName();
+        if (nameIsShared(list, path))
+            caption += QStringLiteral(" (") + EntityCommandRules::LibraryNameOf(path) + u')';
+        menu.append({caption, key, path});
     }
     return menu;
 }

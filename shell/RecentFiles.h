@@ -18,6 +18,7 @@ public:
     {
         QString caption;
         int tag = 0;
+        QString hint;
         bool separator() const { return tag == 0; }
     };
 
@@ -31,13 +32,19 @@ public:
     // one place and the fourth drops out. A later equal entry stays where it is.
     // False with errorString() when the file could not be written.
     bool AddRecent(const QString &path);
+    // Takes the entry of key out; the later ones move up one place.
+    // False with errorString() when the file could not be written.
+    bool RemoveRecent(int key);
     QString errorString() const { return m_error; }
 
     // What the menu shows: a separator and "1: name" ... for the entries present,
-    // the name being the file-name part of the path.
+    // the name being the file-name part of the path, followed by " (library)" where
+    // another file of the list has the same name; the hint is the whole path.
     QList<MenuEntry> menuEntries() const;
 
 private:
+    bool write(const QStringList &list);
+
     QString m_configPath;
     QString m_error;
 };

@@ -181,9 +181,8 @@ void Tfrmeditor::connectPropertyCommands()
 void Tfrmeditor::setStartCommandStates()
 {
     const EditorControls &c = m_controls;
-    // The new logical entity is never offered; the property pop-up waits for its
-    // command; "Ανάθεση" waits for a picture.
-    for (QAction *action : {c.menuNewLogical, c.N6, c.Savemenu, c.menuSaveAs,
+    // The property pop-up waits for its command; "Ανάθεση" waits for a picture.
+    for (QAction *action : {c.Savemenu, c.menuSaveAs,
                             c.menuDiorthosiIdiotitas, c.N18, c.menuDiagrafiIdiotitas})
         action->setEnabled(false);
     for (QWidget *control : std::initializer_list<QWidget *>{
@@ -332,6 +331,13 @@ void Tfrmeditor::rebuildWindowTitle()
     setWindowTitle(EditorWindowTitle(m_texts.text(92), m_texts.text(93),
                                      entity ? entity->Name : QString(),
                                      m_entityManager ? m_entityManager->FileName : QString()));
+    showUnsavedMark();
+}
+
+void Tfrmeditor::showUnsavedMark()
+{
+    const bool entityOpen = m_entityManager && m_entityManager->Entity;
+    setWindowModified(entityOpen && m_editCommands && !m_editCommands->history().atSavePoint());
 }
 
 bool Tfrmeditor::hasEntityWithStates() const

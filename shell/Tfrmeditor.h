@@ -120,6 +120,8 @@ public:
     // Sets the enabled state of the entity-dependent commands.
     void RefreshCommands();
     void rebuildWindowTitle();
+    // The title's mark of work not yet in a file, from the edit history.
+    void showUnsavedMark();
     // Closes the open entity and empties the views.
     void ClearEditor();
     // Shows the page without running the user's page-change handling.

@@ -3,8 +3,11 @@
 QString EditorWindowTitle(const QString &text92, const QString &text93, const QString &entityName,
                           const QString &fileName)
 {
-    const QString start = text92 + QStringLiteral(" - <") + entityName;
+    const auto asText = [](QString text) {
+        return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    };
+    const QString start = text92 + QStringLiteral(" - <") + asText(entityName) + QStringLiteral(">[*] ");
     if (!fileName.isEmpty())
-        return start + QStringLiteral("> (") + fileName + u')';
-    return start + QStringLiteral("> ") + text93;
+        return start + u'(' + asText(fileName) + u')';
+    return start + text93;
 }

@@ -142,7 +142,7 @@ private slots:
         QVERIFY(editor.c().menuEpexergasia->isEnabled());
         // The entity has its own file name again: none, as it was never saved.
         QVERIFY(editor.manager().FileName.isEmpty());
-        QCOMPARE(editor.editor->window.windowTitle(), QStringLiteral("Entity Editor - <Car> (not saved)"));
+        QCOMPARE(editor.editor->window.windowTitle(), QStringLiteral("Entity Editor - <Car>[*] (not saved)"));
     }
 
     void theEndOfATestDeletesTheTestLibraryAlone()
@@ -161,7 +161,7 @@ private slots:
                                  "lib2/images_Bus/bus.jpg", "notes.txt"})
             QVERIFY2(QFileInfo(libraries + kept).isFile(), kept);
         QCOMPARE(editor.manager().FileName, own);
-        QCOMPARE(editor.editor->window.windowTitle(), "Entity Editor - <Car> (" + own + u')');
+        QCOMPARE(editor.editor->window.windowTitle(), "Entity Editor - <Car>[*] (" + own + u')');
     }
 
     void saveDuringATestWritesTheEntitysOwnFile()

@@ -16,6 +16,7 @@
 #include "tests/support/ModalDialogs.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWindow>
 
 using Answer = UserMessages::Answer;
 
@@ -261,6 +263,41 @@ private slots:
         QVERIFY(f.manager().Modified);
     }
 
+    // The desktop's mark of unsaved work, as the title bar shows it: an edit sets it,
+    // undo back to the save point and a save take it away.
+    void titleMarksUnsavedWork()
+    {
+        History f;
+        Tfrmeditor &window = f.editor->window;
+        const auto shownTitle = [&window] {
+            QWindow *handle = window.windowHandle();
+            return handle ? handle->title() : QString();
+        };
+        const QString unmarked = QStringLiteral("Entity Editor - <Car> (not saved)");
+        const QString marked = QStringLiteral("Entity Editor - <Car>* (not saved)");
+        QCOMPARE(shownTitle(), unmarked);
+        QVERIFY(!window.isWindowModified());
+
+        f.make(Edit::Description);
+        QVERIFY(window.isWindowModified());
+        QCOMPARE(shownTitle(), marked);
+        QTest::mouseClick(f.c().btnAnairesi, Qt::LeftButton);
+        QCOMPARE(shownTitle(), unmarked);
+        QTest::mouseClick(f.c().btnEpanalipsi, Qt::LeftButton);
+        QCOMPARE(shownTitle(), marked);
+
+        whenModalShown<TfrmSaveEntity>([](TfrmSaveEntity &dialog) {
+            dialog.cmbLibraries->setCurrentText(QStringLiteral("lib1"));
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        });
+        f.c().menuSaveAs->trigger();
+        const QString file = f.folder.path() + QStringLiteral("activelibraries/lib1/Car.xml");
+        QCOMPARE(shownTitle(), QStringLiteral("Entity Editor - <Car> (") + file + u')');
+        QVERIFY(!window.isWindowModified());
+        f.make(Edit::NewProperty);
+        QCOMPARE(shownTitle(), QStringLiteral("Entity Editor - <Car>* (") + file + u')');
+    }
+
     void restoredEntityIsShownOnBothPages()
     {
         History f;
@@ -269,7 +306,7 @@ private slots:
         f.c().menuAnairesi->trigger();
         f.c().menuAnairesi->trigger();
         QCOMPARE(f.c().edtentityname->text(), QStringLiteral("Car"));
-        QCOMPARE(f.editor->window.windowTitle(), QStringLiteral("Entity Editor - <Car> (not saved)"));
+        QCOMPARE(f.editor->window.windowTitle(), QStringLiteral("Entity Editor - <Car>[*] (not saved)"));
         QCOMPARE(f.editor->window.entityPanel()->propertyLabels().size(), 2);
         QCOMPARE(f.grid().cells().rowCount(), 2);
         QCOMPARE(f.views().combinations().GroupCount(), 3);
@@ -489,7 +526,7 @@ private slots:
         f.c().menuAnairesi->trigger();
         QCOMPARE(f.manager().Entity.get(), entity);
         QCOMPARE(f.c().edtentityname->text(), QStringLiteral("Car"));
-        QCOMPARE(f.editor->window.windowTitle(), QStringLiteral("Entity Editor - <Car> (not saved)"));
+        QCOMPARE(f.editor->window.windowTitle(), QStringLiteral("Entity Editor - <Car>[*] (not saved)"));
         QVERIFY(!f.manager().Modified);
         f.c().menuEpanalipsi->trigger();
         QCOMPARE(f.manager().Entity.get(), entity);

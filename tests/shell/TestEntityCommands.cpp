@@ -101,6 +101,8 @@ private slots:
         QTest::addColumn<bool>("statesPage");
         QTest::newRow("simple") << "N3" << int(EntityKind::Simple) << true;
         QTest::newRow("plain") << "N8" << int(EntityKind::Plain) << false;
+        QTest::newRow("logical from the pop-up") << "N6" << int(EntityKind::Logical) << true;
+        QTest::newRow("logical from the menu") << "menuNewLogical" << int(EntityKind::Logical) << true;
     }
     void newEntitiesOfTheThreeKinds()
     {
@@ -120,13 +122,17 @@ private slots:
         QVERIFY(f.editor->messages.texts.isEmpty());
     }
 
-    void logicalEntityIsMadeByItsCommand()
+    // As a logical entity's first property is read: DISCRETE, with one named state.
+    void logicalEntityStartsWithADiscreteProperty()
     {
         Commands f;
-        QVERIFY(!f.c().N6->isEnabled());
-        f.commands().menuNewLogicalClick();
-        QCOMPARE(kindOf(*f.manager().Entity), EntityKind::Logical);
-        QVERIFY(!f.c().btnKatastaseisOntotitas->isEnabled());
+        f.c().N6->trigger();
+        const TModellerEntity &entity = *f.manager().Entity;
+        QCOMPARE(entity.Properties.size(), size_t(1));
+        const TModProperty &first = *entity.Properties.front();
+        QCOMPARE(first.DataType, f.manager().context().dataTypes.discrete());
+        QCOMPARE(first.States.size(), size_t(1));
+        QCOMPARE(first.States.front()->Name, QStringLiteral("[Property0]1"));
     }
 
     void newEntityPopupOpensUnderTheButton()
@@ -327,7 +333,7 @@ private slots:
         QVERIFY(f.c().imgEntity->isVisible());
         QVERIFY(f.c().btnKatastaseisOntotitas->isEnabled() && f.c().btndokimi->isEnabled());
         QCOMPARE(f.editor->window.windowTitle(),
-                 QStringLiteral("Entity Editor - <Car> (") + f.library("Car.xml") + u')');
+                 QStringLiteral("Entity Editor - <Car>[*] (") + f.library("Car.xml") + u')');
         // The grid and the overview follow the loaded entity.
         StatesViews *views = f.editor->window.statesViews();
         QCOMPARE(views->strgrKatastaseisOntotitas()->cells().rowCount(), 2);
@@ -402,7 +408,7 @@ private slots:
         Commands f;
         f.newCar();
         const QString title = f.editor->window.windowTitle();
-        QCOMPARE(title, QStringLiteral("Entity Editor - <Car> (not saved)"));
+        QCOMPARE(title, QStringLiteral("Entity Editor - <Car>[*] (not saved)"));
         // A folder where the file belongs: it cannot be written.
         QVERIFY(QDir().mkpath(f.library("Van.xml")));
         f.editor->messages.answerNext(UserMessages::Answer::Yes);
@@ -545,7 +551,7 @@ private slots:
         QCOMPARE(f.editor->link.sent, (Sent{{4, "lib1"}, {4, "lib1"}, {4, "lib1"}}));
     }
 
-    void recentListFollowsLoadsAndStaysWhenAFileIsGone()
+    void recentListFollowsLoadsAndLosesAFileThatIsGone()
     {
         Commands f;
         f.newCar();
@@ -560,18 +566,25 @@ private slots:
         Editor again(f.folder);
         QCOMPARE(again.c().N1->actions().size(), f.c().N1->actions().size());
 
+        QCOMPARE(f.recentItem(2)->toolTip(), f.library("B.xml"));
+
+        // The entity stays open; the user is told, and the entry goes.
         QFile::remove(f.library("B.xml"));
+        f.editor->messages.texts.clear();
         f.recentItem(2)->trigger();
         QVERIFY(f.editor->messages.questions.isEmpty());
+        QCOMPARE(f.editor->messages.texts,
+                 QStringList{"The file " + f.library("B.xml")
+                             + " is no longer there and was taken off the recent files."});
         QCOMPARE(f.manager().Entity->Name, QStringLiteral("Car"));
         QVERIFY(f.manager().FileName.isEmpty());
-        QCOMPARE(f.recentCaptions().size(), 4);
+        QCOMPARE(f.recentCaptions(), (QStringList{"-", "1: A.xml", "2: A.xml"}));
 
         f.editor->messages.answerNext(UserMessages::Answer::No);
-        f.recentItem(3)->trigger();
+        f.recentItem(2)->trigger();
         QCOMPARE(f.manager().FileName, f.library("A.xml"));
         // Opening an entry does not reorder the list.
-        QCOMPARE(f.recentCaptions(), (QStringList{"-", "1: A.xml", "2: B.xml", "3: A.xml"}));
+        QCOMPARE(f.recentCaptions(), (QStringList{"-", "1: A.xml", "2: A.xml"}));
     }
 };
 

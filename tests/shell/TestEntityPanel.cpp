@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(c.Label2->text(), QStringLiteral("[Entity icon - click here to choose one]"));
         QVERIFY(!c.imgEntity->isVisible());
         QCOMPARE(c.pgc1->currentWidget(), c.TabSheetNewEntity);
-        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <> (not saved)"));
+        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <>[*] (not saved)"));
     }
 
     void cardGrowsPerPropertyAndStaysCentred()
@@ -122,7 +122,7 @@ private slots:
         QTest::keyClicks(c.edtentityname, QStringLiteral("Car"));
         QCOMPARE(manager.Entity->Name, QStringLiteral("Car"));
         QVERIFY(manager.Modified);
-        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <Car> (not saved)"));
+        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <Car>[*] (not saved)"));
 
         manager.Modified = false;
         c.Memdescription->setFocus();

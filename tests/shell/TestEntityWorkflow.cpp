@@ -61,10 +61,10 @@ struct Author
     TmeKatastaseis &grid() const { return *views().strgrKatastaseisOntotitas(); }
     QString library(const QString &name) const { return folder.path() + "activelibraries/" + name; }
 
-    void newSimpleEntityFromThePopup() const
+    void newEntityFromThePopup(QAction *kind) const
     {
-        QTimer::singleShot(0, c().PopupMenu2, [this] {
-            c().N3->trigger();
+        QTimer::singleShot(0, c().PopupMenu2, [this, kind] {
+            kind->trigger();
             c().PopupMenu2->close();
         });
         QTest::mouseClick(c().btnNewsingleEntity, Qt::LeftButton);
@@ -216,6 +216,14 @@ class TestEntityWorkflow : public QObject
         const QString difference = CompareConsumerLines(m_java.decode(xml), built.java);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
+    static void expectWalkedByOlefile(const QString &mof, const Author &author)
+    {
+        const QStringList walked = RunConsumer(QStringLiteral("/usr/bin/python3"),
+                                               {QStringLiteral(ENTITYFILES_MOFWALK), mof});
+        const QString difference = CompareConsumerLines(
+            walked, ExpectedMofWalk(*author.manager().Entity, author.views().combinations()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
 
 private slots:
     void initTestCase()
@@ -227,7 +235,7 @@ private slots:
     void simpleEntityFromNewToLoadedTwice()
     {
         Author author;
-        author.newSimpleEntityFromThePopup();
+        author.newEntityFromThePopup(author.c().N3);
         author.nameAndPicture(QStringLiteral("Car"), QStringLiteral("A red car"));
         author.numericProperty(0, QStringLiteral("speed"), QStringLiteral("3"));
         QTest::mouseClick(author.c().btnNeaIdiotita, Qt::LeftButton);
@@ -270,7 +278,8 @@ private slots:
     void logicalEntitySavedAsXmlAndAsMof()
     {
         Author author;
-        author.window().entityCommands()->menuNewLogicalClick();
+        author.newEntityFromThePopup(author.c().N6);
+        QCOMPARE(kindOf(*author.manager().Entity), EntityKind::Logical);
         author.nameAndPicture(QStringLiteral("Lamp"), QStringLiteral("On or off"));
         author.editProperty(0, [](TfrmIdiotita &dialog) {
             typeInto(dialog.edtName(), QStringLiteral("switch"));
@@ -280,10 +289,10 @@ private slots:
         TModProperty &eventual = *author.manager().Entity->Properties[0];
         QCOMPARE(eventual.Name, QStringLiteral("switch"));
         QCOMPARE(eventual.EventualRows->size(), size_t(2));
-        author.c().pgc1->setCurrentWidget(author.c().TabSheetPropertyEdit);
-        QTRY_VERIFY_WITH_TIMEOUT(!author.views().TimerTriggerRefreshKatastaseis().isActive(), 5000);
-        answerNextFolderPicker(author.folder.path() + "pictures");
-        QTest::mouseClick(author.c().btnSelectImageDirectory, Qt::LeftButton);
+        QTest::mouseClick(author.c().btnNeaIdiotita, Qt::LeftButton);
+        QCOMPARE(author.manager().Entity->Properties[1]->DataType,
+                 author.manager().context().dataTypes.discrete());
+        author.statesPageWithPictures();
         author.assign(QStringLiteral("red.jpg"), {{0, 0}});
 
         author.saveAsInto(QStringLiteral("lib2"), author.c().menuSaveAs);
@@ -298,7 +307,10 @@ private slots:
         // The MOF form: written beside, loaded by browsing, changed, and saved over
         // itself with the No answer of the changes warning.
         const QString mof = author.library("lib2/Lamp.mof");
+        // The window reaches MOF only for an entity loaded from MOF: the first MOF is
+        // written by the window's own writer.
         QVERIFY(author.window().entityCommands()->files().SaveEntityMof(mof));
+        expectWalkedByOlefile(mof, author);
         author.closeWithoutSaving();
         author.loadBrowsing(mof);
         QCOMPARE(author.manager().FileName, mof);
@@ -317,6 +329,7 @@ private slots:
         author.closeWithoutSaving();
         author.loadBrowsing(mof);
         expectSame(author.snapshot(), changed);
+        expectWalkedByOlefile(mof, author);
         QCOMPARE(author.manager().Entity->Description, QStringLiteral("On or off, bright"));
     }
 };

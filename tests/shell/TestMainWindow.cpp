@@ -204,7 +204,8 @@ private slots:
         QTest::newRow("new entity choice") << "btnNewsingleEntity" << true;
         QTest::newRow("about") << "N7" << true;
         QTest::newRow("exit") << "menuitemExit" << true;
-        QTest::newRow("new logical") << "menuNewLogical" << false;
+        QTest::newRow("new logical") << "menuNewLogical" << true;
+        QTest::newRow("new logical pop-up") << "N6" << true;
         QTest::newRow("save menu") << "Savemenu" << false;
         QTest::newRow("save button") << "btnSave" << false;
         QTest::newRow("save as") << "menuSaveAs" << false;
@@ -315,10 +316,10 @@ private slots:
         manager.NewSimpleEntity();
         manager.Entity->Name = QStringLiteral("Car");
         editor.window.rebuildWindowTitle();
-        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <Car> (not saved)"));
+        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <Car>[*] (not saved)"));
         manager.FileName = QStringLiteral("/lib/Car.xml");
         editor.window.rebuildWindowTitle();
-        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <Car> (/lib/Car.xml)"));
+        QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <Car>[*] (/lib/Car.xml)"));
     }
 
     void aboutShowsTextAndVersionWithNothingBetween()

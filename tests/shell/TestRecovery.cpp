@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(editor.manager().LibraryName, QStringLiteral("lib1"));
         QVERIFY(editor.manager().Modified);
         QCOMPARE(editor.c().edtentityname->text(), QStringLiteral("Rover"));
-        QCOMPARE(editor.window.windowTitle(), "Entity Editor - <Rover> (" + file + u')');
+        QCOMPARE(editor.window.windowTitle(), "Entity Editor - <Rover>[*] (" + file + u')');
         // Modified stays, as no state of the history is the file's.
         editor.c().btnNeaIdiotita->click();
         editor.c().menuAnairesi->trigger();

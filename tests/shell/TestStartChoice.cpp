@@ -151,9 +151,9 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("with file") << "Car" << "/lib/Car.xml" << "Editor - <Car> (/lib/Car.xml)";
-        QTest::newRow("without file") << "Car" << "" << "Editor - <Car> (new)";
-        QTest::newRow("no name") << "" << "" << "Editor - <> (new)";
+        QTest::newRow("with file") << "Car" << "/lib/Car.xml" << "Editor - <Car>[*] (/lib/Car.xml)";
+        QTest::newRow("without file") << "Car" << "" << "Editor - <Car>[*] (new)";
+        QTest::newRow("no name") << "" << "" << "Editor - <>[*] (new)";
     }
 
     void windowTitle()
