@@ -119,8 +119,13 @@ QString IniFile::readString(const QString &section, const QString &key,
 
 bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    // A line break would end the line and let the rest of the value pass for keys
-    // and sections of their own.
+    // A line break would end the line and let the rest pass for keys and sections of
+    // their own, in a name as much as in a value.
+    if (holdsLineBreak(section) || holdsLineBreak(key)) {
+        m_error = QStringLiteral("A section or key name holds a line break, which %1 cannot keep.")
+                      .arg(m_path);
+        return false;
+    }
     if (holdsLineBreak(value)) {
         m_error = QStringLiteral("The value of \"%1\" holds a line break, which %2 cannot keep.")
                       .arg(key, m_path);

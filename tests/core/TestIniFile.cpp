@@ -164,6 +164,29 @@ private slots:
         QCOMPARE(IniFile(path).readString("recovery", "interval"), QStringLiteral("120"));
     }
 
+    void lineBreaksInNamesAddNoLines_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("key") << "classes" << "{id}=x\n[recovery]\ninterval";
+        QTest::newRow("section") << "classes]\r\n[recovery" << "interval";
+    }
+
+    // A section or key name holding a line break is refused too; the file stays as it was.
+    void lineBreaksInNamesAddNoLines()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        const QByteArray before = "[recovery]\ninterval=120\n";
+        const QString path = writeFile(before);
+        IniFile ini(path);
+        QVERIFY(!ini.writeString(section, key, "0"));
+        QVERIFY(!ini.errorString().isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
     void writeFailureIsReported()
     {
         IniFile ini(m_dir.filePath(QStringLiteral("no/such/folder/file.ini")));
