@@ -36,7 +36,8 @@ bool LanguageTexts::apply(const QString &path)
 void LanguageTexts::readFrom(const IniFile &file)
 {
     for (int key = FirstKey; key <= LastKey; ++key) {
-        const QString missing = englishDefault(key).isEmpty() ? Unknown : englishDefault(key);
+        const QString english = englishDefault(key);
+        const QString missing = english.isEmpty() ? Unknown : english;
         m_texts.insert(key, file.readString(Section, QString::number(key), missing, MaxChars));
     }
     m_applied = true;

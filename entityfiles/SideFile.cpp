@@ -71,6 +71,16 @@ template<typename Found> void forEachEntry(const std::string &folder, Found foun
     ::closedir(dir);
 }
 
+// Removes the side files in the folder whose names begin with prefix; unlink removes a
+// link itself, never what it points to.
+void removeSideFiles(const std::string &folder, const std::string &prefix)
+{
+    forEachEntry(folder, [&](const std::string &name) {
+        if (name.compare(0, prefix.size(), prefix) == 0 && SideFile::isSideName(name))
+            ::unlink((folder + '/' + name).c_str());
+    });
+}
+
 } // namespace
 
 std::string SideFile::sidePrefix(const std::string &target)
@@ -90,10 +100,7 @@ bool SideFile::isSideName(const std::string &fileName)
 
 void SideFile::removeSideFilesIn(const std::string &folder)
 {
-    forEachEntry(folder, [&](const std::string &name) {
-        if (isSideName(name))
-            ::unlink((folder + '/' + name).c_str());
-    });
+    removeSideFiles(folder, std::string());
 }
 
 bool SideFile::open(const std::string &target, std::string &error)
@@ -101,11 +108,7 @@ bool SideFile::open(const std::string &target, std::string &error)
     drop();
     m_target = target;
     const std::string folder = folderOf(target);
-    const std::string own = "." + fileNameOf(target) + SideMark;
-    forEachEntry(folder, [&](const std::string &name) {
-        if (name.compare(0, own.size(), own) == 0 && isSideName(name))
-            ::unlink((folder + '/' + name).c_str());
-    });
+    removeSideFiles(folder, "." + fileNameOf(target) + SideMark);
     int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         m_named = sidePrefix(target) + std::string(SideLetters, 'X');

@@ -6,6 +6,7 @@
 #include "model/ModelContext.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -51,15 +52,6 @@ int removeEntityStatesWhere(TModellerSimpleEntity &entity, Uses uses,
     return count;
 }
 
-bool usesAnyOf(const TModEntityKatastasi &entityState,
-               const std::vector<const TModPropertyState *> &states)
-{
-    return std::any_of(entityState.PropertyStates.cbegin(), entityState.PropertyStates.cend(),
-                       [&states](const TModPropertyState *used) {
-                           return std::find(states.cbegin(), states.cend(), used) != states.cend();
-                       });
-}
-
 } // namespace
 
 int RemoveEntityStatesUsingState(TModellerSimpleEntity &entity, const TModPropertyState *state,
@@ -72,9 +64,14 @@ int RemoveEntityStatesUsingStates(TModellerSimpleEntity &entity,
                                   const std::vector<const TModPropertyState *> &states,
                                   const EntityStateForgetter &forget)
 {
+    // A set, as the property dialog's replacement hands over every older state at once.
+    const std::unordered_set<const TModPropertyState *> removed(states.cbegin(), states.cend());
     return removeEntityStatesWhere(
         entity,
-        [&states](const TModEntityKatastasi &entityState) { return usesAnyOf(entityState, states); },
+        [&removed](const TModEntityKatastasi &entityState) {
+            return std::any_of(entityState.PropertyStates.cbegin(), entityState.PropertyStates.cend(),
+                               [&removed](const TModPropertyState *used) { return removed.count(used) != 0; });
+        },
         forget);
 }
 

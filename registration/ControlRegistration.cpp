@@ -2,7 +2,6 @@
 
 #include "core/UserMessages.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QLibrary>
 #include <QProcess>

@@ -4,6 +4,7 @@
 #include "model/EntityManager.h"
 #include "shell/FileDialogs.h"
 #include "shell/Tfrmeditor.h"
+#include "views/ShownText.h"
 #include "views/EntityCardLayout.h"
 #include "views/GradientBox.h"
 #include "views/GridPainting.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "views/ShownText.h"
 
 #include <QList>
 #include <QObject>
@@ -19,8 +18,6 @@ class EntityPanel : public QObject
     Q_OBJECT
 
 public:
-    // The most of a description the card shows; the entity keeps a longer one whole.
-    static constexpr qsizetype ShownDescriptionChars = ShownTextChars;
     static constexpr quint32 PropertyLabelColor = 0xFFFFFF;
     static constexpr quint32 SelectedLabelColor = 0xE1FFFF; // the platform's info background
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
@@ -156,10 +157,11 @@ bool RecoveryCopy::keepPictures(const EntitySnapshot &entity, QList<RecoveryImag
 
 void RecoveryCopy::dropPicturesOtherThan(const QList<RecoveryImage::Picture> &pictures)
 {
+    QSet<QString> named;
+    for (const RecoveryImage::Picture &picture : pictures)
+        named.insert(picture.copy);
     for (auto kept = m_pictures.begin(); kept != m_pictures.end();) {
-        const bool named = std::any_of(pictures.cbegin(), pictures.cend(),
-                                       [&](const RecoveryImage::Picture &p) { return p.copy == kept->copy; });
-        if (named) {
+        if (named.contains(kept->copy)) {
             ++kept;
             continue;
         }

@@ -44,9 +44,9 @@ void RecoveryWriter::handWork(Work work)
     m_pending = std::move(work);
 }
 
-void RecoveryWriter::hand(const EntitySnapshot &entity, const QString &fileName)
+void RecoveryWriter::hand(EntitySnapshot entity, QString fileName)
 {
-    handWork({entity, fileName});
+    handWork({std::move(entity), std::move(fileName)});
 }
 
 void RecoveryWriter::handNothing()

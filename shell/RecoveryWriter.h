@@ -27,7 +27,7 @@ public:
     ~RecoveryWriter() override;
 
     // The entity as it is now, to be written at the next write(). Any thread.
-    void hand(const EntitySnapshot &entity, const QString &fileName);
+    void hand(EntitySnapshot entity, QString fileName);
     // No unsaved work: the copy goes at the next write().
     void handNothing();
     // The window's answer to snapshotWanted: it has handed what it has.

@@ -146,15 +146,10 @@ public:
     int selectedCellCount() const override { return int(selectedCells().size()); }
     QList<QAccessibleInterface *> selectedCells() const override
     {
-        QList<QAccessibleInterface *> cells;
-        const int fixedRows = grid()->geometry().metrics().fixedRows;
-        for (int row = 0; row < rowCount(); ++row) {
-            for (int column = 0; column < columnCount(); ++column) {
-                if (grid()->accessibleCellSelected({column, row + fixedRows}))
-                    cells << cellAt(row, column);
-            }
-        }
-        return cells;
+        const std::optional<QPoint> cell = grid()->accessibleSelectedCell();
+        QAccessibleInterface *selected =
+            cell ? cellAt(cell->y() - grid()->geometry().metrics().fixedRows, cell->x()) : nullptr;
+        return selected ? QList<QAccessibleInterface *>{selected} : QList<QAccessibleInterface *>{};
     }
     QString columnDescription(int) const override { return {}; }
     QString rowDescription(int row) const override

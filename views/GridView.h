@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QAccessible>
 
+#include <optional>
+
 class QKeyEvent;
 class QPainter;
 
@@ -39,7 +41,10 @@ public:
     int accessibleRowCount() const;
     virtual int accessibleColumnCount() const = 0;
     virtual QString accessibleCellName(QPoint cell) const = 0;
-    virtual bool accessibleCellSelected(QPoint cell) const = 0;
+    // The one selected cell, if any (grid cell); asked for directly, since the overview
+    // has too many cells to ask each.
+    virtual std::optional<QPoint> accessibleSelectedCell() const = 0;
+    bool accessibleCellSelected(QPoint cell) const { return accessibleSelectedCell() == cell; }
     // Cells that can be marked (the grid's marking mode) and whether this one is.
     virtual bool accessibleCellsMarkable() const { return false; }
     virtual bool accessibleCellMarked(QPoint) const { return false; }

@@ -7,13 +7,13 @@
 // with an ellipsis, read-only, and its owner keeps it whole.
 inline constexpr qsizetype ShownTextChars = 16 * 1024;
 
-inline bool IsShownCut(const QString &text)
+inline bool IsShownCut(const QString &text, qsizetype limit = ShownTextChars)
 {
-    return text.size() > ShownTextChars;
+    return text.size() > limit;
 }
 
 // The text as a field shows it: whole, or its start and an ellipsis.
-inline QString ShownText(const QString &text)
+inline QString ShownText(const QString &text, qsizetype limit = ShownTextChars)
 {
-    return IsShownCut(text) ? text.left(ShownTextChars) + QChar(0x2026) : text;
+    return IsShownCut(text, limit) ? text.left(limit) + QChar(0x2026) : text;
 }

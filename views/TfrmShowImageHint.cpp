@@ -1,6 +1,7 @@
 #include "views/TfrmShowImageHint.h"
 
 #include "views/GridPainting.h"
+#include "views/ShownText.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -57,10 +58,7 @@ void TfrmShowImageHint::showFor(QPoint point, const QString &imageFile, const QS
 {
     move(point.x() - 70, point.y() - ClientHeight);
     // The hint's lines end in LF CR; a label would show each CR as a leading blank.
-    QString shown = text.left(ShownTextChars).remove(u'\r');
-    if (text.size() > ShownTextChars)
-        shown += QChar(0x2026);
-    m_text.setText(shown);
+    m_text.setText(ShownText(text, ShownHintChars).remove(u'\r'));
     setPicture(imageFile);
     show();
 }

@@ -18,7 +18,7 @@ public:
     static constexpr int CloseAfterMs = 10000;
     // The most of a combination's text the hint shows (it has room for far less);
     // laying out a long text without blanks costs time in its length.
-    static constexpr qsizetype ShownTextChars = 1000;
+    static constexpr qsizetype ShownHintChars = 1000;
 
     explicit TfrmShowImageHint(QWidget *parent = nullptr);
 

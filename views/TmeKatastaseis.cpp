@@ -106,10 +106,11 @@ QString TmeKatastaseis::accessibleCellName(QPoint cell) const
     return StateCellName(*property, cell.x() - 1, m_manager.DataTypes(), LocaleDecimalSeparator());
 }
 
-bool TmeKatastaseis::accessibleCellSelected(QPoint cell) const
+std::optional<QPoint> TmeKatastaseis::accessibleSelectedCell() const
 {
-    return m_cells.property(cell.y()) && cell.y() == m_cells.SelectedRow
-           && cell.x() == m_cells.SelectedState + 1;
+    if (!m_cells.property(m_cells.SelectedRow))
+        return std::nullopt;
+    return QPoint(m_cells.SelectedState + 1, m_cells.SelectedRow);
 }
 
 bool TmeKatastaseis::accessibleCellMarked(QPoint cell) const

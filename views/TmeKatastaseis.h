@@ -54,7 +54,7 @@ public:
 
     int accessibleColumnCount() const override { return m_cells.columnCount(); }
     QString accessibleCellName(QPoint cell) const override;
-    bool accessibleCellSelected(QPoint cell) const override;
+    std::optional<QPoint> accessibleSelectedCell() const override;
     bool accessibleCellsMarkable() const override { return m_cells.MarkMode; }
     bool accessibleCellMarked(QPoint cell) const override;
 

@@ -102,9 +102,12 @@ QString TmeOverviewKatastaseis::accessibleCellName(QPoint cell) const
                        : EmptyCellName();
 }
 
-bool TmeOverviewKatastaseis::accessibleCellSelected(QPoint cell) const
+std::optional<QPoint> TmeOverviewKatastaseis::accessibleSelectedCell() const
 {
-    return m_combinations.CurrentCell() == OverviewCell{cell.x(), cell.y()};
+    const std::optional<OverviewCell> current = m_combinations.CurrentCell();
+    if (!current)
+        return std::nullopt;
+    return QPoint(current->column, current->row);
 }
 
 // ---- painting ------------------------------------------------------------------

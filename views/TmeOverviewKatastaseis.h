@@ -53,7 +53,7 @@ public:
 
     int accessibleColumnCount() const override { return m_accessibleColumns; }
     QString accessibleCellName(QPoint cell) const override;
-    bool accessibleCellSelected(QPoint cell) const override;
+    std::optional<QPoint> accessibleSelectedCell() const override;
 
 signals:
     // Every mouse move: the hint of the combination under the mouse (empty and

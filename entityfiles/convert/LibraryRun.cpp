@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSet>
 
 #include <algorithm>
 
@@ -34,7 +33,7 @@ QStringList EntityFilesInFolder(const QString &folder)
 {
     const QDir top(folder);
     QStringList paths = entityFilesDirectlyIn(top);
-    const QFileInfoList inside = top.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QFileInfoList inside = top.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo &library : inside) {
         if (!library.fileName().startsWith(QStringLiteral("images_")))
             paths << entityFilesDirectlyIn(QDir(library.absoluteFilePath()));
@@ -66,14 +65,13 @@ bool LibraryRun::check(const QString &folder)
 bool LibraryRun::convert(const QString &folder)
 {
     const QStringList paths = EntityFilesInFolder(folder);
-    const QSet<QString> present(paths.cbegin(), paths.cend());
     begin(folder, paths);
     int converted = 0;
     int failed = 0;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         showProgress(int(i));
         const QString target = OtherFormPath(paths[i]);
-        if (present.contains(target) || QFileInfo::exists(target)) {
+        if (QFileInfo::exists(target)) {
             reportLine(paths[i], tr("left as it is, %1 is there already").arg(QFileInfo(target).fileName()));
         } else if (m_files.convert(paths[i], target)) {
             ++converted;
