@@ -22,5 +22,17 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:fast_unwind_on_malloc=0
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs" \
-  -E '^(test_mofreader|test_grapherontop|entityfiles_fuzz_.*|test_package|test_package_install)$'
+left_out='^(test_mofreader|test_grapherontop|entityfiles_fuzz_.*|test_package|test_package_install)$'
+if ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E "$left_out"; then
+  exit 0
+fi
+# A suite whose only fault was LeakSanitizer's own crash at exit (see the script)
+# runs once more; any other failure fails the run.
+log=build-sanitize/Testing/Temporary/LastTest.log
+failed=$(sed -n 's/^[0-9]*:\(.*\)$/\1/p' build-sanitize/Testing/Temporary/LastTestsFailed.log | sort)
+tracer_crashed=$(python3 scripts/lsan_tracer_crashes.py "$log" | sort)
+if [[ -z "$tracer_crashed" || "$failed" != "$tracer_crashed" ]]; then
+  exit 1
+fi
+echo "LeakSanitizer's tracer crashed at the exit of: $tracer_crashed; running them again" >&2
+ctest --test-dir build-sanitize --output-on-failure -R "^($(paste -sd'|' <<<"$tracer_crashed"))\$"
