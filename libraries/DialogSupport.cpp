@@ -1,13 +1,13 @@
 #include "libraries/DialogSupport.h"
 
 #include "core/LanguageTexts.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
-#include <QScreen>
 #include <QSignalBlocker>
 
 FixedDialog::FixedDialog(QWidget *parent, const char *name, const QString &caption,
@@ -30,11 +30,7 @@ void FixedDialog::fixSize()
 void FixedDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(*this);
 }
 
 void applyCaptions(const LanguageTexts &texts, const QList<CaptionBinding> &bindings)

@@ -16,7 +16,6 @@
 #include "shell/IconPanel.h"
 #include "shell/LanguageApplier.h"
 #include "shell/LibraryCommands.h"
-#include "shell/MessageBoxUserMessages.h"
 #include "shell/PropertyCommands.h"
 #include "shell/PropertyStateCommands.h"
 #include "shell/RecoveryKeeper.h"
@@ -26,11 +25,12 @@
 #include "shell/TUserControl1.h"
 #include "shell/VideoFrameImport.h"
 #include "shell/WindowTitle.h"
-#include "views/DialogLook.h"
 #include "views/IconListWidget.h"
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
+#include "widgets/MessageBoxUserMessages.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>

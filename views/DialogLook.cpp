@@ -7,16 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QScreen>
-
-void centreOnScreen(QWidget &window)
-{
-    if (const QScreen *screen = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
-}
 
 CentredDialog::CentredDialog(QSize client, Border border, QWidget *parent)
     : QDialog(parent)

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "widgets/WindowPlacement.h"
+
 #include <QDialog>
 #include <QList>
 
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
-
-// Moves a top-level window to the centre of the screen it is on.
-void centreOnScreen(QWidget &window);
 
 // The look the states views' dialogs share: Arial 11 pixels, a client area of the
 // given size (fixed for a dialog border), centred on the screen when shown.

@@ -13,7 +13,7 @@
 #include "capture/wizard/SidePanel.h"
 #include "capture/wizard/WizardCapture.h"
 #include "capture/wizard/WizardSettings.h"
-#include "shell/MessageBoxUserMessages.h"
+#include "widgets/MessageBoxUserMessages.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

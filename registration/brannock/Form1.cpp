@@ -1,7 +1,7 @@
 #include "registration/brannock/Form1.h"
 
 #include "registration/ControlRegistration.h"
-#include "views/DialogLook.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // user and ends.
 
 #include "registration/brannock/Form1.h"
-#include "shell/MessageBoxUserMessages.h"
+#include "widgets/MessageBoxUserMessages.h"
 
 #include <QApplication>
 

@@ -21,7 +21,7 @@
 #include "tests/capture/ModalAnswers.h"
 #include "tests/capture/StagedControlFolder.h"
 #include "tests/capture/engine/RecordingCaptureMessages.h"
-#include "tests/shell/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/shell/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 // The shell's test editor with its notices going out through the window's own modeller
 // link instead of the fixture's recorder.

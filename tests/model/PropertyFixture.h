@@ -2,6 +2,7 @@
 
 #include "core/LanguageTexts.h"
 #include "model/EntityManager.h"
+#include "tests/support/PropertyRanges.h"
 #include "tests/support/RecordingUserMessages.h"
 
 #include <QList>
@@ -58,14 +59,7 @@ struct PropertyFixture
     }
 
     // The ranges as "start..end start..end ..."
-    static QString ranges(const TModProperty &property)
-    {
-        QStringList parts;
-        for (const auto &state : property.States)
-            parts << QString::number(state->StartValue) + QStringLiteral("..")
-                         + QString::number(state->EndValue);
-        return parts.join(u' ');
-    }
+    static QString ranges(const TModProperty &property) { return ::ranges(property); }
 
     // An entity state bound to (property, state) positions from 0.
     TModEntityKatastasi *addEntityState(const QList<QPair<int, int>> &states,

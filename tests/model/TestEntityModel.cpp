@@ -1,5 +1,6 @@
 #include "core/LanguageTexts.h"
 #include "model/EntityManager.h"
+#include "tests/support/PropertyRanges.h"
 #include "tests/support/RecordingUserMessages.h"
 
 #include <QRandomGenerator>
@@ -30,14 +31,6 @@ private:
 
         TModProperty &firstProperty() { return *manager.Entity->Properties.front(); }
     };
-
-    static QString ranges(const TModProperty &property)
-    {
-        QStringList parts;
-        for (const auto &state : property.States)
-            parts << QStringLiteral("%1..%2").arg(state->StartValue).arg(state->EndValue);
-        return parts.join(u' ');
-    }
 
 private slots:
     void dataTypesInOrderWithLanguageNames()

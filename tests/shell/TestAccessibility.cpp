@@ -21,7 +21,7 @@
 #include "views/TfrmKatastasiIdiotitasStartEnd.h"
 #include "views/TfrmOnomaKatastasisIdiotitas.h"
 #include "shell/IconPanel.h"
-#include "tests/shell/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/KeyNames.h"
 #include "views/IconListWidget.h"
@@ -67,9 +67,9 @@ struct StatesPage
     }
 
     const EditorControls &c() const { return editor->c(); }
-    TmeKatastaseis *grid() const { return editor->window.statesViews()->strgrKatastaseisOntotitas(); }
+    TmeKatastaseis *grid() const { return &editor->grid(); }
     TmeOverviewKatastaseis *overview() const { return editor->window.statesViews()->meOverviewKatastaseis1(); }
-    TModellerSimpleEntity &entity() const { return *withStates(editor->window.entityManager()->Entity.get()); }
+    TModellerSimpleEntity &entity() const { return editor->entity(); }
 
     ProgramFolder folder;
     std::unique_ptr<Editor> editor;

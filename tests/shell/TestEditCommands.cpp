@@ -12,7 +12,7 @@
 #include "views/TfrmKatastasiIdiotitasStartEnd.h"
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
-#include "tests/shell/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/ModalDialogs.h"
 
 #include <QAction>
@@ -36,14 +36,6 @@ enum class Edit {
     Name, Description, Picture, NewProperty, PropertyEdit, PropertyDeletion,
     NewState, StateEdit, StateDeletion, Assignment, Drop,
 };
-
-void typeInto(QLineEdit *edit, const QString &text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
 
 // The editor with the shipped English texts and an entity "Car" of two properties
 // (speed: two states, weight: one) with a picture, an entity state on speed's first
@@ -79,10 +71,10 @@ struct History
     }
 
     const EditorControls &c() const { return editor->c(); }
-    TEntityManager &manager() const { return *editor->window.entityManager(); }
-    TModellerSimpleEntity &entity() const { return *withStates(manager().Entity.get()); }
-    StatesViews &views() const { return *editor->window.statesViews(); }
-    TmeKatastaseis &grid() const { return *views().strgrKatastaseisOntotitas(); }
+    TEntityManager &manager() const { return editor->manager(); }
+    TModellerSimpleEntity &entity() const { return editor->entity(); }
+    StatesViews &views() const { return editor->views(); }
+    TmeKatastaseis &grid() const { return editor->grid(); }
     EditHistory &history() const { return editor->window.editCommands()->history(); }
     QUndoStack &stack() const { return history().stack(); }
 
@@ -97,20 +89,8 @@ struct History
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    void selectState(int property, int state)
-    {
-        editor->window.btnKatastaseisOntotitasClick();
-        grid().selectCell(state + 1, property);
-    }
-
-    void clickIcon(const QString &name) const
-    {
-        IconListWidget *list = c().lvIcons;
-        const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
-        QVERIFY(!found.isEmpty());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(found.first()).center());
-    }
+    void selectState(int property, int state) { editor->selectState(property, state); }
+    void clickIcon(const QString &name) const { editor->clickIcon(name); }
 
     int coveredCells() const
     {

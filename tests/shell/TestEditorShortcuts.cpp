@@ -2,10 +2,8 @@
 
 #include "core/LanguageTexts.h"
 #include "model/EntityManager.h"
-#include "shell/Tfrmeditor.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/ModalDialogs.h"
-#include "tests/support/NumberedLanguageFile.h"
-#include "tests/support/RecordingUserMessages.h"
 #include "libraries/TfrmOpenEntity.h"
 #include "views/TfrmIdiotita.h"
 
@@ -13,46 +11,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 using Answer = UserMessages::Answer;
 
 namespace {
-
-// The editor with a language file that reads "tN" for key N and an open simple entity
-// of one property "p", on the entity page, with the focus on the page.
-struct Editor
-{
-    Editor()
-    {
-        writeNumberedLanguageFile(m_folder.path() + QStringLiteral("/english2.txt"));
-        window = std::make_unique<Tfrmeditor>(EditorStart{m_folder.path() + u'/', {}}, &messages);
-        window->show();
-        window->activateWindow();
-        window->entityManager()->NewSimpleEntity();
-        withStates(window->entityManager()->Entity.get())->Properties[0]->Name = QStringLiteral("p");
-        c().pgc1->show();
-        window->btnDiaxeirisiOntotitasClick();
-        c().pgc1->setFocus();
-    }
-
-    const EditorControls &c() const { return window->controls(); }
-    size_t propertyCount() const
-    {
-        return withStates(window->entityManager()->Entity.get())->Properties.size();
-    }
-    void press(const QKeySequence &keys)
-    {
-        QTest::keySequence(QApplication::focusWidget(), keys);
-    }
-
-    RecordingUserMessages messages;
-    std::unique_ptr<Tfrmeditor> window;
-
-private:
-    QTemporaryDir m_folder;
-};
 
 enum class Outcome { EntityKept, NewEntity, EntityClosed, WindowClosed };
 
@@ -84,7 +47,7 @@ private slots:
         QFETCH(QStringList, asked);
 
         Editor editor;
-        QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
         // Only where the dialog is due: an unexpected one would hold the test up.
         auto shown = std::make_shared<bool>(false);
         if (dialogShown)
@@ -128,14 +91,14 @@ private slots:
         QFETCH(QStringList, asked);
 
         Editor editor;
-        QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
         auto shown = std::make_shared<bool>(false);
         if (openDialogShown)
             whenModalShown<TfrmOpenEntity>([shown](TfrmOpenEntity &) { *shown = true; });
         editor.press(keys);
         QCOMPARE(*shown, openDialogShown);
         QCOMPARE(editor.messages.texts, asked);
-        const TModellerEntity *entity = editor.window->entityManager()->Entity.get();
+        const TModellerEntity *entity = editor.window.entityManager()->Entity.get();
         switch (outcome) {
         case Outcome::EntityKept:
             QCOMPARE(withStates(entity)->Properties[0]->Name, QStringLiteral("p"));
@@ -148,7 +111,7 @@ private slots:
             QVERIFY(!entity);
             break;
         case Outcome::WindowClosed:
-            QVERIFY(!editor.window->isVisible());
+            QVERIFY(!editor.window.isVisible());
             break;
         }
     }
@@ -156,8 +119,8 @@ private slots:
     void propertyKeysRestWhileTheCommandsAreDisabled()
     {
         Editor editor;
-        QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
-        editor.window->btnKatastaseisOntotitasClick();
+        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
+        editor.window.btnKatastaseisOntotitasClick();
         editor.c().pgc1->setFocus();
         editor.press(QKeySequence(Qt::Key_Insert));
         editor.press(QKeySequence(Qt::Key_Delete));
@@ -168,7 +131,7 @@ private slots:
     void tabLeavesTheDescription()
     {
         Editor editor;
-        QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
         QPlainTextEdit *description = editor.c().Memdescription;
         description->setFocus();
         const QString before = description->toPlainText();
@@ -181,7 +144,7 @@ private slots:
     void deleteInTheNameFieldEditsTheName()
     {
         Editor editor;
-        QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
         QLineEdit *name = editor.c().edtentityname;
         name->setText(QStringLiteral("Car"));
         name->setFocus();

@@ -6,7 +6,7 @@
 #include "views/TmeKatastaseis.h"
 #include "libraries/TfrmEntityChangesWarning.h"
 #include "libraries/TfrmSaveEntity.h"
-#include "tests/shell/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -36,7 +36,7 @@ struct Commands
         editor = std::make_unique<Editor>(folder);
     }
 
-    TEntityManager &manager() const { return *editor->window.entityManager(); }
+    TEntityManager &manager() const { return editor->manager(); }
     EntityCommands &commands() const { return *editor->window.entityCommands(); }
     const EditorControls &c() const { return editor->c(); }
     QString library(const QString &name) const { return folder.path() + "activelibraries/lib1/" + name; }
@@ -66,14 +66,7 @@ struct Commands
             captions << (items[i]->isSeparator() ? QStringLiteral("-") : items[i]->text());
         return captions;
     }
-    QAction *recentItem(int tag) const
-    {
-        for (QAction *item : c().N1->actions()) {
-            if (!item->isSeparator() && item->data().toInt() == tag)
-                return item;
-        }
-        return nullptr;
-    }
+    QAction *recentItem(int tag) const { return editor->recentItem(tag); }
 
     ProgramFolder folder;
     std::unique_ptr<Editor> editor;

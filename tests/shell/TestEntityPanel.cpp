@@ -3,7 +3,7 @@
 #include "views/GradientBox.h"
 #include "views/StatesViews.h"
 #include "views/TfrmIdiotita.h"
-#include "tests/shell/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/ModalDialogs.h"
 
 #include <QAction>

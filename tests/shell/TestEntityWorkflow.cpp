@@ -9,10 +9,9 @@
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
 #include "tests/entityfiles/ConsumerExpectations.h"
-#include "tests/support/Typing.h"
 #include "tests/entityfiles/ConsumerRuns.h"
 #include "tests/entityfiles/EntityFixture.h"
-#include "tests/shell/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/ModalDialogs.h"
 
 #include <QAction>
@@ -56,9 +55,9 @@ struct Author
 
     const EditorControls &c() const { return editor->c(); }
     Tfrmeditor &window() const { return editor->window; }
-    TEntityManager &manager() const { return *window().entityManager(); }
-    StatesViews &views() const { return *window().statesViews(); }
-    TmeKatastaseis &grid() const { return *views().strgrKatastaseisOntotitas(); }
+    TEntityManager &manager() const { return editor->manager(); }
+    StatesViews &views() const { return editor->views(); }
+    TmeKatastaseis &grid() const { return editor->grid(); }
     QString library(const QString &name) const { return folder.path() + "activelibraries/" + name; }
 
     void newEntityFromThePopup(QAction *kind) const
@@ -109,13 +108,7 @@ struct Author
         answerNextFolderPicker(folder.path() + "pictures");
         QTest::mouseClick(c().btnSelectImageDirectory, Qt::LeftButton);
     }
-    void clickIcon(const QString &name) const
-    {
-        IconListWidget *list = c().lvIcons;
-        const QListWidgetItem *item = list->findItems(name, Qt::MatchExactly).value(0);
-        QVERIFY(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    }
+    void clickIcon(const QString &name) const { editor->clickIcon(name); }
     // Marks the (property, state) cells for the picture and presses "Ανάθεση".
     void assign(const QString &picture, const QList<QPair<int, int>> &cells) const
     {
@@ -177,14 +170,7 @@ struct Author
         });
         c().LoadMenu->trigger();
     }
-    QAction *recentItem(int tag) const
-    {
-        for (QAction *item : c().N1->actions()) {
-            if (!item->isSeparator() && item->data().toInt() == tag)
-                return item;
-        }
-        return nullptr;
-    }
+    QAction *recentItem(int tag) const { return editor->recentItem(tag); }
     Snapshot snapshot() const
     {
         const OverviewCombinations &overview = views().combinations();

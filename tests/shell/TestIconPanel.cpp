@@ -5,7 +5,7 @@
 #include "views/TfrmPreviewImage.h"
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
-#include "tests/shell/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -44,21 +44,13 @@ struct StatesPage
         c.btnSelectImageDirectory->click();
     }
 
-    TEntityManager &manager() const { return *editor->window.entityManager(); }
-    TModellerSimpleEntity &entity() const { return *withStates(manager().Entity.get()); }
-    TmeKatastaseis *grid() const { return editor->window.statesViews()->strgrKatastaseisOntotitas(); }
+    TEntityManager &manager() const { return editor->manager(); }
+    TModellerSimpleEntity &entity() const { return editor->entity(); }
+    TmeKatastaseis *grid() const { return &editor->grid(); }
     IconPanel *panel() const { return editor->window.iconPanel(); }
     const EditorControls &c() const { return editor->c(); }
 
-    // Presses and releases the mouse on the list's item, as a click in the list does.
-    void clickIcon(const QString &name) const
-    {
-        IconListWidget *list = c().lvIcons;
-        const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
-        QVERIFY(!found.isEmpty());
-        const QPoint at = list->visualItemRect(found.first()).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    }
+    void clickIcon(const QString &name) const { editor->clickIcon(name); }
     // A click on the grid's cell of (property, state).
     void markState(int property, int state) const { grid()->selectCell(state + 1, property); }
 

@@ -4,7 +4,7 @@
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
-#include "tests/shell/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/ModellerPortsLock.h"
 
 #include <QAction>

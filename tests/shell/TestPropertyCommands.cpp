@@ -1,10 +1,7 @@
 #include "core/LanguageTexts.h"
 #include "model/EntityManager.h"
-#include "shell/Tfrmeditor.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/ModalDialogs.h"
-#include "tests/support/NumberedLanguageFile.h"
-#include "tests/support/Typing.h"
-#include "tests/support/RecordingUserMessages.h"
 #include "views/StatesViews.h"
 #include "views/TfrmIdiotita.h"
 #include "views/TfrmKatastasiIdiotitasStartEnd.h"
@@ -17,92 +14,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 using Answer = UserMessages::Answer;
-
-namespace {
-
-// The editor started from a program folder whose language file reads "tN" for key N,
-// with an open entity of properties p, q, ... on the page the test asks for.
-struct Editor
-{
-    explicit Editor(bool logical = false)
-    {
-        writeNumberedLanguageFile(m_folder.path() + QStringLiteral("/english2.txt"));
-        window = std::make_unique<Tfrmeditor>(EditorStart{m_folder.path() + u'/', {}}, &messages);
-        window->show();
-        if (logical)
-            manager().NewLogicalEntity();
-        else
-            manager().NewSimpleEntity();
-        entity().Properties[0]->Name = QStringLiteral("p");
-        c().pgc1->show();
-        window->btnDiaxeirisiOntotitasClick();
-    }
-
-    const EditorControls &c() const { return window->controls(); }
-    TEntityManager &manager() const { return *window->entityManager(); }
-    TModellerSimpleEntity &entity() const { return *withStates(manager().Entity.get()); }
-    TModProperty &property(int index) const { return *entity().Properties.at(size_t(index)); }
-    StatesViews &views() const { return *window->statesViews(); }
-    TmeKatastaseis &grid() const { return *views().strgrKatastaseisOntotitas(); }
-    bool refreshPending() const { return views().TimerTriggerRefreshKatastaseis().isActive(); }
-
-    TModProperty &addProperty(const QString &name, int states)
-    {
-        TModProperty &added = *entity().AddProperty();
-        added.Name = name;
-        while (int(added.States.size()) < states)
-            added.SplitState(int(added.States.size()) - 1);
-        return added;
-    }
-    TModEntityKatastasi *addEntityState(const QList<QPair<int, int>> &states, const QString &icon)
-    {
-        TModEntityKatastasi *entityState = entity().AddEntityState(icon, 0x123456);
-        for (const auto &[p, s] : states)
-            linkStates(entityState, property(p).States.at(size_t(s)).get());
-        return entityState;
-    }
-    QStringList entityStateIcons() const
-    {
-        QStringList icons;
-        for (const auto &entityState : entity().EntityStates)
-            icons << entityState->IconFile;
-        return icons;
-    }
-    // The states page with the grid's selection on (property, state).
-    void selectState(int property, int state)
-    {
-        window->btnKatastaseisOntotitasClick();
-        grid().selectCell(state + 1, property);
-    }
-    // Whether the overview shows an entity state in the cell.
-    bool covered(OverviewCell cell) const
-    {
-        const std::optional<TCombinedIdiotita> combination = views().combinations().Combination(cell);
-        return combination && combination->EntityState();
-    }
-
-    RecordingUserMessages messages;
-    std::unique_ptr<Tfrmeditor> window;
-
-private:
-    QTemporaryDir m_folder;
-};
-
-QString ranges(const TModProperty &property)
-{
-    QStringList parts;
-    for (const auto &state : property.States)
-        parts << QString::number(state->StartValue) + QStringLiteral("..")
-                     + QString::number(state->EndValue);
-    return parts.join(u' ');
-}
-
-} // namespace
 
 class TestPropertyCommands : public QObject
 {
@@ -116,7 +31,7 @@ private slots:
         for (QAction *item : {c.N18, c.menuDiorthosiIdiotitas, c.menuDiagrafiIdiotitas})
             QVERIFY(item->isEnabled());
         QVERIFY(c.menuIdiotita->isEnabled());
-        editor.window->btnKatastaseisOntotitasClick();
+        editor.window.btnKatastaseisOntotitasClick();
         QVERIFY(!c.N18->isEnabled());
         QVERIFY(!c.btnNeaIdiotita->isEnabled());
     }
@@ -132,7 +47,7 @@ private slots:
     {
         QFETCH(QString, control);
         Editor editor;
-        QObject *trigger = editor.window->findChild<QObject *>(control);
+        QObject *trigger = editor.window.findChild<QObject *>(control);
         if (auto *button = qobject_cast<QToolButton *>(trigger))
             QTest::mouseClick(button, Qt::LeftButton);
         else
@@ -147,7 +62,7 @@ private slots:
     {
         Editor editor;
         editor.addProperty(QStringLiteral("q"), 1);
-        editor.window->SelectedProperty = 1;
+        editor.window.SelectedProperty = 1;
         editor.messages.answerNext(Answer::Yes);
         whenModalShown<TfrmIdiotita>([](TfrmIdiotita &dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("t157"));
@@ -235,7 +150,7 @@ private slots:
         editor.addEntityState({{0, 0}}, "p1");
         editor.addEntityState({{0, 0}, {1, 1}}, "p1q2");
         TModEntityKatastasi *q1 = editor.addEntityState({{1, 0}}, "q1");
-        editor.window->SelectedProperty = 0;
+        editor.window.SelectedProperty = 0;
         editor.messages.answerNext(Answer::Yes);
         QTest::mouseClick(editor.c().btnDeleteIdiotita, Qt::LeftButton);
         QCOMPARE(editor.messages.questions, QStringList{"t94p"});

@@ -3,7 +3,7 @@
 #include "shell/EditCommands.h"
 #include "shell/RecoveryCopy.h"
 #include "shell/RecoveryKeeper.h"
-#include "tests/shell/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/ModellerPortsLock.h"
 
 #include <QAction>

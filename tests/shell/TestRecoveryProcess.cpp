@@ -1,7 +1,7 @@
 #include "entityfiles/EntityFiles.h"
 #include "model/EntityManager.h"
 #include "shell/RecoveryCopy.h"
-#include "tests/shell/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 #include "views/StatesViews.h"
 
 #include <QProcess>

@@ -2,7 +2,7 @@
 #include "tests/capture/media/TestVideos.h"
 #include "tests/libraries/DialogDriver.h"
 #include "tests/registration/StagedProgramFolder.h"
-#include "tests/shell/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 #include "capture/control/VantroopControl.h"
 #include "registration/ControlRegistry.h"

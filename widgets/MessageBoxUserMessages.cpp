@@ -1,4 +1,4 @@
-#include "shell/MessageBoxUserMessages.h"
+#include "widgets/MessageBoxUserMessages.h"
 
 #include <QMessageBox>
 
