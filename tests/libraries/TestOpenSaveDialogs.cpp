@@ -5,6 +5,7 @@
 #include "libraries/TfrmSaveEntity.h"
 #include "tests/libraries/DialogDriver.h"
 #include "tests/libraries/LibraryDialogFixture.h"
+#include "tests/support/ModalWatch.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -15,7 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace DialogDriver;
 using Sent = LibraryDialogFixture::Sent;
@@ -333,20 +333,9 @@ private slots:
         LibraryDialogFixture fixture;
         fixture.folders.makeFolder("A");
         SaveDialog save(fixture, typed);
-        // A folder picker that came up anyway is cancelled and noted.
-        bool pickerShown = false;
-        QTimer watch;
-        watch.setInterval(5);
-        QObject::connect(&watch, &QTimer::timeout, [&pickerShown] {
-            if (auto *picker = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                pickerShown = true;
-                picker->reject();
-            }
-        });
-        watch.start();
+        const ModalWatch<QFileDialog> pickers;
         QTest::mouseClick(save.dialog.Button2, Qt::LeftButton);
-        watch.stop();
-        QVERIFY(!pickerShown);
+        QCOMPARE(pickers.shown(), 0);
         QCOMPARE(fixture.messages.texts, QStringList({"Invalid name"}));
         QVERIFY(!save.dialog.confirmed());
         QVERIFY(save.dialog.isVisible());
