@@ -20,6 +20,12 @@ QString LanguageTexts::englishDefault(int key)
         return QStringLiteral("The recovery copy in %1 cannot be read and was left where it is: %2");
     case 209: // a recent file that is gone
         return QStringLiteral("The file %1 is no longer there and was taken off the recent files.");
+    case 220: // the save dialog's file types
+        return QStringLiteral("XML entity");
+    case 221:
+        return QStringLiteral("MOF entity");
+    case 222: // the save dialog's file-type label
+        return QStringLiteral("File type:");
     default:
         return QString();
     }

@@ -1,6 +1,7 @@
 #include "entityfiles/EntityFiles.h"
 
 #include "entityfiles/BusyIndicator.h"
+#include "entityfiles/EntityFileForm.h"
 
 EntityFiles::EntityFiles(TEntityManager &manager, OverviewCombinations &overview,
                          const QString &programFolder, BusyIndicator *busy)
@@ -33,7 +34,7 @@ bool EntityFiles::LoadEntityXml(const QString &path)
 LoadOutcome EntityFiles::ReadEntityFile(const QString &path)
 {
     const BusyScope busy(m_busy);
-    if (path.toLower().contains(QStringLiteral(".xml")))
+    if (FormReadFrom(path) == EntityFileForm::Xml)
         return m_xmlReader.LoadEntityXml(path) ? LoadOutcome::Complete : LoadOutcome::Refused;
     return m_mofReader.ReadEntityMof(path);
 }

@@ -17,6 +17,11 @@
 
 namespace {
 
+// The file types' names and the chooser's label.
+constexpr int FileTypeXmlKey = 220;
+constexpr int FileTypeMofKey = 221;
+constexpr int FileTypeLabelKey = 222;
+
 QString withTrailingSlash(const QString &folder)
 {
     return folder.endsWith(u'/') ? folder : folder + u'/';
@@ -30,6 +35,8 @@ TfrmSaveEntity::TfrmSaveEntity(const LibraryDialogContext &context, QWidget *par
     , cmbLibraries(named(new QComboBox(this), "cmbLibraries"))
     , Label2(named(new QLabel(QStringLiteral("Όνομα οντότητας:"), this), "Label2"))
     , edtEntityName(named(new QLineEdit(this), "edtEntityName"))
+    , Label3(named(new QLabel(QStringLiteral("Τύπος αρχείου:"), this), "Label3"))
+    , cmbFileType(named(new QComboBox(this), "cmbFileType"))
     , btnOK(named(new QPushButton(QStringLiteral("OK"), this), "btnOK"))
     , btnCancel(named(new QPushButton(QStringLiteral("Cancel"), this), "btnCancel"))
     , Button1(named(new QPushButton(QStringLiteral("Νέα βιβλιοθήκη"), this), "Button1"))
@@ -41,15 +48,26 @@ TfrmSaveEntity::TfrmSaveEntity(const LibraryDialogContext &context, QWidget *par
     btnOK->setDefault(true);
     Label1->setBuddy(cmbLibraries);
     Label2->setBuddy(edtEntityName);
-    // Entities are always saved as XML; the box only records it.
+    Label3->setBuddy(cmbFileType);
+    // In the order of EntityFileForm; XML, the form the libraries list, comes first.
+    cmbFileType->addItems({QStringLiteral("Οντότητα XML"), QStringLiteral("Οντότητα MOF")});
+    if (context.texts.isApplied()) {
+        cmbFileType->setItemText(int(EntityFileForm::Xml), context.texts.text(FileTypeXmlKey));
+        cmbFileType->setItemText(int(EntityFileForm::Mof), context.texts.text(FileTypeMofKey));
+    }
+    // The hidden box records whether the XML form is chosen.
     ckbXML->setChecked(true);
     ckbXML->hide();
+    connect(cmbFileType, &QComboBox::currentIndexChanged, ckbXML,
+            [this] { ckbXML->setChecked(fileForm() == EntityFileForm::Xml); });
 
     auto *fields = new QGridLayout;
     fields->addWidget(Label1, 0, 0);
     fields->addWidget(cmbLibraries, 0, 1);
     fields->addWidget(Label2, 1, 0);
     fields->addWidget(edtEntityName, 1, 1);
+    fields->addWidget(Label3, 2, 0);
+    fields->addWidget(cmbFileType, 2, 1);
     fields->setColumnStretch(1, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Button1);
@@ -68,7 +86,8 @@ TfrmSaveEntity::TfrmSaveEntity(const LibraryDialogContext &context, QWidget *par
     connect(Button2, &QPushButton::clicked, this, &TfrmSaveEntity::Button2Click);
 
     applyCaptions(context.texts, {{109, this}, {110, Label1}, {111, Label2}, {112, btnOK},
-                                  {113, btnCancel}, {168, Button1}, {175, Button2}, {177, ckbXML}});
+                                  {113, btnCancel}, {168, Button1}, {175, Button2}, {177, ckbXML},
+                                  {FileTypeLabelKey, Label3}});
     fixSize();
 }
 
@@ -82,9 +101,9 @@ QString TfrmSaveEntity::libraryName() const
     return cmbLibraries->currentText();
 }
 
-QString TfrmSaveEntity::entityName() const
+EntityFileForm TfrmSaveEntity::fileForm() const
 {
-    return edtEntityName->text();
+    return EntityFileForm(cmbFileType->currentIndex());
 }
 
 void TfrmSaveEntity::showEvent(QShowEvent *event)
@@ -95,19 +114,32 @@ void TfrmSaveEntity::showEvent(QShowEvent *event)
 
 void TfrmSaveEntity::btnOKClick()
 {
-    // An empty name would save the entity as ".xml", a hidden file that no list shows.
-    if (entityName().isEmpty() || IsInvalidName(entityName())) {
-        m_context.messages.info(m_context.texts.text(130));
+    if (!nameIsAccepted(edtEntityName->text()))
         return;
-    }
     if (libraryName().isEmpty()) {
         // The chooser has none selected after a new library was made, and saving then
         // would write into "activelibraries" itself.
         m_context.messages.info(m_context.texts.text(207));
         return;
     }
+    confirm(m_context.store.libraryFolder(libraryName()), edtEntityName->text());
+}
+
+bool TfrmSaveEntity::nameIsAccepted(const QString &name)
+{
+    // An empty name would save the entity as ".xml", a hidden file that no list shows.
+    if (name.isEmpty() || IsInvalidName(name)) {
+        m_context.messages.info(m_context.texts.text(130));
+        return false;
+    }
+    return true;
+}
+
+void TfrmSaveEntity::confirm(const QString &targetFolder, const QString &name)
+{
     m_confirmed = true;
-    m_targetFolder = m_context.store.libraryFolder(libraryName());
+    m_targetFolder = targetFolder;
+    m_entityName = name;
     accept();
 }
 
@@ -122,10 +154,12 @@ void TfrmSaveEntity::Button1Click()
 
 void TfrmSaveEntity::Button2Click()
 {
-    // Unlike OK, the export takes the name field as it stands.
-    if (!BrowseForFolder1->Execute())
+    // "Thermo.mof" exports the entity Thermo as MOF. The rest is checked as OK checks it,
+    // since the entity takes that name and Save refuses a name that OK refuses.
+    const FormedName typed = SplitFormExtension(edtEntityName->text());
+    if (!nameIsAccepted(typed.name) || !BrowseForFolder1->Execute())
         return;
-    m_confirmed = true;
-    m_targetFolder = withTrailingSlash(BrowseForFolder1->FolderName);
-    accept();
+    if (typed.form)
+        cmbFileType->setCurrentIndex(int(*typed.form));
+    confirm(withTrailingSlash(BrowseForFolder1->FolderName), typed.name);
 }

@@ -30,9 +30,9 @@ QString SaveInPlacePath(const QString &fileName)
     return stem + QStringLiteral(".xml");
 }
 
-QString SaveAsFileName(const QString &name)
+QString SaveAsFileName(const QString &name, const QString &extension)
 {
-    return name.contains(QStringLiteral(".xml")) ? name : name + QStringLiteral(".xml");
+    return name.contains(extension) ? name : name + extension;
 }
 
 } // namespace EntityCommandRules

@@ -19,7 +19,8 @@ QString LibraryNameOf(const QString &path);
 // ".xml", so "Car.mof" is saved as "Car.xml" beside it.
 QString SaveInPlacePath(const QString &fileName);
 
-// The file name of Save as: the name with ".xml" appended unless it holds ".xml".
-QString SaveAsFileName(const QString &name);
+// The file name of Save as: the name with the chosen form's extension (".xml" or ".mof")
+// appended unless it holds that extension.
+QString SaveAsFileName(const QString &name, const QString &extension);
 
 } // namespace EntityCommandRules

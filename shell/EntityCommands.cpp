@@ -2,6 +2,7 @@
 
 #include "core/LanguageTexts.h"
 #include "core/UserMessages.h"
+#include "entityfiles/EntityFileForm.h"
 #include "entityfiles/EntityFileWords.h"
 #include "model/EntityManager.h"
 #include "model/GeneralProcedures.h"
@@ -248,15 +249,22 @@ bool EntityCommands::overwriteCurrentFile()
     TEntityManager &manager = *m_window.entityManager();
     completePendingRefresh();
     // The file must stay readable by the reader its name selects when it is loaded.
-    const bool xml = manager.FileName.toLower().contains(QStringLiteral(".xml"));
-    const bool saved = xml ? m_files.SaveEntityXml(manager.FileName)
-                           : m_files.SaveEntityMof(manager.FileName);
     // A failed write keeps the changes marked, so that they are not lost unasked.
-    if (!saved)
+    if (!writeFile(manager.FileName, FormReadFrom(manager.FileName)))
         return false;
     m_window.editCommands()->history().markSaved();
     libraryChanged();
     return true;
+}
+
+bool EntityCommands::writeFile(const QString &path, EntityFileForm form)
+{
+    return form == EntityFileForm::Mof ? m_files.SaveEntityMof(path) : m_files.SaveEntityXml(path);
+}
+
+void EntityCommands::entityClosed()
+{
+    m_mofFromSaveAs.clear();
 }
 
 void EntityCommands::menuSaveAsClick()
@@ -290,11 +298,14 @@ std::optional<bool> EntityCommands::saveAsRound()
     if (dialog.confirmed()) {
         const QString name = dialog.entityName();
         m_window.testMode()->endRunningTest();
-        const QString path = dialog.targetFolder() + EntityCommandRules::SaveAsFileName(name);
+        const EntityFileForm form = dialog.fileForm();
+        const QString path = dialog.targetFolder()
+                             + EntityCommandRules::SaveAsFileName(name, FormExtension(form));
         if (QFileInfo::exists(path) && !replaceIsAgreed())
             return std::nullopt;
-        written = writeUnderNewName(path, name, dialog.libraryName());
+        written = writeUnderNewName(path, form, name, dialog.libraryName());
         if (written) {
+            m_mofFromSaveAs = form == EntityFileForm::Mof ? path : QString();
             AddRecent(path);
             libraryChanged();
         }
@@ -308,8 +319,8 @@ std::optional<bool> EntityCommands::saveAsRound()
     return written;
 }
 
-bool EntityCommands::writeUnderNewName(const QString &path, const QString &name,
-                                       const QString &library)
+bool EntityCommands::writeUnderNewName(const QString &path, EntityFileForm form,
+                                       const QString &name, const QString &library)
 {
     TEntityManager &manager = *m_window.entityManager();
     TModellerEntity &entity = *manager.Entity;
@@ -317,7 +328,7 @@ bool EntityCommands::writeUnderNewName(const QString &path, const QString &name,
     // once the file is there, so a failed write leaves its title as it was.
     const QString oldName = std::exchange(entity.Name, name);
     completePendingRefresh();
-    if (!m_files.SaveEntityXml(path)) {
+    if (!writeFile(path, form)) {
         entity.Name = oldName;
         return false;
     }
@@ -336,6 +347,10 @@ bool EntityCommands::replaceIsAgreed()
 bool EntityCommands::saveInPlace()
 {
     TEntityManager &manager = *m_window.entityManager();
+    // The MOF form that Save as chose stays; an entity loaded from a MOF file is saved as
+    // the XML file beside it, as it always was.
+    if (manager.FileName == m_mofFromSaveAs)
+        return overwriteCurrentFile();
     const QString path = EntityCommandRules::SaveInPlacePath(manager.FileName);
     // "Car.mof" is saved as "Car.xml": a file of that name is another file, which only
     // the user may give up.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entityfiles/BusyIndicator.h"
+#include "entityfiles/EntityFileForm.h"
 #include "entityfiles/EntityFiles.h"
 #include "model/Entity.h"
 #include "shell/RecentFiles.h"
@@ -49,6 +50,9 @@ public:
     void BuildRecentMenu();
     void OpenRecent(int tag);
 
+    // The open entity was given up (ClearEditor): what its saves remembered goes.
+    void entityClosed();
+
     EntityFiles &files() { return m_files; }
     // Rebuilds the overview now when a refresh is due, before a writer reads it.
     void completePendingRefresh();
@@ -64,11 +68,14 @@ private:
     // Save and Save as; each true when a file was written.
     bool save();
     bool saveAs();
-    // Writes the XML file beside the current file and sends the library-changed notice.
+    // Writes the current file again: in the MOF form when Save as wrote it so, else as
+    // the XML file beside it; sends the library-changed notice.
     bool saveInPlace();
-    // Save as's write: the entity under its new name and file in the library; true
-    // when the file was written.
-    bool writeUnderNewName(const QString &path, const QString &name, const QString &library);
+    // Save as's write: the entity under its new name and file in the library, in the
+    // chosen form; true when the file was written.
+    bool writeUnderNewName(const QString &path, EntityFileForm form, const QString &name,
+                           const QString &library);
+    bool writeFile(const QString &path, EntityFileForm form);
     // The replace question (language text 183) for a file that is not the entity's own.
     bool replaceIsAgreed();
     // The No answer of the changes warning: the changed entity over its own file, in
@@ -85,4 +92,7 @@ private:
     std::unique_ptr<BusyIndicator> m_busy;
     EntityFiles m_files;
     RecentFiles m_recent;
+    // The MOF file that Save as wrote for the open entity, which Save in place keeps in
+    // that form; empty when none.
+    QString m_mofFromSaveAs;
 };

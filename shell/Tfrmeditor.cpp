@@ -388,6 +388,8 @@ void Tfrmeditor::ClearEditor()
     SelectedProperty = 0;
     if (m_iconPanel)
         m_iconPanel->entityClosed();
+    if (m_entityCommands)
+        m_entityCommands->entityClosed();
     disableEntityCommands();
 }
 

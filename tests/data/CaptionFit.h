@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 
 #include <optional>
@@ -105,6 +107,23 @@ inline Drawn statusText(const QStatusBar &bar, const QString &message)
     const QRect room(6, 0, bar.width() - 18, bar.height());
     const QSize needed = QFontMetrics(bar.font()).size(Qt::TextSingleLine, message);
     return alignedIn(bar, message, needed, room, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// Each entry of a drop-down list as the closed list draws it, in its text field.
+inline QList<Drawn> chooserEntries(const QComboBox &chooser)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&chooser);
+    option.editable = chooser.isEditable();
+    const QRect room = chooser.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, &chooser);
+    QList<Drawn> entries;
+    for (int i = 0; i < chooser.count(); ++i) {
+        const QString text = chooser.itemText(i);
+        const QSize needed = QFontMetrics(chooser.font()).size(Qt::TextSingleLine, text);
+        entries.append(alignedIn(chooser, text, needed, room, Qt::AlignLeft | Qt::AlignVCenter));
+    }
+    return entries;
 }
 
 // The caption of a control that shows one, as drawn.

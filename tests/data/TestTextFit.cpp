@@ -24,6 +24,7 @@
 #include "tests/support/EditorFixture.h"
 
 #include <QDir>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -117,11 +118,18 @@ QStringList wizardMisfits(Frmwiz &wizard, ControlState &state, const QString &la
     return misfits;
 }
 
-// A dialog's captions once it is shown as its command shows it.
-QStringList shownDialogMisfits(QDialog &dialog)
+// A dialog's captions once it is shown as its command shows it, and the entries of
+// its fixed choosers.
+QStringList shownDialogMisfits(QDialog &dialog, const QList<const QComboBox *> &choosers = {})
 {
     dialog.show();
     QStringList misfits = CaptionFit::misfitsIn(dialog);
+    for (const QComboBox *chooser : choosers) {
+        for (const CaptionFit::Drawn &entry : CaptionFit::chooserEntries(*chooser)) {
+            if (!CaptionFit::fits(entry))
+                misfits.append(CaptionFit::describe(*chooser, entry));
+        }
+    }
     dialog.close();
     return misfits;
 }
@@ -274,7 +282,7 @@ private slots:
         TfrmOpenEntity open(context.store, texts);
         misfits += shownDialogMisfits(open);
         TfrmSaveEntity save(context);
-        misfits += shownDialogMisfits(save);
+        misfits += shownDialogMisfits(save, {save.cmbFileType});
         TfrmDiaxeirisiBibiothikis management(context);
         misfits += shownDialogMisfits(management);
         TfrmCreateLib creation(context);

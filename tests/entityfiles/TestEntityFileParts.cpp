@@ -1,5 +1,6 @@
 #include "entityfiles/BusyIndicator.h"
 #include "entityfiles/EntityFileError.h"
+#include "entityfiles/EntityFileForm.h"
 #include "entityfiles/EntityFilePaths.h"
 #include "entityfiles/NumberTexts.h"
 #include "entityfiles/XmlBinding.h"
@@ -35,6 +36,10 @@ private slots:
     void plainFileName();
     void imagesFolder_data();
     void imagesFolder();
+    void formReadFrom_data();
+    void formReadFrom();
+    void splitFormExtension_data();
+    void splitFormExtension();
     void firstCommaToPeriod();
     void storedIntegerRoundsOrRefuses_data();
     void storedIntegerRoundsOrRefuses();
@@ -84,6 +89,51 @@ void TestEntityFileParts::imagesFolder()
     QFETCH(QString, file);
     QFETCH(QString, folder);
     QCOMPARE(ImagesFolderOf(file), folder);
+}
+
+void TestEntityFileParts::formReadFrom_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("xml");
+    QTest::newRow("xml") << "lib/Car.xml" << true;
+    QTest::newRow("upper case xml") << "lib/Car.XML" << true;
+    QTest::newRow("xml inside") << "lib/Car.xml.bak" << true;
+    QTest::newRow("mof") << "lib/Car.mof" << false;
+    QTest::newRow("no extension") << "lib/Car" << false;
+}
+
+void TestEntityFileParts::formReadFrom()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, xml);
+    QCOMPARE(FormReadFrom(path), xml ? EntityFileForm::Xml : EntityFileForm::Mof);
+    QCOMPARE(FormExtension(EntityFileForm::Xml), QStringLiteral(".xml"));
+    QCOMPARE(FormExtension(EntityFileForm::Mof), QStringLiteral(".mof"));
+}
+
+void TestEntityFileParts::splitFormExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("form"); // "xml", "mof" or "" for none
+    QTest::newRow("mof") << "ThermoMof.mof" << "ThermoMof" << "mof";
+    QTest::newRow("xml") << "Car.xml" << "Car" << "xml";
+    QTest::newRow("upper case") << "Car.MOF" << "Car" << "mof";
+    QTest::newRow("plain") << "Car" << "Car" << "";
+    QTest::newRow("only the last") << "Car.mof.xml" << "Car.mof" << "xml";
+    QTest::newRow("inside") << "Car.mofs" << "Car.mofs" << "";
+    QTest::newRow("extension alone") << ".mof" << "" << "mof";
+}
+
+void TestEntityFileParts::splitFormExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, form);
+    const FormedName split = SplitFormExtension(typed);
+    QTEST(split.name, "name");
+    QCOMPARE(split.form.has_value(), !form.isEmpty());
+    if (split.form)
+        QCOMPARE(FormExtension(*split.form), u'.' + form);
 }
 
 void TestEntityFileParts::firstCommaToPeriod()

@@ -5,8 +5,10 @@
 #include "libraries/TfrmSaveEntity.h"
 #include "tests/libraries/DialogDriver.h"
 #include "tests/libraries/LibraryDialogFixture.h"
+#include "tests/support/ModalWatch.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -25,6 +27,27 @@ namespace {
 void acceptFileDialog(QFileDialog &dialog)
 {
     QMetaObject::invokeMethod(&dialog, "accept");
+}
+
+QStringList comboTexts(const QComboBox &chooser)
+{
+    QStringList items;
+    for (int i = 0; i < chooser.count(); ++i)
+        items << chooser.itemText(i);
+    return items;
+}
+
+// Opens the chooser's list and clicks the entry, as a user picks one.
+void chooseInPopup(QComboBox &chooser, int row)
+{
+    QTest::mouseClick(&chooser, Qt::LeftButton);
+    QAbstractItemView *list = chooser.view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    // The list takes no click within a double-click time of opening, as a real one.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QRect entry = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+    QTRY_VERIFY(!list->isVisible());
 }
 
 void cancelNextFileDialog()
@@ -191,6 +214,39 @@ private slots:
         QVERIFY(!save.dialog.isVisible());
         QCOMPARE(save.dialog.targetFolder(), fixture.folders.programFolder() + "activelibraries/B/");
         QCOMPARE(save.dialog.entityName(), QStringLiteral("Car"));
+        QCOMPARE(save.dialog.fileForm(), EntityFileForm::Xml);
+        QVERIFY(save.dialog.ckbXML->isChecked());
+    }
+
+    void theFileTypeChooserOffersXmlFirstThenMof()
+    {
+        LibraryDialogFixture fixture;
+        fixture.folders.makeFolder("A");
+        SaveDialog save(fixture, "Car");
+        QComboBox &types = *save.dialog.cmbFileType;
+        QCOMPARE(comboTexts(types), QStringList({"XML file", "MOF file"}));
+        QCOMPARE(types.currentText(), QStringLiteral("XML file"));
+        QCOMPARE(save.dialog.Label3->buddy(), &types);
+        chooseInPopup(types, 1);
+        QCOMPARE(types.currentText(), QStringLiteral("MOF file"));
+        QVERIFY(!save.dialog.ckbXML->isChecked());
+        QTest::mouseClick(save.dialog.btnOK, Qt::LeftButton);
+        QVERIFY(save.dialog.confirmed());
+        QCOMPARE(save.dialog.fileForm(), EntityFileForm::Mof);
+        QCOMPARE(save.dialog.entityName(), QStringLiteral("Car"));
+        QCOMPARE(save.dialog.targetFolder(), fixture.folders.programFolder() + "activelibraries/A/");
+    }
+
+    void theKeyboardChoosesTheFileType()
+    {
+        LibraryDialogFixture fixture;
+        fixture.folders.makeFolder("A");
+        SaveDialog save(fixture, "Car");
+        save.dialog.cmbFileType->setFocus();
+        QTest::keyClick(save.dialog.cmbFileType, Qt::Key_Down);
+        QCOMPARE(save.dialog.fileForm(), EntityFileForm::Mof);
+        QTest::keyClick(save.dialog.cmbFileType, Qt::Key_Up);
+        QCOMPARE(save.dialog.fileForm(), EntityFileForm::Xml);
         QVERIFY(save.dialog.ckbXML->isChecked());
     }
 
@@ -212,15 +268,34 @@ private slots:
         QCOMPARE(fixture.messages.texts, QStringList({"Invalid name"}));
         QVERIFY(!save.dialog.confirmed());
         QVERIFY(save.dialog.isVisible());
-        QCOMPARE(save.dialog.entityName(), name);
+        QCOMPARE(save.dialog.edtEntityName->text(), name);
     }
 
-    void exportTakesANameThatOkRefuses()
+    // The form comes from the name's extension, else from the chooser; the entity's
+    // name is the rest.
+    void exportTakesTheFormFromTheNameElseFromTheChooser_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("form");
+        const int xml = int(EntityFileForm::Xml);
+        const int mof = int(EntityFileForm::Mof);
+        QTest::newRow("mof over xml") << "ThermoMof.mof" << xml << "ThermoMof" << mof;
+        QTest::newRow("upper case") << "ThermoMof.MOF" << xml << "ThermoMof" << mof;
+        QTest::newRow("xml over mof") << "Car.xml" << mof << "Car" << xml;
+        QTest::newRow("chosen mof") << "Car" << mof << "Car" << mof;
+        QTest::newRow("chosen xml") << "Car" << xml << "Car" << xml;
+    }
+    void exportTakesTheFormFromTheNameElseFromTheChooser()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, chosen);
         LibraryDialogFixture fixture;
         fixture.folders.makeFolder("A");
         fixture.folders.makeFolder("Export");
-        SaveDialog save(fixture, "Car-2");
+        SaveDialog save(fixture, typed);
+        save.dialog.cmbFileType->setCurrentIndex(chosen);
         QCOMPARE(save.dialog.BrowseForFolder1->FolderName, QStringLiteral("/"));
         QString startFolder;
         const QString exportFolder = fixture.folders.path("Export");
@@ -235,6 +310,36 @@ private slots:
         QVERIFY(save.dialog.confirmed());
         QCOMPARE(save.dialog.targetFolder(), exportFolder + u'/');
         QCOMPARE(save.dialog.libraryName(), QStringLiteral("A"));
+        QTEST(save.dialog.entityName(), "name");
+        QTEST(int(save.dialog.fileForm()), "form");
+        QCOMPARE(save.dialog.ckbXML->isChecked(), save.dialog.fileForm() == EntityFileForm::Xml);
+    }
+
+    // The entity takes the exported name, which Save would refuse as OK does: the
+    // export refuses it before a folder is chosen.
+    void exportRefusesANameThatOkRefuses_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("hyphen") << "Car-2";
+        QTest::newRow("hyphen before mof") << "Car-2.mof";
+        QTest::newRow("other extension") << "Car.txt";
+        QTest::newRow("two extensions") << "Car.xml.mof";
+        QTest::newRow("extension alone") << ".mof";
+        QTest::newRow("empty") << "";
+    }
+    void exportRefusesANameThatOkRefuses()
+    {
+        QFETCH(QString, typed);
+        LibraryDialogFixture fixture;
+        fixture.folders.makeFolder("A");
+        SaveDialog save(fixture, typed);
+        const ModalWatch<QFileDialog> pickers;
+        QTest::mouseClick(save.dialog.Button2, Qt::LeftButton);
+        QCOMPARE(pickers.shown(), 0);
+        QCOMPARE(fixture.messages.texts, QStringList({"Invalid name"}));
+        QVERIFY(!save.dialog.confirmed());
+        QVERIFY(save.dialog.isVisible());
+        QCOMPARE(save.dialog.edtEntityName->text(), typed);
     }
 
     void exportCancelledKeepsTheDialogOpen()
@@ -286,10 +391,23 @@ private slots:
         TfrmSaveEntity dialog(fixture.context());
         QCOMPARE(QStringList({dialog.windowTitle(), dialog.Label1->text(), dialog.Label2->text(),
                               dialog.btnOK->text(), dialog.btnCancel->text(), dialog.Button1->text(),
-                              dialog.Button2->text(), dialog.ckbXML->text()}),
+                              dialog.Button2->text(), dialog.ckbXML->text(), dialog.Label3->text()}),
                  QStringList({"Save Entity", "Library:", "Entity name:", "Okay", "Abort",
-                              "New Library", "Export...", "XML"}));
+                              "New Library", "Export...", "XML", "Type:"}));
+        QCOMPARE(comboTexts(*dialog.cmbFileType), QStringList({"XML file", "MOF file"}));
         QVERIFY(dialog.ckbXML->isHidden());
+    }
+
+    void withoutLanguageTextsTheBuiltInCaptionsStay()
+    {
+        LibraryDialogFixture fixture;
+        const LanguageTexts none;
+        TfrmSaveEntity dialog({fixture.context().store, none, QString(), fixture.messages, fixture.link});
+        QCOMPARE(QStringList({dialog.windowTitle(), dialog.Label1->text(), dialog.Label2->text(),
+                              dialog.Label3->text(), dialog.Button1->text(), dialog.Button2->text()}),
+                 QStringList({"Αποθήκευση οντότητας", "Βιβλιοθήκη:", "Όνομα οντότητας:",
+                              "Τύπος αρχείου:", "Νέα βιβλιοθήκη", "Εξαγωγή..."}));
+        QCOMPARE(comboTexts(*dialog.cmbFileType), QStringList({"Οντότητα XML", "Οντότητα MOF"}));
     }
 };
 

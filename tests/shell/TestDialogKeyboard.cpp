@@ -88,7 +88,7 @@ private slots:
         QTest::newRow("open") << Dialog::Open << QStringList{"cmbLibraries", "lstbMofs", "Button1", "btnCancel", "cmbLibraries"};
         QTest::newRow("save")
             << Dialog::Save
-            << QStringList{"cmbLibraries", "edtEntityName", "btnOK", "btnCancel", "Button1", "Button2", "cmbLibraries"};
+            << QStringList{"cmbLibraries", "edtEntityName", "cmbFileType", "btnOK", "btnCancel", "Button1", "Button2", "cmbLibraries"};
         QTest::newRow("state range") << Dialog::StateRange << QStringList{"edtStart", "edtEnd", "btnOK", "Button1", "edtStart"};
         QTest::newRow("state name") << Dialog::StateName << QStringList{"edtOnoma", "btnOK", "Button1", "edtOnoma"};
         QTest::newRow("property")

@@ -69,17 +69,22 @@ private slots:
     void saveAsFileName_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("extension");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("plain") << "Car" << "Car.xml";
-        QTest::newRow("with xml") << "Car.xml" << "Car.xml";
-        QTest::newRow("xml inside") << "my.xml-car" << "my.xml-car";
-        QTest::newRow("upper case") << "Car.XML" << "Car.XML.xml";
+        QTest::newRow("plain") << "Car" << ".xml" << "Car.xml";
+        QTest::newRow("with xml") << "Car.xml" << ".xml" << "Car.xml";
+        QTest::newRow("xml inside") << "my.xml-car" << ".xml" << "my.xml-car";
+        QTest::newRow("upper case") << "Car.XML" << ".xml" << "Car.XML.xml";
+        QTest::newRow("mof") << "Car" << ".mof" << "Car.mof";
+        QTest::newRow("with mof") << "Car.mof" << ".mof" << "Car.mof";
+        QTest::newRow("xml made mof") << "Car.xml" << ".mof" << "Car.xml.mof";
     }
     void saveAsFileName()
     {
         QFETCH(QString, name);
+        QFETCH(QString, extension);
         QFETCH(QString, fileName);
-        QCOMPARE(SaveAsFileName(name), fileName);
+        QCOMPARE(SaveAsFileName(name, extension), fileName);
     }
 };
 

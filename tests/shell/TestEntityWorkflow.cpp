@@ -13,9 +13,11 @@
 #include "tests/entityfiles/EntityFixture.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/ModalWatch.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,8 +30,16 @@
 #include <QToolButton>
 
 using Answer = UserMessages::Answer;
+using Sent = QList<QPair<int, QString>>;
 
 namespace {
+
+// The save dialog's file types and the name message in the shipped English texts.
+const QString XmlEntity = QStringLiteral("XML entity");
+const QString MofEntity = QStringLiteral("MOF entity");
+const QString NameMessage = QStringLiteral(
+    "The name contains a character that is not allowed. Do not use any of these characters: "
+    "\\ / : * ? \" < > | + - ( ) ^ . , %");
 
 // What an entity is, as its files keep it, and what the modeller's decoder must read.
 struct Snapshot
@@ -132,13 +142,54 @@ struct Author
         QDropEvent dropped(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
         QCoreApplication::sendEvent(viewport, &dropped);
     }
-    void saveAsInto(const QString &libraryName, QAction *command) const
+    // A simple entity of one property of three states, two of them with a picture.
+    void thermometer(const QString &name) const
     {
-        whenModalShown<TfrmSaveEntity>([libraryName](TfrmSaveEntity &dialog) {
+        newEntityFromThePopup(c().N3);
+        nameAndPicture(name, QStringLiteral("Hot or cold"));
+        numericProperty(0, QStringLiteral("temperature"), QStringLiteral("3"));
+        statesPageWithPictures();
+        assign(QStringLiteral("red.jpg"), {{0, 0}});
+        assign(QStringLiteral("blue.jpg"), {{0, 2}});
+        QVERIFY(manager().Modified);
+    }
+    // Save as into the library, in the file type that the dialog's chooser names.
+    void saveAsInto(const QString &libraryName, QAction *command,
+                    const QString &fileType = XmlEntity) const
+    {
+        whenModalShown<TfrmSaveEntity>([libraryName, fileType](TfrmSaveEntity &dialog) {
             dialog.cmbLibraries->setCurrentText(libraryName);
+            dialog.cmbFileType->setCurrentText(fileType);
+            QCOMPARE(dialog.cmbFileType->currentText(), fileType);
             QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
         });
         command->trigger();
+    }
+    // Save as with the name typed into the save dialog, exported into the folder.
+    void exportAs(const QString &name, const QString &folder) const
+    {
+        whenModalShown<TfrmSaveEntity>([name, folder](TfrmSaveEntity &dialog) {
+            typeInto(dialog.edtEntityName, name);
+            answerNextFolderPicker(folder);
+            QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        });
+        c().menuSaveAs->trigger();
+    }
+    // A plain Save of the unchanged entity writes its file again, and nothing beside it.
+    void expectSavedInPlace(const QString &path) const
+    {
+        const QStringList before = QDir(QFileInfo(path).path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        const QDateTime aged = QDateTime::currentDateTime().addSecs(-3600);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(aged, QFileDevice::FileModificationTime));
+        }
+        QVERIFY(!manager().Modified);
+        QTest::mouseClick(c().btnSave, Qt::LeftButton);
+        QVERIFY(QFileInfo(path).lastModified() > aged.addSecs(60));
+        QCOMPARE(manager().FileName, path);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
     }
     void closeWithoutSaving() const
     {
@@ -290,17 +341,19 @@ private slots:
         author.loadFromTheOpenDialog(QStringLiteral("lib2"), QStringLiteral("Lamp.xml"));
         expectSame(author.snapshot(), built);
 
-        // The MOF form: written beside, loaded by browsing, changed, and saved over
-        // itself with the No answer of the changes warning.
+        // The MOF form: written by Save as with the save dialog's file type, loaded by
+        // browsing, changed, and saved over itself with the No answer of the changes warning.
+        author.saveAsInto(QStringLiteral("lib2"), author.c().menuSaveAs, MofEntity);
         const QString mof = author.library("lib2/Lamp.mof");
-        // The window reaches MOF only for an entity loaded from MOF: the first MOF is
-        // written by the window's own writer.
-        QVERIFY(author.window().entityCommands()->files().SaveEntityMof(mof));
+        QCOMPARE(author.manager().FileName, mof);
         expectWalkedByOlefile(mof, author);
+        const Snapshot asMof = author.snapshot();
+        // Save as makes another entity for the modeller.
+        QVERIFY(asMof.entity.at(1) != built.entity.at(1));
         author.closeWithoutSaving();
         author.loadBrowsing(mof);
         QCOMPARE(author.manager().FileName, mof);
-        expectSame(author.snapshot(), built);
+        expectSame(author.snapshot(), asMof);
         author.c().Memdescription->setFocus();
         QTest::keyClick(author.c().Memdescription, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(author.c().Memdescription, QStringLiteral(", bright"));
@@ -311,12 +364,96 @@ private slots:
         QVERIFY(!author.manager().Modified);
         QCOMPARE(author.manager().FileName, mof);
         const Snapshot changed = author.snapshot();
-        QCOMPARE(changed.entity.at(1), built.entity.at(1)); // the identifier stays
+        QCOMPARE(changed.entity.at(1), asMof.entity.at(1)); // the identifier stays
         author.closeWithoutSaving();
         author.loadBrowsing(mof);
         expectSame(author.snapshot(), changed);
         expectWalkedByOlefile(mof, author);
         QCOMPARE(author.manager().Entity->Description, QStringLiteral("On or off, bright"));
+    }
+
+    void newEntitySavedAsMofThroughTheSaveDialog()
+    {
+        Author author;
+        author.thermometer(QStringLiteral("Thermo"));
+        // Save on an entity without a file runs Save as.
+        author.saveAsInto(QStringLiteral("lib1"), author.c().Savemenu, MofEntity);
+        const QString mof = author.library("lib1/Thermo.mof");
+        QCOMPARE(author.manager().FileName, mof);
+        QCOMPARE(QDir(author.library("lib1")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{"Thermo.mof"});
+        QVERIFY(!author.manager().Modified);
+        QCOMPARE(author.editor->link.sent, Sent({{4, "lib1"}}));
+        expectWalkedByOlefile(mof, author);
+        const Snapshot saved = author.snapshot();
+
+        // Save keeps the form that Save as chose.
+        author.expectSavedInPlace(mof);
+        QCOMPARE(author.editor->link.sent, Sent({{4, "lib1"}, {4, "lib1"}}));
+        expectWalkedByOlefile(mof, author);
+
+        author.closeWithoutSaving();
+        author.loadBrowsing(mof);
+        QCOMPARE(author.manager().FileName, mof);
+        expectSame(author.snapshot(), saved);
+        // Loaded from a MOF file, the unchanged entity is saved as the XML file beside it.
+        QTest::mouseClick(author.c().btnSave, Qt::LeftButton);
+        const QString xml = author.library("lib1/Thermo.xml");
+        QCOMPARE(author.manager().FileName, xml);
+        expectDecodedByTheModeller(xml, saved);
+        expectWalkedByOlefile(mof, author);
+    }
+
+    void exportTakesTheFormFromTheNameAndTheNextSaveWritesIt()
+    {
+        Author author;
+        author.thermometer(QStringLiteral("Thermo"));
+        author.editor->messages.texts.clear();
+        const QString exported = author.folder.path() + "export";
+        QVERIFY(QDir().mkpath(exported));
+        author.exportAs(QStringLiteral("ThermoMof.mof"), exported);
+        const QString mof = exported + "/ThermoMof.mof";
+        QCOMPARE(author.manager().FileName, mof);
+        QCOMPARE(QDir(exported).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{"ThermoMof.mof"});
+        QCOMPARE(author.manager().Entity->Name, QStringLiteral("ThermoMof"));
+        QCOMPARE(author.c().edtentityname->text(), QStringLiteral("ThermoMof"));
+        QVERIFY(author.editor->messages.texts.isEmpty());
+        expectWalkedByOlefile(mof, author);
+        const Snapshot saved = author.snapshot();
+
+        author.expectSavedInPlace(mof);
+        QVERIFY(author.editor->messages.texts.isEmpty());
+        expectWalkedByOlefile(mof, author);
+        author.closeWithoutSaving();
+        author.loadBrowsing(mof);
+        expectSame(author.snapshot(), saved);
+    }
+
+    void exportRefusesANameThatSaveWouldRefuse()
+    {
+        Author author;
+        author.thermometer(QStringLiteral("Thermo"));
+        const QString exported = author.folder.path() + "export";
+        QVERIFY(QDir().mkpath(exported));
+        author.editor->messages.texts.clear();
+        const ModalWatch<QFileDialog> pickers;
+        bool keptOpen = false;
+        whenModalShown<TfrmSaveEntity>([&keptOpen](TfrmSaveEntity &dialog) {
+            typeInto(dialog.edtEntityName, QStringLiteral("Thermo-2.mof"));
+            QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+            keptOpen = dialog.isVisible() && !dialog.confirmed();
+            QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+        });
+        author.c().menuSaveAs->trigger();
+        QVERIFY(keptOpen);
+        QCOMPARE(pickers.shown(), 0);
+        QCOMPARE(author.editor->messages.texts, QStringList{NameMessage});
+        QVERIFY(QDir(exported).isEmpty());
+        QVERIFY(QDir(author.library("lib1")).isEmpty());
+        QVERIFY(author.manager().FileName.isEmpty());
+        QCOMPARE(author.manager().Entity->Name, QStringLiteral("Thermo"));
+        QVERIFY(author.editor->link.sent.isEmpty());
     }
 };
 
