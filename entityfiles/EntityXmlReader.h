@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class CombinationPictures;
 class OverviewCombinations;
 class StreamedEntityDocument;
 class TEntityManager;
@@ -41,8 +42,8 @@ private:
     bool rebuildOverview();
     void requireCombinationItems(qint64 count) const;
     void readPictures();
-    // The path of every picture name the items use, by the name's index.
-    std::vector<QString> picturePaths() const;
+    // The number of the path of every picture name the items use, by the name's index.
+    std::vector<qint32> pictureNumbers(CombinationPictures &pictures) const;
 
     int intValue(const TXMLVoidType &element) const;
     double floatValue(const TXMLVoidType &element) const;
