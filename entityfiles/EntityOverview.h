@@ -13,7 +13,7 @@ class UserMessages;
 
 // How the entity files meet the overview's combinations: the writers list every
 // combination, the readers rebuild the overview from the entity they have read and
-// give each combination its picture.
+// make the pictures of its combinations into entity states.
 
 // The number of combinations the overview builds for the entity's state counts:
 // the product of (states + 1) over the properties, less one. Saturates instead of

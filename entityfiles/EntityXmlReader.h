@@ -16,7 +16,7 @@ class TModProperty;
 class UserMessages;
 
 // Reads an XML entity file into a new current entity, rebuilds the overview and
-// gives every combination the picture stored for it. Counts in the file are checked
+// makes the pictures stored for the combinations into entity states. Counts in the file are checked
 // against the elements it holds before anything is made from them, so a damaged
 // file ends with a message; the entity read so far then stays current.
 class EntityXmlReader

@@ -34,7 +34,8 @@ class OverviewCombinations;
 //     for each property: AddPropertyStateCount(number of its states);
 //     BuildCombinations();
 //     for each entity state: PlaceEntityState(state);   // or AssignIconToCombination
-//     // or, a reader giving every combination its own: AssignIconsInReadingOrder
+//     // or, a reader giving every combination its own: AssignIconsInReadingOrder,
+//     // or grouping them by picture as an author makes them: AssignPicturesGrouped
 //
 // Reading, as the file writers do (row after row, combination after combination):
 //     for (const TCombinedIdiotites &group : overview.Groups())
