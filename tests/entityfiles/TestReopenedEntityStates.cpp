@@ -166,6 +166,25 @@ private slots:
                                                : reader->files.SaveEntityMof(again));
         QCOMPARE(contentOf(again), written);
     }
+
+    // A state bound to a property by its name would also cover the rows of the other
+    // property of that name: such a file loads as before, a state per combination.
+    void repeatedPropertyNamesGiveEveryCombinationItsOwnState()
+    {
+        auto writer = m_folder.newFixture(QStringLiteral("writer"));
+        writer->make(EntityFixture::Kind::Simple, picturesFolder());
+        writer->property(1).Name = writer->property(0).Name;
+        RefreshOverview(writer->entity(), writer->overview);
+        writer->overview.AssignIconToCombination(1, 1, QDir(picturesFolder()).filePath("red.jpg"));
+        QDir().mkpath(m_folder.path(QStringLiteral("lib")));
+        const QString file = m_folder.path(QStringLiteral("lib/Car.xml"));
+        QVERIFY(writer->files.SaveEntityXml(file));
+
+        auto reader = m_folder.newFixture(QStringLiteral("reader"));
+        QVERIFY(reader->files.LoadEntityFile(file));
+        QCOMPARE(qint64(withStates(&reader->entity())->EntityStates.size()),
+                 reader->overview.TotalCombinations());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReopenedEntityStates)
