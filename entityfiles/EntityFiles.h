@@ -14,8 +14,8 @@ class TEntityManager;
 // The entity files of the current entity, as the editor and ostrel-convert use
 // them: the XML form (the modeller's) with its images folder, and the MOF form with
 // embedded pictures. Writers read the overview's combinations; readers replace the
-// entity (the caller has closed the previous one), rebuild the overview and give
-// every combination its picture. Every operation shows the busy indicator while it
+// entity (the caller has closed the previous one), rebuild the overview and make the
+// combinations' pictures into entity states (AssignPicturesGrouped). Every operation shows the busy indicator while it
 // works and reports problems through the manager's messages; each returns false
 // when it did not complete.
 class EntityFiles

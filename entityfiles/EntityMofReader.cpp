@@ -229,12 +229,19 @@ bool EntityMofReader::readCombinations(MofRecordReader &records)
     if (m_overview.TotalCombinations() != expected)
         return false;
     records.readInteger();
-    m_overview.AssignIconsInReadingOrder([&](int row) {
-        records.readInteger();
-        records.skipIntegers(2 * qint64(m_overview.Group(row).PropertyCount()));
-        records.readTextBytes(m_storedName);
-        return extractCombinationPicture(records, m_storedName);
-    });
+    CombinationPictures pictures;
+    pictures.reserve(expected);
+    for (int row = 1; row <= m_overview.GroupCount(); ++row) {
+        const TCombinedIdiotites group = m_overview.Group(row);
+        const qint64 coordinates = group.PropertyCount();
+        for (int j = 0; j < group.CombinationCount(); ++j) {
+            records.readInteger();
+            records.skipIntegers(2 * coordinates);
+            records.readTextBytes(m_storedName);
+            pictures.append(pictures.numberOf(extractCombinationPicture(records, m_storedName)));
+        }
+    }
+    m_overview.AssignPicturesGrouped(pictures.pictures(), pictures.combinations());
     return true;
 }
 

@@ -16,8 +16,8 @@ class UserMessages;
 
 // Reads a MOF entity file into a new current entity: the records of its stream
 // "Objects" in order, the pictures written to the picture cache folder
-// "temp/<Guid>" of the program folder, then the overview rebuilt and every
-// combination given its picture. Counts and lengths are checked against the bytes
+// "temp/<Guid>" of the program folder, then the overview rebuilt and the
+// combinations' pictures made into entity states. Counts and lengths are checked against the bytes
 // left in the stream before anything is made from them, and names from the file
 // are reduced to plain file names, so a damaged or hostile file ends with a
 // message and writes nothing outside the cache folder.

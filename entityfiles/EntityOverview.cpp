@@ -52,3 +52,14 @@ int PropertyPositionFor(const TModellerEntity &entity, const TCombinedCoordinate
     }
     return index + 1;
 }
+
+qint32 CombinationPictures::numberOf(const QString &path)
+{
+    const auto known = m_numbers.constFind(path);
+    if (known != m_numbers.cend())
+        return *known;
+    const qint32 number = qint32(m_pictures.size());
+    m_numbers.insert(path, number);
+    m_pictures.push_back(path);
+    return number;
+}

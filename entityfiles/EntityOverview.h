@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+
+#include <vector>
 
 class OverviewCombinations;
 class TCombinedIdiotita;
@@ -10,7 +13,7 @@ class UserMessages;
 
 // How the entity files meet the overview's combinations: the writers list every
 // combination, the readers rebuild the overview from the entity they have read and
-// give each combination its picture.
+// make the pictures of its combinations into entity states.
 
 // The number of combinations the overview builds for the entity's state counts:
 // the product of (states + 1) over the properties, less one. Saturates instead of
@@ -33,3 +36,23 @@ QString CombinationPicture(const TCombinedIdiotita &combination, const TModeller
 // 201") and gets 0.
 int PropertyPositionFor(const TModellerEntity &entity, const TCombinedCoordinates &coordinate,
                         UserMessages &messages);
+
+// The pictures a reader meets in a file's combinations, numbered in the order they
+// first occur: each path once, the combinations by number, ready for the overview's
+// AssignPicturesGrouped.
+class CombinationPictures
+{
+public:
+    void reserve(qint64 combinations) { m_combinations.reserve(size_t(combinations)); }
+    // The number of the picture at path, given to it when it is first met.
+    qint32 numberOf(const QString &path);
+    // The next combination in reading order carries the picture of that number.
+    void append(qint32 number) { m_combinations.push_back(number); }
+    const std::vector<QString> &pictures() const { return m_pictures; }
+    const std::vector<qint32> &combinations() const { return m_combinations; }
+
+private:
+    QHash<QString, qint32> m_numbers;
+    std::vector<QString> m_pictures;
+    std::vector<qint32> m_combinations;
+};

@@ -211,27 +211,32 @@ void EntityXmlReader::readLogicalStates(const TXMLObjectType &attribute, TModPro
 void EntityXmlReader::readPictures()
 {
     const std::vector<qint32> &items = m_document->itemPictures();
-    const std::vector<QString> paths = picturePaths();
-    size_t j = 0;
-    m_overview.AssignIconsInReadingOrder([&](int) {
-        const qint32 picture = items[j++];
+    CombinationPictures pictures;
+    const std::vector<qint32> numbers = pictureNumbers(pictures);
+    const qint64 count = m_overview.TotalCombinations();
+    pictures.reserve(count);
+    for (qint64 j = 0; j < count; ++j) {
+        const qint32 picture = items[size_t(j)];
         if (picture == StreamedEntityDocument::NoObject) {
             throw EntityFileError::damaged(
                 QStringLiteral("An item of \"EntityStateList\" holds no object."));
         }
-        return paths[size_t(picture)];
-    });
+        pictures.append(numbers[size_t(picture)]);
+    }
+    m_overview.AssignPicturesGrouped(pictures.pictures(), pictures.combinations());
 }
 
-// Names repeat across the combinations, so each is made a path once and its entity
-// states share it.
-std::vector<QString> EntityXmlReader::picturePaths() const
+// Names repeat across the combinations, so each is made a path once; names that
+// differ only in a folder make the same path.
+std::vector<qint32> EntityXmlReader::pictureNumbers(CombinationPictures &pictures) const
 {
-    std::vector<QString> paths;
-    paths.reserve(m_document->pictureNames().size());
-    for (const QByteArray &name : m_document->pictureNames())
-        paths.push_back(JoinPath(m_imagesFolder, PlainFileName(QString::fromUtf8(name))));
-    return paths;
+    std::vector<qint32> numbers;
+    numbers.reserve(m_document->pictureNames().size());
+    for (const QByteArray &name : m_document->pictureNames()) {
+        numbers.push_back(pictures.numberOf(
+            JoinPath(m_imagesFolder, PlainFileName(QString::fromUtf8(name)))));
+    }
+    return numbers;
 }
 
 int EntityXmlReader::intValue(const TXMLVoidType &element) const

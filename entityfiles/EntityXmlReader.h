@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class CombinationPictures;
 class OverviewCombinations;
 class StreamedEntityDocument;
 class TEntityManager;
@@ -15,7 +16,7 @@ class TModProperty;
 class UserMessages;
 
 // Reads an XML entity file into a new current entity, rebuilds the overview and
-// gives every combination the picture stored for it. Counts in the file are checked
+// makes the pictures stored for the combinations into entity states. Counts in the file are checked
 // against the elements it holds before anything is made from them, so a damaged
 // file ends with a message; the entity read so far then stays current.
 class EntityXmlReader
@@ -41,8 +42,8 @@ private:
     bool rebuildOverview();
     void requireCombinationItems(qint64 count) const;
     void readPictures();
-    // The path of every picture name the items use, by the name's index.
-    std::vector<QString> picturePaths() const;
+    // The number of the path of every picture name the items use, by the name's index.
+    std::vector<qint32> pictureNumbers(CombinationPictures &pictures) const;
 
     int intValue(const TXMLVoidType &element) const;
     double floatValue(const TXMLVoidType &element) const;

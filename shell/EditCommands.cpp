@@ -1,14 +1,12 @@
 #include "shell/EditCommands.h"
 
 #include "model/EntityManager.h"
-#include "shell/EntityPanel.h"
+#include "shell/EntityShowing.h"
 #include "shell/Tfrmeditor.h"
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"
-#include "views/TmeOverviewKatastaseis.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 
@@ -114,7 +112,7 @@ void EditCommands::restoreEntity(std::unique_ptr<TModellerEntity> entity)
 {
     if (!entity) {
         // A rename, a description or a picture: the rest of the entity stays in place.
-        showEntityFields();
+        ShowEntityFields(m_window);
         return;
     }
     TEntityManager &manager = *m_window.entityManager();
@@ -127,35 +125,5 @@ void EditCommands::restoreEntity(std::unique_ptr<TModellerEntity> entity)
     const int properties = int(manager.Entity->Properties.size());
     if (m_window.SelectedProperty >= properties)
         m_window.SelectedProperty = 0;
-    showEntity();
-}
-
-void EditCommands::showEntityFields()
-{
-    const EditorControls &c = m_window.controls();
-    m_panel.showLoadedEntity();
-    if (m_window.entityManager()->Entity->IconFile.isEmpty()) {
-        // Back to an entity without a picture: the prompt to choose one returns.
-        c.Label2->setText(m_window.iconPrompt());
-        c.imgEntity->hide();
-    }
-    m_window.rebuildWindowTitle();
-}
-
-void EditCommands::showEntity()
-{
-    const TEntityManager &manager = *m_window.entityManager();
-    showEntityFields();
-    m_window.RefreshCommands();
-    m_panel.RebuildPropertyLabels();
-    StatesViews &views = *m_window.statesViews();
-    if (withStates(manager.Entity.get())) {
-        TmeKatastaseis *grid = views.strgrKatastaseisOntotitas();
-        grid->SyncWithEntity();
-        grid->RebuildCells();
-        // The overview shows the restored coverings at once, as after a load.
-        views.refreshOverview();
-    } else {
-        views.stopRefreshTimer();
-    }
+    ShowOpenEntity(m_window, OverviewFilling::FromEntityStates);
 }

@@ -29,16 +29,12 @@ public:
     // Re-reads the captions and hints (language texts 190 to 192) and the step names.
     void applyLanguage();
 
-    // Shows the open entity on both pages as a load does.
-    void showEntity();
-
     void menuAnairesiClick();
     void menuEpanalipsiClick();
 
 private:
     static EditHistory::Scope scopeOf(EditStep step);
     void restoreEntity(std::unique_ptr<TModellerEntity> entity);
-    void showEntityFields();
     void refreshCommands();
 
     Tfrmeditor &m_window;

@@ -14,6 +14,7 @@
 #include "shell/EditorConfig.h"
 #include "shell/EntityCommandRules.h"
 #include "shell/EntityPanel.h"
+#include "shell/EntityShowing.h"
 #include "shell/Hourglass.h"
 #include "shell/LibraryCommands.h"
 #include "shell/TestModeCommands.h"
@@ -171,10 +172,8 @@ void EntityCommands::openRecoveryCopy(const EntitySnapshot &entity, const QStrin
     m_window.ClearEditor();
     TEntityManager &manager = *m_window.entityManager();
     manager.Entity = entity.restore(manager.context());
-    showOpenedEntity(fileName);
-    // No reader built the overview: it is filled from the entity's own states.
-    if (withStates(manager.Entity.get()))
-        m_window.statesViews()->refreshOverview();
+    // No reader built the overview, and the copy's entity states are its own.
+    showOpenedEntity(fileName, OverviewFilling::FromEntityStates);
     m_window.editCommands()->history().resetUnsaved();
 }
 
@@ -186,11 +185,11 @@ bool EntityCommands::openEntity(const QString &path, const QString &fileName)
         m_window.ClearEditor();
         return false;
     }
-    showOpenedEntity(fileName);
+    showOpenedEntity(fileName, OverviewFilling::BuiltByReader);
     return true;
 }
 
-void EntityCommands::showOpenedEntity(const QString &fileName)
+void EntityCommands::showOpenedEntity(const QString &fileName, OverviewFilling overview)
 {
     TEntityManager &manager = *m_window.entityManager();
     manager.FileName = fileName;
@@ -198,21 +197,8 @@ void EntityCommands::showOpenedEntity(const QString &fileName)
     const EditorControls &c = m_window.controls();
     showEntityPage();
     c.btnKatastaseisOntotitas->setEnabled(true);
-    m_panel.showLoadedEntity();
-    m_window.RefreshCommands();
-    m_window.rebuildWindowTitle();
-    m_panel.RebuildPropertyLabels();
-    StatesViews &views = *m_window.statesViews();
-    // The reader rebuilt the overview; the grid follows the new entity here.
-    views.stopRefreshTimer();
-    if (withStates(manager.Entity.get())) {
-        TmeKatastaseis *grid = views.strgrKatastaseisOntotitas();
-        grid->SyncWithEntity();
-        grid->RebuildCells();
-        grid->ClearMarks();
-    }
-    views.meOverviewKatastaseis1()->redraw();
     c.btndokimi->setEnabled(true);
+    ShowOpenEntity(m_window, overview);
     manager.Modified = false;
 }
 

@@ -4,6 +4,7 @@
 #include "entityfiles/EntityFileForm.h"
 #include "entityfiles/EntityFiles.h"
 #include "model/Entity.h"
+#include "shell/EntityShowing.h"
 #include "shell/RecentFiles.h"
 
 #include <QObject>
@@ -64,7 +65,7 @@ private:
     // Reads the file at path as the entity of fileName and shows it.
     bool openEntity(const QString &path, const QString &fileName);
     // Shows the entity now in the manager as the entity of fileName, unmodified.
-    void showOpenedEntity(const QString &fileName);
+    void showOpenedEntity(const QString &fileName, OverviewFilling overview);
     // Save and Save as; each true when a file was written.
     bool save();
     bool saveAs();

@@ -3,6 +3,7 @@
 #include "core/UserMessages.h"
 #include "model/EntityManager.h"
 #include "model/GeneralProcedures.h"
+#include "model/PictureGrouping.h"
 #include "views/GeneralNumberText.h"
 
 #include <QRandomGenerator>
@@ -733,6 +734,61 @@ void OverviewCombinations::assignOwnStates(int group, TModellerSimpleEntity &ent
             digits[size_t(position)] = 0;
         }
     }
+}
+
+void OverviewCombinations::AssignPicturesGrouped(const std::vector<QString> &pictures,
+                                                 const std::vector<qint32> &combinationPictures)
+{
+    TModellerSimpleEntity *entity = withStates(m_manager.Entity.get());
+    const PositionStates states =
+        entity && m_placed.empty() ? statesByPosition(*entity) : PositionStates();
+    if (states.empty()) {
+        size_t next = 0;
+        AssignIconsInReadingOrder(
+            [&](int) { return pictures[size_t(combinationPictures[next++])]; });
+        return;
+    }
+    const auto changed = qScopeGuard([this] { emit contentChanged(); });
+    if (!combinationPictures.empty())
+        m_manager.CurrentPicture = pictures[size_t(combinationPictures.back())];
+    const auto own = std::find(pictures.begin(), pictures.end(), entity->IconFile);
+    const qint32 ownPicture = own == pictures.end() ? -1 : qint32(own - pictures.begin());
+    std::vector<std::optional<quint32>> colors(pictures.size());
+    for (int group = 0; group < GroupCount(); ++group)
+        assignGroupedStates(group, *entity, states, pictures, combinationPictures, ownPicture, colors);
+}
+
+void OverviewCombinations::assignGroupedStates(int group, TModellerSimpleEntity &entity,
+                                               const PositionStates &states,
+                                               const std::vector<QString> &pictures,
+                                               const std::vector<qint32> &combinationPictures,
+                                               qint32 ownPicture,
+                                               std::vector<std::optional<quint32>> &colors)
+{
+    const GroupRecord &record = m_groups[size_t(group)];
+    const int *members = m_members.data() + record.firstMember;
+    std::vector<int> stateCounts(size_t(record.memberCount));
+    for (int position = 0; position < record.memberCount; ++position)
+        stateCounts[size_t(position)] = m_properties[size_t(members[position])].stateCount;
+    const std::span<const qint32> row(combinationPictures.data() + record.firstCell,
+                                      size_t(record.cellCount));
+    GroupRowByPicture(stateCounts, row, ownPicture,
+                      [&](qint32 picture, const std::vector<std::vector<int>> &box) {
+        std::optional<quint32> &color = colors[size_t(picture)];
+        if (!color)
+            color = DrawEntityStateColor(*QRandomGenerator::global());
+        const QString &file = pictures[size_t(picture)];
+        TModEntityKatastasi *entityState = entity.AddEntityState(file, *color);
+        for (int position = 0; position < record.memberCount; ++position) {
+            for (const int state : box[size_t(position)])
+                linkStates(entityState, states[size_t(members[position])][size_t(state)]);
+        }
+        const qint32 slot = qint32(m_placed.size());
+        m_placed.push_back({entityState, *color, file});
+        forEachCombination(group, box, [&](int index) {
+            m_cover[size_t(record.firstCell + index)] = slot;
+        });
+    });
 }
 
 // ---- reading -------------------------------------------------------------------

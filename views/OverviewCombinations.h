@@ -34,7 +34,8 @@ class OverviewCombinations;
 //     for each property: AddPropertyStateCount(number of its states);
 //     BuildCombinations();
 //     for each entity state: PlaceEntityState(state);   // or AssignIconToCombination
-//     // or, a reader giving every combination its own: AssignIconsInReadingOrder
+//     // or, a reader giving every combination its own: AssignIconsInReadingOrder,
+//     // or grouping them by picture as an author makes them: AssignPicturesGrouped
 //
 // Reading, as the file writers do (row after row, combination after combination):
 //     for (const TCombinedIdiotites &group : overview.Groups())
@@ -170,6 +171,17 @@ public:
     // its place, so nothing is looked up. An exception from nextFile ends the filling,
     // the combinations before it keeping their entity states.
     void AssignIconsInReadingOrder(const std::function<QString(int row)> &nextFile);
+    // A file reader's filling as an author's entity states: the i-th combination in
+    // reading order carries pictures[combinationPictures[i]]. Combinations carrying the
+    // entity's own picture (its IconFile, compared as the exact path, as the writers
+    // tell pictures apart) stay uncovered; in each row the combinations of one picture
+    // become entity states bound to sets of states (GroupRowByPicture), and every
+    // entity state of a picture has the one colour drawn for it. CurrentPicture becomes
+    // the last combination's picture. When the rows do not follow from the entity (its
+    // property names repeat, so a state bound by name would cover rows beyond its own),
+    // every combination gets its own entity state, as AssignIconsInReadingOrder gives.
+    void AssignPicturesGrouped(const std::vector<QString> &pictures,
+                               const std::vector<qint32> &combinationPictures);
 
     // Reading --------------------------------------------------------------------
     QList<TCombinedIdiotites> Groups() const;
@@ -308,6 +320,10 @@ private:
     void reserveOwnStates(TModellerSimpleEntity &entity, const PositionStates &states);
     void assignOwnStates(int group, TModellerSimpleEntity &entity, const PositionStates &states,
                          const std::function<QString(int row)> &nextFile);
+    void assignGroupedStates(int group, TModellerSimpleEntity &entity,
+                             const PositionStates &states, const std::vector<QString> &pictures,
+                             const std::vector<qint32> &combinationPictures, qint32 ownPicture,
+                             std::vector<std::optional<quint32>> &colors);
     const PlacedState *placedAt(int group, int index) const;
     QString liveDescription(const PropertySnapshot &property, int stateIndex) const;
     bool holdsCombination(OverviewCell cell) const;

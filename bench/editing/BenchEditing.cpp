@@ -1,10 +1,13 @@
 // Editing a large entity in the editor's window: simple entities of P INTEGER
-// properties of S states, one picture on every combination, saved as a MOF file and
-// opened in a real main window (offscreen). Each figure is one line
+// properties of S states, saved as a MOF file and opened in a real main window
+// (offscreen). Every combination carries the entity's own picture (PxS), which a load
+// leaves uncovered, or one of two other pictures drawn at random (PxSm, "mixed"), which
+// a load groups into entity states of one picture each. Each figure is one line
 // "<size> <figure> <value>", so that a script can compare two runs:
 //     load_ms            opening the file in the window, to an idle event loop
 //     reader_ms          the entity-file reader's own load of the same file
 //     load_ratio         load_ms / reader_ms
+//     entity_states      the entity states the load made
 //     keystroke_ms       one key typed in the name field (mean of several)
 //     rename_step_kb     heap taken by one undo step of a rename (mean of 200 steps)
 //     undo_rename_ms, redo_rename_ms
@@ -18,7 +21,7 @@
 //     undo_delete_property_ms, redo_delete_property_ms
 //
 // Each size runs in a process of its own. Run by hand from the build folder, with
-// sizes as PxS (default 6x4 7x4 8x4):
+// sizes as PxS or PxSm (default 6x4 7x4 8x4):
 //     QT_QPA_PLATFORM=offscreen bench/editing/bench_editing 6x4
 // Files go to a temporary folder (TMPDIR), removed at the end.
 
@@ -51,6 +54,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -58,6 +62,7 @@ struct Size
 {
     int properties = 0;
     int states = 0;
+    bool mixed = false; // two pictures other than the entity's, at random
     QByteArray name;
 };
 
@@ -115,6 +120,14 @@ double timedInWindow(const std::function<void()> &step)
     });
 }
 
+QString makePicture(const QString &path, Qt::GlobalColor color)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(color);
+    image.save(path, "JPEG");
+    return path;
+}
+
 // The entity, built through the model and the overview, written as a MOF file.
 void writeEntity(const Size &size, const QString &program, const QString &picture,
                  const QString &mof)
@@ -136,7 +149,12 @@ void writeEntity(const Size &size, const QString &program, const QString &pictur
             property.SplitState(int(property.States.size()) - 1);
     }
     RebuildOverview(entity, overview);
-    overview.AssignIconsInReadingOrder([&picture](int) { return picture; });
+    const QStringList others{makePicture(program + "red.jpg", Qt::red),
+                             makePicture(program + "blue.jpg", Qt::blue)};
+    std::minstd_rand random(17);
+    overview.AssignIconsInReadingOrder([&](int) {
+        return size.mixed ? others[int(random() % 2)] : picture;
+    });
     files.SaveEntityMof(mof);
 }
 
@@ -168,6 +186,8 @@ public:
         print(m_size, "load_ms", load);
         print(m_size, "reader_ms", reader);
         print(m_size, "load_ratio", load / reader);
+        print(m_size, "entity_states",
+              double(withStates(m_window.entityManager()->Entity.get())->EntityStates.size()));
         const double loaded = residentMb();
         print(m_size, "rss_load_mb", loaded);
 
@@ -275,8 +295,7 @@ void bench(const Size &size)
     const QString program = dir.filePath(QStringLiteral("program/"));
     QDir().mkpath(program + QStringLiteral("activelibraries/bench"));
     QFile::copy(QStringLiteral(OSTREL_PROGRAM_DIR "/english2.txt"), program + "english2.txt");
-    const QString picture = dir.filePath(QStringLiteral("frame.jpg"));
-    QImage(8, 8, QImage::Format_RGB32).save(picture, "JPEG");
+    const QString picture = makePicture(dir.filePath(QStringLiteral("frame.jpg")), Qt::black);
     const QString mof = program + QStringLiteral("activelibraries/bench/Bench.mof");
     writeEntity(size, program, picture, mof);
     const double reader = readerMs(program, mof);
@@ -285,8 +304,9 @@ void bench(const Size &size)
 
 Size parseSize(const QString &text)
 {
-    const QStringList parts = text.split(u'x');
-    return {parts.value(0).toInt(), parts.value(1).toInt(), text.toLatin1()};
+    const bool mixed = text.endsWith(u'm');
+    const QStringList parts = text.chopped(mixed ? 1 : 0).split(u'x');
+    return {parts.value(0).toInt(), parts.value(1).toInt(), mixed, text.toLatin1()};
 }
 
 } // namespace
@@ -308,7 +328,7 @@ int main(int argc, char *argv[])
     for (const QString &text : sizes) {
         const Size size = parseSize(text);
         if (size.properties < 1 || size.states < 1) {
-            std::fprintf(stderr, "sizes are PxS, for example 8x4\n");
+            std::fprintf(stderr, "sizes are PxS or PxSm, for example 8x4\n");
             return 2;
         }
         bench(size);

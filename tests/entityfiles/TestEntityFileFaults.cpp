@@ -151,10 +151,13 @@ void TestEntityFileFaults::hostileXmlPictureNamesStayInImagesFolder()
     QVERIFY(reader->files.LoadEntityFile(file));
     const QString images = ImagesFolderOf(file);
     QCOMPARE(reader->entity().IconFile, JoinPath(images, plain));
-    const auto &states = withStates(&reader->entity())->EntityStates;
-    QVERIFY(!states.empty());
-    for (const auto &state : states)
-        QCOMPARE(state->IconFile, JoinPath(images, plain));
+    // Every combination names the entity's own picture, so none is covered; a name
+    // that led anywhere else would have been covered with its path.
+    QVERIFY(withStates(&reader->entity())->EntityStates.empty());
+    for (const TCombinedIdiotites &group : reader->overview.Groups()) {
+        for (int j = 0; j < group.CombinationCount(); ++j)
+            QCOMPARE(CombinationPicture(group.Combination(j), reader->entity()), JoinPath(images, plain));
+    }
 }
 
 void TestEntityFileFaults::hostileMofPictureNamesStayInCache_data()

@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <map>
+
 using Answer = UserMessages::Answer;
 using Sent = QList<QPair<int, QString>>;
 
@@ -234,6 +236,33 @@ struct Author
     std::unique_ptr<Editor> editor;
 };
 
+// Each entity state as its picture's file name and the combinations it covers,
+// numbered from 1 in file order.
+QStringList describeEntityStates(const Author &author)
+{
+    std::map<const TModEntityKatastasi *, QStringList> covered;
+    int j = 0;
+    for (const TCombinedIdiotites &group : author.views().combinations().Groups()) {
+        for (int k = 0; k < group.CombinationCount(); ++k) {
+            ++j;
+            if (const TModEntityKatastasi *state = group.Combination(k).EntityState())
+                covered[state] << QString::number(j);
+        }
+    }
+    QStringList states;
+    for (const auto &state : withStates(author.manager().Entity.get())->EntityStates) {
+        states << QFileInfo(state->IconFile).fileName() + QStringLiteral(": ")
+                      + covered[state.get()].join(u',');
+    }
+    return states;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void expectSame(const Snapshot &loaded, const Snapshot &built)
 {
     QCOMPARE(loaded.entity, built.entity);
@@ -310,6 +339,64 @@ private slots:
         recent->trigger();
         expectSame(author.snapshot(), saved);
         QCOMPARE(author.manager().FileName, file);
+    }
+
+    // speed and fuel of three states each: {speed} makes the combinations 1 to 3,
+    // {fuel} 4 to 6, {speed, fuel} 7 to 15 with speed varying fastest.
+    void reopenedEntityShowsTheEntityStatesAsAuthored()
+    {
+        Author author;
+        author.folder.picture("pictures/green.jpg", QSize(30, 30), QColor(20, 200, 20));
+        author.newEntityFromThePopup(author.c().N3);
+        author.nameAndPicture(QStringLiteral("Car"), QStringLiteral("Three looks"));
+        author.numericProperty(0, QStringLiteral("speed"), QStringLiteral("3"));
+        QTest::mouseClick(author.c().btnNeaIdiotita, Qt::LeftButton);
+        author.numericProperty(1, QStringLiteral("fuel"), QStringLiteral("3"));
+        author.statesPageWithPictures();
+        author.assign(QStringLiteral("red.jpg"), {{0, 0}, {0, 1}, {1, 0}, {1, 1}});
+        author.assign(QStringLiteral("blue.jpg"), {{0, 2}, {1, 0}, {1, 1}, {1, 2}});
+        author.assign(QStringLiteral("green.jpg"), {{1, 0}, {1, 1}});
+        const QStringList authored{"red.jpg: 7,8,10,11", "blue.jpg: 9,12,15", "green.jpg: 4,5"};
+        QCOMPARE(describeEntityStates(author), authored);
+        // A load makes them row by row, each picture where it first occurs.
+        const QStringList reopened{"green.jpg: 4,5", "red.jpg: 7,8,10,11", "blue.jpg: 9,12,15"};
+
+        author.saveAsInto(QStringLiteral("lib1"), author.c().Savemenu);
+        const QString xml = author.library("lib1/Car.xml");
+        const QByteArray savedXml = contentOf(xml);
+        QVERIFY(!savedXml.isEmpty());
+        const Snapshot saved = author.snapshot();
+        author.closeWithoutSaving();
+        author.loadFromTheOpenDialog(QStringLiteral("lib1"), QStringLiteral("Car.xml"));
+        QCOMPARE(describeEntityStates(author), reopened);
+        expectSame(author.snapshot(), saved);
+        // Save writes the unchanged entity in place, byte for byte as it was.
+        QTest::mouseClick(author.c().btnSave, Qt::LeftButton);
+        QCOMPARE(contentOf(xml), savedXml);
+
+        // The MOF form: written by the window's own writer first, then reopened and
+        // saved over itself with the No answer of the changes warning after a change
+        // that leaves the file as it was (a property added and deleted again).
+        const QString mof = author.library("lib1/Car.mof");
+        QVERIFY(author.window().entityCommands()->files().SaveEntityMof(mof));
+        const QByteArray savedMof = contentOf(mof);
+        author.closeWithoutSaving();
+        author.loadBrowsing(mof);
+        QCOMPARE(author.manager().FileName, mof);
+        QCOMPARE(describeEntityStates(author), reopened);
+        expectSame(author.snapshot(), saved);
+        QTest::mouseClick(author.c().btnNeaIdiotita, Qt::LeftButton);
+        author.window().SelectedProperty = 2;
+        author.editor->messages.answerNext(Answer::Yes);
+        author.c().menuDiagrafiIdiotitas->trigger();
+        QCOMPARE(author.manager().Entity->Properties.size(), size_t(2));
+        QVERIFY(author.manager().Modified);
+        whenModalShown<QDialog>([](QDialog &warning) {
+            QTest::mouseClick(warning.findChild<QPushButton *>(QStringLiteral("btnNo")), Qt::LeftButton);
+        });
+        QTest::mouseClick(author.c().btnSave, Qt::LeftButton);
+        QVERIFY(!author.manager().Modified);
+        QCOMPARE(contentOf(mof), savedMof);
     }
 
     void logicalEntitySavedAsXmlAndAsMof()

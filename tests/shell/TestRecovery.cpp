@@ -4,6 +4,8 @@
 #include "shell/RecoveryCopy.h"
 #include "shell/RecoveryKeeper.h"
 #include "tests/support/EditorFixture.h"
+#include "views/OverviewCombinations.h"
+#include "views/StatesViews.h"
 #include "tests/support/ModellerPortsLock.h"
 
 #include <QAction>
@@ -256,10 +258,12 @@ private slots:
             crashed.manager().FileName = file;
             crashed.dialogs.pictures = {picture};
             QTest::mouseClick(crashed.c().Label2, Qt::LeftButton);
-            // An entity state of its own colour over one combination, the others uncovered.
+            // Two entity states of their own colours, with the entity's own picture, over
+            // one combination each, the others uncovered.
             TModellerSimpleEntity &entity = *withStates(crashed.manager().Entity.get());
             entity.Properties[0]->SplitState(0);
             linkStates(entity.AddEntityState(picture, 0x00C0FFEE), entity.Properties[0]->States[1].get());
+            linkStates(entity.AddEntityState(picture, 0x00BADA55), entity.Properties[0]->States[0].get());
             written = EntitySnapshot::of(entity, crashed.manager().context());
             RecoveryCopy copy(folders.recovery.path());
             QVERIFY(copy.write(written, file));
@@ -275,6 +279,10 @@ private slots:
         QCOMPARE(editor.messages.questions, QStringList{Question.arg("Rover", WrittenInEnglish)});
         QVERIFY(editor.manager().Entity);
         QVERIFY(EntitySnapshot::of(*editor.manager().Entity, editor.manager().context()) == written);
+        // The copy is shown as it was, not grouped as a load groups a file's pictures.
+        const OverviewCombinations &overview = editor.window.statesViews()->combinations();
+        QCOMPARE(overview.Combination({1, 1})->Color(), quint32(0x00BADA55));
+        QCOMPARE(overview.Combination({2, 1})->Color(), quint32(0x00C0FFEE));
         QCOMPARE(editor.manager().Entity->Name, QStringLiteral("Rover"));
         QCOMPARE(editor.manager().Entity->Properties.size(), size_t(2));
         QCOMPARE(editor.manager().Entity->IconFile, picture);
@@ -293,6 +301,19 @@ private slots:
         editor.c().btnNeaIdiotita->click();
         editor.writeNow();
         QVERIFY(QFileInfo(folders.image()).lastModified() > Written);
+    }
+
+    // The card shows the prompt to choose a picture, as after undoing the first one.
+    void aCopyWithoutAPictureShowsThePicturePrompt()
+    {
+        Folders folders(3600);
+        leaveRover(folders);
+        Window editor(folders, {Answer::Yes});
+        QVERIFY(editor.manager().Entity);
+        QVERIFY(editor.manager().Entity->IconFile.isEmpty());
+        QCOMPARE(editor.c().Label2->text(), editor.window.iconPrompt());
+        QVERIFY(editor.c().imgEntity->isHidden());
+        editor.messages.answerNext(Answer::No);
     }
 
     void yesThenNoAtTheEndRemovesTheCopy()
