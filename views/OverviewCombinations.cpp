@@ -354,7 +354,7 @@ qint32 OverviewCombinations::slotFor(TModEntityKatastasi *entityState)
     indexPlacedStates();
     const auto [found, added] = m_slots.try_emplace(entityState, qint32(m_placed.size()));
     if (added) {
-        m_placed.push_back({entityState, entityState->Color, entityState->IconFile});
+        m_placed.push_back({entityState, entityState->Color, 0, entityState->IconFile});
         m_indexedSlots = m_placed.size();
     } else {
         PlacedState &placed = m_placed[size_t(found->second)];
@@ -744,7 +744,7 @@ void OverviewCombinations::assignOwnStates(int group, TModellerSimpleEntity &ent
             linkStates(entityState,
                        states[size_t(members[position])][size_t(digits[size_t(position)])]);
         }
-        m_placed.push_back({entityState, entityState->Color, file});
+        m_placed.push_back({entityState, entityState->Color, 0, file});
         cover(record.firstCell + index, qint32(m_placed.size() - 1));
         // The next combination: the first position varies fastest.
         for (int position = 0; position < record.memberCount; ++position) {

@@ -255,8 +255,8 @@ private:
     {
         TModEntityKatastasi *state = nullptr;
         quint32 color = 0;
-        QString iconFile;
         qint32 cells = 0; // combinations this slot covers, for the covered count
+        QString iconFile;
     };
     static constexpr qint32 NotCovered = -1;
     // Property states of every position, by state index.

@@ -27,7 +27,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QLayout>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -147,6 +146,14 @@ QStringList iconFolderLineMisfits(const QLabel &line, const QString &text)
     return misfits;
 }
 
+// The language file applied to the editor, and a new simple entity open.
+void newEntityInLanguage(Editor &editor, const QString &languageFile)
+{
+    editor.window.LanguageFile = languageFile;
+    editor.window.applyLanguageFile();
+    editor.window.entityCommands()->menuNewPosotikiClick();
+}
+
 } // namespace
 
 class TestTextFit : public QObject
@@ -216,9 +223,7 @@ private slots:
         ProgramFolder folder;
         folder.copyFromBuild(languageFile);
         Editor editor(folder);
-        editor.window.LanguageFile = folder.path() + languageFile;
-        editor.window.applyLanguageFile();
-        editor.window.entityCommands()->menuNewPosotikiClick();
+        newEntityInLanguage(editor, folder.path() + languageFile);
         for (int property = 0; property < 2; ++property)
             editor.window.entityManager()->Entity->AddProperty();
         editor.window.entityPanel()->RebuildPropertyLabels();
@@ -256,9 +261,7 @@ private slots:
         ProgramFolder folder;
         folder.copyFromBuild(languageFile);
         Editor editor(folder);
-        editor.window.LanguageFile = folder.path() + languageFile;
-        editor.window.applyLanguageFile();
-        editor.window.entityCommands()->menuNewPosotikiClick();
+        newEntityInLanguage(editor, folder.path() + languageFile);
         TModellerEntity &entity = *editor.window.entityManager()->Entity;
         entity.AddProperty();
         for (const auto &property : entity.Properties) {
@@ -276,10 +279,10 @@ private slots:
             views.combinations().AssignIconToCombination(cell.column, cell.row, red);
         for (int column = 1; column <= 4; ++column)
             views.combinations().AssignIconToCombination(column, 3, blue);
-        answerNextFolderPicker(folder.path() + QStringLiteral("pictures"));
-        QTest::mouseClick(editor.c().btnSelectImageDirectory, Qt::LeftButton);
+        // No picture folder is chosen: the screenshot shows no path of the machine.
         editor.c().menuNextUncovered->trigger();
-        QApplication::processEvents();
+        QApplication::processEvents(); // the line follows the counts
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QLabel &line = *editor.c().lblCoverage;
         QCOMPARE(line.text(), views.coverageText(7, 15));
         keepScreenshot(editor.window,
@@ -287,8 +290,7 @@ private slots:
 
         const int windowWidth = editor.window.width();
         line.setText(views.coverageText(MostCombinations, MostCombinations));
-        editor.window.layout()->activate();
-        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QStringList misfits = CaptionFit::misfitsIn(editor.window);
         // The heading's row holds it at the window's width, inside the overview's part.
         QCOMPARE(editor.window.width(), windowWidth);
@@ -306,9 +308,7 @@ private slots:
         ProgramFolder folder;
         folder.copyFromBuild(languageFile);
         Editor editor(folder);
-        editor.window.LanguageFile = folder.path() + languageFile;
-        editor.window.applyLanguageFile();
-        editor.window.entityCommands()->menuNewPosotikiClick();
+        newEntityInLanguage(editor, folder.path() + languageFile);
         editor.window.entityManager()->Entity->AddProperty();
         editor.window.entityPanel()->RebuildPropertyLabels();
 
