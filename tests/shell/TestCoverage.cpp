@@ -208,6 +208,9 @@ private slots:
         QVERIFY(page.c().menuEpexergasia->actions().contains(page.c().menuNextUncovered));
         QCOMPARE(page.c().menuNextUncovered->shortcut(), QKeySequence(Qt::Key_F3));
         QCOMPARE(page.c().menuNextUncovered->text(), QStringLiteral("Next Uncovered Combination"));
+        QCOMPARE(page.c().lblCoverage->toolTip(),
+                 QStringLiteral("Combinations of property states that have a picture of their "
+                                "own. F3 selects the next one without."));
 
         QTest::mouseClick(page.c().btnDiaxeirisiOntotitas, Qt::LeftButton);
         page.c().pgc1->setFocus();
