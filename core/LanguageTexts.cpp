@@ -20,6 +20,15 @@ QString LanguageTexts::englishDefault(int key)
         return QStringLiteral("The recovery copy in %1 cannot be read and was left where it is: %2");
     case 209: // a recent file that is gone
         return QStringLiteral("The file %1 is no longer there and was taken off the recent files.");
+    case 210: // the states page's coverage line: combinations with a picture, of all
+        return QStringLiteral("Covered: %1 of %2");
+    case 211: // the command that selects the next combination without a picture
+        return QStringLiteral("Next Uncovered Combination");
+    case 212: // the status line when no combination is left without a picture
+        return QStringLiteral("Every combination has a picture of its own.");
+    case 213: // the coverage line's hint; %1 is the key of the command of text 211
+        return QStringLiteral("Combinations of property states that have a picture of their own. "
+                              "%1 selects the next one without.");
     case 220: // the save dialog's file types
         return QStringLiteral("XML entity");
     case 221:

@@ -99,6 +99,9 @@ void buildMenus(QMainWindow &window, EditorControls &c)
     // Ctrl+Shift+Z and Ctrl+Y both, whichever the desktop's own list holds.
     c.menuEpanalipsi->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                     QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    c.menuEpexergasia->addSeparator();
+    c.menuNextUncovered = addItem(c.menuEpexergasia, "menuNextUncovered",
+                                  QStringLiteral("Επόμενος συνδυασμός χωρίς εικόνα"));
 
     c.menuIdiotita = addMenu(bar, "menuIdiotita", QStringLiteral("Ιδιότητα"));
     c.menunewIdiotita = addItem(c.menuIdiotita, "menunewIdiotita", QStringLiteral("Νέα"));
@@ -250,16 +253,25 @@ QWidget *buildIconPanel(QWidget *parent, EditorControls &c)
     return c.pnlImagesTouse;
 }
 
-// A heading above an area that a states view fills; returns the part's layout.
+// A heading above an area that a states view fills, with a line at its right end when
+// one is given; returns the part's layout.
 QVBoxLayout *addTitledPart(QSplitter *splitter, QLabel **heading, const char *headingName,
-                           const QString &caption, QWidget **area, const char *areaName)
+                           const QString &caption, QWidget **area, const char *areaName,
+                           QLabel *besideHeading = nullptr)
 {
     auto *part = new QWidget(splitter);
     auto *layout = new QVBoxLayout(part);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     *heading = named(new QLabel(caption), headingName);
-    layout->addWidget(*heading);
+    auto *headingRow = new QHBoxLayout;
+    headingRow->setContentsMargins(0, 0, 0, 0);
+    headingRow->addWidget(*heading);
+    if (besideHeading) {
+        headingRow->addStretch(1);
+        headingRow->addWidget(besideHeading);
+    }
+    layout->addLayout(headingRow);
     *area = named(new QWidget, areaName);
     (*area)->setLayout(new QVBoxLayout);
     (*area)->layout()->setContentsMargins(0, 0, 0, 0);
@@ -279,9 +291,11 @@ QWidget *buildStatesPage(EditorControls &c)
 
     addTitledPart(c.Splitter1, &c.Label3, "Label3", QStringLiteral("Καταστάσεις Ιδιοτήτων/Οντότητας"),
                   &c.gridArea, "gridArea");
+    c.lblCoverage = named(new QLabel, "lblCoverage");
+    c.lblCoverage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QVBoxLayout *overviewLayout = addTitledPart(c.Splitter1, &c.Label4, "Label4",
                                                 QStringLiteral("Καταστάσεις Οντότητας"),
-                                                &c.overviewArea, "overviewArea");
+                                                &c.overviewArea, "overviewArea", c.lblCoverage);
     c.StatusBar1 = named(new QStatusBar, "StatusBar1");
     c.StatusBar1->setSizeGripEnabled(false);
     overviewLayout->addWidget(c.StatusBar1);

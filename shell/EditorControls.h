@@ -58,6 +58,7 @@ struct EditorControls
     QMenu *menuEpexergasia = nullptr;
     QAction *menuAnairesi = nullptr;
     QAction *menuEpanalipsi = nullptr;
+    QAction *menuNextUncovered = nullptr; // selects the next combination without a picture
     // Main menu "Ιδιότητα".
     QMenu *menuIdiotita = nullptr;
     QAction *menunewIdiotita = nullptr;
@@ -105,6 +106,7 @@ struct EditorControls
     QLabel *Label3 = nullptr;
     QWidget *gridArea = nullptr;
     QLabel *Label4 = nullptr;
+    QLabel *lblCoverage = nullptr; // beside Label4: how many combinations have a picture
     QWidget *overviewArea = nullptr;
     QStatusBar *StatusBar1 = nullptr;
     QWidget *pnlImagesTouse = nullptr;

@@ -29,6 +29,8 @@ void assignEditorShortcuts(const EditorControls &c)
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     setStandardShortcut(c.N15, QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W));
     setStandardShortcut(c.menuitemExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Finding the next combination without a picture works like the desktop's find next.
+    setStandardShortcut(c.menuNextUncovered, QKeySequence::FindNext, QKeySequence(Qt::Key_F3));
     c.menunewIdiotita->setShortcut(Qt::Key_Insert);
     c.N11->setShortcut(Qt::Key_F2);
     c.N14->setShortcut(Qt::Key_Delete);

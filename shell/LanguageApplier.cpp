@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -79,6 +80,7 @@ QList<Binding> controlBindings(const EditorControls &c)
         {186, c.btnImportVideoFrames, R::Caption},
         {187, c.btnImportVideoFrames, R::Hint},
         {190, c.menuEpexergasia, R::Caption},
+        {211, c.menuNextUncovered, R::Caption},
     };
 }
 
@@ -125,5 +127,8 @@ void applyLanguageToControls(const EditorControls &controls, const LanguageTexts
             break;
         }
     }
+    // The coverage line's hint names the key of the command that finds what it counts.
+    controls.lblCoverage->setToolTip(texts.text(213).arg(
+        controls.menuNextUncovered->shortcut().toString(QKeySequence::NativeText)));
     nameControlsForAssistiveTechnology(controls, texts);
 }

@@ -196,7 +196,7 @@ void Tfrmeditor::setStartCommandStates()
 void Tfrmeditor::disableEntityCommands()
 {
     const EditorControls &c = m_controls;
-    for (QAction *action : {c.Savemenu, c.menuSaveAs})
+    for (QAction *action : {c.Savemenu, c.menuSaveAs, c.menuNextUncovered})
         action->setEnabled(false);
     for (QToolButton *button : {c.btnSave, c.btnNeaIdiotita, c.btnDiorthosiIdiotitas,
                                 c.btnDeleteIdiotita, c.btnAddNewKatastasiIdiotitas,
@@ -259,6 +259,10 @@ void Tfrmeditor::createStatesViews()
     arrangeTabOrder(grid, overview);
     connect(m_statesViews.get(), &StatesViews::statusText, m_controls.StatusBar1,
             [this](const QString &text) { m_controls.StatusBar1->showMessage(text); });
+    connect(m_statesViews.get(), &StatesViews::coverageChanged, m_controls.lblCoverage,
+            &QLabel::setText);
+    connect(m_controls.menuNextUncovered, &QAction::triggered, this,
+            &Tfrmeditor::menuNextUncoveredClick);
     // The overview's headings (texts 90 and 91) and its pop-up menu's captions.
     m_statesViews->applyLanguage();
 }
@@ -350,6 +354,7 @@ void Tfrmeditor::RefreshCommands()
     const EditorControls &c = m_controls;
     const bool statesTabVisible = hasEntityWithStates();
     c.pgc1->setTabVisible(c.pgc1->indexOf(c.TabSheetPropertyEdit), statesTabVisible);
+    c.menuNextUncovered->setEnabled(statesTabVisible);
 
     c.Savemenu->setEnabled(true);
     c.btnSave->setEnabled(true);
@@ -425,6 +430,16 @@ void Tfrmeditor::btnKatastaseisOntotitasClick()
     showPage(m_controls.TabSheetPropertyEdit);
     m_statesViews->statesPageShown();
     RefreshCommands();
+}
+
+void Tfrmeditor::menuNextUncoveredClick()
+{
+    if (!hasEntityWithStates())
+        return;
+    // The combination is shown where it is: on the states page.
+    if (m_controls.pgc1->currentWidget() != m_controls.TabSheetPropertyEdit)
+        btnKatastaseisOntotitasClick();
+    m_statesViews->selectNextUncovered();
 }
 
 void Tfrmeditor::N7Click()

@@ -131,6 +131,8 @@ public slots:
     void btnNewsingleEntityClick();
     void btnDiaxeirisiOntotitasClick();
     void btnKatastaseisOntotitasClick();
+    // F3: the next combination without a picture of its own, on the states page.
+    void menuNextUncoveredClick();
     void N7Click();
     void menuitemExitClick();
 

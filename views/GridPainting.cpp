@@ -65,6 +65,29 @@ void drawElidedLine(QPainter &painter, const CellBox &box, const QString &text,
     painter.drawText(rectOf(box), int(alignment | Qt::TextSingleLine), shown);
 }
 
+RangeEnds rangeEndsIn(const QFontMetrics &metrics, const CellBox &box, double start, double end,
+                      const QString &decimalSeparator)
+{
+    const auto advance = [&metrics](const QString &text) {
+        return metrics.horizontalAdvance(text);
+    };
+    return FitRangeEnds(start, end, decimalSeparator, box.width(), metrics.horizontalAdvance(u' '),
+                        advance);
+}
+
+void drawRangeEnds(QPainter &painter, const CellBox &box, const RangeEnds &ends)
+{
+    CellBox startBox = box;
+    CellBox endBox = box;
+    if (ends.halves) {
+        const int half = (box.width() - painter.fontMetrics().horizontalAdvance(u' ')) / 2;
+        startBox.right = box.left + half;
+        endBox.left = box.right - half;
+    }
+    drawElidedLine(painter, startBox, ends.start, Qt::AlignLeft | Qt::AlignTop);
+    drawElidedLine(painter, endBox, ends.end, Qt::AlignRight | Qt::AlignTop);
+}
+
 void drawWrappedText(QPainter &painter, const CellBox &box, const QString &text)
 {
     struct Line

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/CellBox.h"
+#include "views/RangeEnds.h"
 
 #include <QBrush>
 #include <QColor>
@@ -8,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+class QFontMetrics;
 class QPainter;
 class QSize;
 
@@ -42,6 +44,12 @@ QFont gridFont();
 // One line of text in the box, cut with "..." at its end when too long.
 void drawElidedLine(QPainter &painter, const CellBox &box, const QString &text,
                     Qt::Alignment alignment);
+// A range's ends as they fit one line of the box in the font (FitRangeEnds, with the
+// width of a blank between them).
+RangeEnds rangeEndsIn(const QFontMetrics &metrics, const CellBox &box, double start, double end,
+                      const QString &decimalSeparator);
+// Draws them on the line: the start at the box's left, the end at its right.
+void drawRangeEnds(QPainter &painter, const CellBox &box, const RangeEnds &ends);
 // Word-wrapped, centred horizontally from the top; the last line that fits ends
 // with "..." when text is left over.
 void drawWrappedText(QPainter &painter, const CellBox &box, const QString &text);

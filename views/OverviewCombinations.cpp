@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 namespace {
@@ -193,6 +194,9 @@ void OverviewCombinations::releaseRows()
     m_members = {};
     m_groups = {};
     m_cover = {};
+    m_coveredCount = 0;
+    for (PlacedState &placed : m_placed)
+        placed.cells = 0;
     m_largestRow = 0;
 }
 
@@ -351,7 +355,7 @@ qint32 OverviewCombinations::slotFor(TModEntityKatastasi *entityState)
     indexPlacedStates();
     const auto [found, added] = m_slots.try_emplace(entityState, qint32(m_placed.size()));
     if (added) {
-        m_placed.push_back({entityState, entityState->Color, entityState->IconFile});
+        m_placed.push_back({entityState, entityState->Color, 0, entityState->IconFile});
         m_indexedSlots = m_placed.size();
     } else {
         PlacedState &placed = m_placed[size_t(found->second)];
@@ -429,20 +433,35 @@ void OverviewCombinations::coverMatchingStates(int group,
                 matched[size_t(position)].push_back(index);
         }
     }
-    forEachCombination(group, matched, [&](int index) {
-        m_cover[size_t(record.firstCell + index)] = slot;
-    });
+    forEachCombination(group, matched, [&](int index) { cover(record.firstCell + index, slot); });
 }
 
 const OverviewCombinations::PlacedState *OverviewCombinations::placedAt(int group,
                                                                         int index) const
 {
-    const qint32 slot = m_cover[size_t(m_groups[group].firstCell + index)];
+    const qint64 cell = m_groups[group].firstCell + index;
+    return coveredAt(cell) ? &m_placed[size_t(m_cover[size_t(cell)])] : nullptr;
+}
+
+bool OverviewCombinations::coveredAt(qint64 cell) const
+{
     // A forgotten state's slot stays empty (slots are never reused), so the cells it
     // covered need not be searched for when it goes.
-    if (slot == NotCovered || !m_placed[size_t(slot)].state)
-        return nullptr;
-    return &m_placed[size_t(slot)];
+    const qint32 slot = m_cover[size_t(cell)];
+    return slot != NotCovered && m_placed[size_t(slot)].state;
+}
+
+void OverviewCombinations::cover(qint64 cell, qint32 slot)
+{
+    if (coveredAt(cell)) {
+        --m_placed[size_t(m_cover[size_t(cell)])].cells;
+        --m_coveredCount;
+    }
+    m_cover[size_t(cell)] = slot;
+    if (coveredAt(cell)) {
+        ++m_placed[size_t(slot)].cells;
+        ++m_coveredCount;
+    }
 }
 
 void OverviewCombinations::PlaceEntityState(TModEntityKatastasi *entityState)
@@ -475,6 +494,7 @@ void OverviewCombinations::ForgetEntityState(const TModEntityKatastasi *entitySt
     indexPlacedStates();
     const auto found = m_slots.find(entityState);
     if (found != m_slots.end()) {
+        m_coveredCount -= m_placed[size_t(found->second)].cells;
         m_placed[size_t(found->second)] = {};
         m_slots.erase(found);
         m_forgottenSinceBuild = true;
@@ -597,7 +617,7 @@ void OverviewCombinations::moveCoverings(const Moves &moves,
                 states[size_t(k)] = moves.states[size_t(oldPositions[k])][size_t(rest % radix)];
                 rest /= radix;
             }
-            m_cover[size_t(first + combinationIndex(group, states))] = slot;
+            cover(first + combinationIndex(group, states), slot);
         }
     }
 }
@@ -644,7 +664,7 @@ TModEntityKatastasi *OverviewCombinations::AssignIconToCombination(int column, i
     for (const auto &[property, state] : cells)
         linkStates(entityState, entity->Properties[size_t(property)]->States[size_t(state)].get());
     if (bindsOnlyItsCell(group, cells)) {
-        m_cover[size_t(m_groups[size_t(group)].firstCell + column - 1)] = slotFor(entityState);
+        cover(m_groups[size_t(group)].firstCell + column - 1, slotFor(entityState));
         emit contentChanged();
     } else {
         PlaceEntityState(entityState);
@@ -725,8 +745,8 @@ void OverviewCombinations::assignOwnStates(int group, TModellerSimpleEntity &ent
             linkStates(entityState,
                        states[size_t(members[position])][size_t(digits[size_t(position)])]);
         }
-        m_cover[size_t(record.firstCell + index)] = qint32(m_placed.size());
-        m_placed.push_back({entityState, entityState->Color, file});
+        m_placed.push_back({entityState, entityState->Color, 0, file});
+        cover(record.firstCell + index, qint32(m_placed.size() - 1));
         // The next combination: the first position varies fastest.
         for (int position = 0; position < record.memberCount; ++position) {
             if (++digits[size_t(position)] < m_properties[size_t(members[position])].stateCount)
@@ -813,6 +833,38 @@ std::optional<TCombinedIdiotita> OverviewCombinations::Combination(OverviewCell 
     if (!holdsCombination(cell))
         return std::nullopt;
     return TCombinedIdiotita(*this, cell.row - 1, cell.column - 1);
+}
+
+OverviewCell OverviewCombinations::cellOf(qint64 cell) const
+{
+    // The last row starting at or before the cell holds it; rows without combinations
+    // start where the next one does and come before it.
+    const auto after = std::upper_bound(
+        m_groups.begin(), m_groups.end(), cell,
+        [](qint64 value, const GroupRecord &group) { return value < group.firstCell; });
+    const auto group = std::prev(after);
+    return {int(cell - group->firstCell) + 1, int(group - m_groups.begin()) + 1};
+}
+
+std::optional<OverviewCell> OverviewCombinations::NextUncovered(
+    std::optional<OverviewCell> after) const
+{
+    const qint64 total = TotalCombinations();
+    if (m_coveredCount >= total)
+        return std::nullopt;
+    qint64 start = 0;
+    if (after && after->row >= 1 && after->row <= GroupCount() && after->column >= 1) {
+        const GroupRecord &group = m_groups[size_t(after->row - 1)];
+        start = group.firstCell + std::min(after->column, group.cellCount);
+    }
+    // The cells are kept in reading order, so this is at most one pass over an index
+    // per combination, from the cell on and round from the first.
+    for (qint64 step = 0; step < total; ++step) {
+        const qint64 cell = (start + step) % total;
+        if (!coveredAt(cell))
+            return cellOf(cell);
+    }
+    return std::nullopt;
 }
 
 int OverviewCombinations::ColumnCount() const

@@ -188,6 +188,14 @@ public:
     int GroupCount() const { return int(m_groups.size()); }
     TCombinedIdiotites Group(int row) const { return {*this, row - 1}; }
     qint64 TotalCombinations() const { return qint64(m_cover.size()); }
+    // Combinations an entity state covers (a picture of their own); kept as the
+    // coverings change, so reading it costs nothing.
+    qint64 CoveredCombinations() const { return m_coveredCount; }
+    // The first combination no entity state covers after the cell, in reading order
+    // (row after row, combination after combination), wrapping round to the first
+    // row; from the first combination when the cell is none. None when every
+    // combination is covered.
+    std::optional<OverviewCell> NextUncovered(std::optional<OverviewCell> after) const;
     // The combination of a cell, or none for the header, column 0 and empty cells.
     std::optional<TCombinedIdiotita> Combination(OverviewCell cell) const;
     const QList<int> &StateCounts() const { return m_stateCounts; }
@@ -259,6 +267,7 @@ private:
     {
         TModEntityKatastasi *state = nullptr;
         quint32 color = 0;
+        qint32 cells = 0; // combinations this slot covers, for the covered count
         QString iconFile;
     };
     static constexpr qint32 NotCovered = -1;
@@ -325,6 +334,11 @@ private:
                              const std::vector<qint32> &combinationPictures, qint32 ownPicture,
                              std::vector<std::optional<quint32>> &colors);
     const PlacedState *placedAt(int group, int index) const;
+    bool coveredAt(qint64 cell) const;
+    // Puts the slot on the cell (flat index into m_cover), keeping the covered count.
+    void cover(qint64 cell, qint32 slot);
+    // The (row, column) of a flat index into m_cover.
+    OverviewCell cellOf(qint64 cell) const;
     QString liveDescription(const PropertySnapshot &property, int stateIndex) const;
     bool holdsCombination(OverviewCell cell) const;
 
@@ -348,6 +362,7 @@ private:
     std::vector<GroupRecord> m_groups;
     int m_largestRow = 0; // combinations of the longest row
     std::vector<qint32> m_cover; // per combination: index into m_placed, or NotCovered
+    qint64 m_coveredCount = 0;   // cells of m_cover whose slot holds a state
     std::vector<PlacedState> m_placed;
     std::unordered_map<const TModEntityKatastasi *, qint32> m_slots; // index into m_placed
     // m_placed[0 .. m_indexedSlots) are in m_slots; a filling leaves the rest to the

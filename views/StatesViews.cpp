@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <functional>
 
@@ -66,6 +67,11 @@ StatesViews::StatesViews(TEntityManager &manager, const LanguageTexts &texts,
             &QTimer::stop);
     connect(m_overview->menuEpiskopisi(), &QAction::triggered, this,
             &StatesViews::menuEpiskopisiClick);
+    // The counts are kept by the overview as it changes; the line follows every change.
+    connect(&m_combinations, &OverviewCombinations::structureChanged, this,
+            &StatesViews::coverageMayHaveChanged);
+    connect(&m_combinations, &OverviewCombinations::contentChanged, this,
+            &StatesViews::coverageMayHaveChanged);
     // Enter on the overview assigns the picture chosen for the marking in progress.
     m_overview->setChosenPicture(
         [this] { return m_grid->markMode() ? m_manager.CurrentPicture : QString(); });
@@ -95,8 +101,35 @@ StatesViews::~StatesViews()
     delete m_overview.data();
 }
 
+QString StatesViews::coverageText(qint64 covered, qint64 total) const
+{
+    const QLocale locale;
+    return m_texts.text(210).arg(locale.toString(covered), locale.toString(total));
+}
+
+void StatesViews::coverageMayHaveChanged()
+{
+    if (m_coverageDue)
+        return;
+    m_coverageDue = true;
+    QMetaObject::invokeMethod(this, &StatesViews::announceCoverage, Qt::QueuedConnection);
+}
+
+void StatesViews::announceCoverage()
+{
+    m_coverageDue = false;
+    const QString coverage =
+        coverageText(m_combinations.CoveredCombinations(), m_combinations.TotalCombinations());
+    if (coverage == m_coverage)
+        return;
+    m_coverage = coverage;
+    emit coverageChanged(coverage);
+}
+
 void StatesViews::applyLanguage()
 {
+    m_coverage.clear(); // the line is sent in the new language even where the counts stay
+    coverageMayHaveChanged();
     m_overview->setHeaderTexts(m_texts.text(90), m_texts.text(91));
     // Screen readers name the two grids by the headings the main window shows above them.
     m_grid->setAccessibleName(m_texts.isApplied() ? m_texts.text(34)
@@ -114,6 +147,20 @@ void StatesViews::statesPageShown()
 {
     emit statusText(m_texts.text(104));
     m_grid->SyncWithEntity();
+}
+
+void StatesViews::selectNextUncovered()
+{
+    if (m_refreshTimer.isActive())
+        refreshOverview();
+    const std::optional<OverviewCell> next =
+        m_combinations.NextUncovered(m_combinations.CurrentCell());
+    if (!next) {
+        emit statusText(m_texts.text(212));
+        return;
+    }
+    m_overview->selectCell(*next);
+    m_overview->setFocus(Qt::ShortcutFocusReason);
 }
 
 // ---- refresh -------------------------------------------------------------------

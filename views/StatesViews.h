@@ -48,6 +48,9 @@ public:
     QTimer &TimerShowHint() { return m_hintTimer; }
     // For the commands that remove entity states: lets the overview drop their coverings.
     EntityStateForgetter entityStateForgetter();
+    // The coverage line (language text 210): how many of the overview's combinations
+    // an entity state covers, with the locale's digit grouping.
+    QString coverageText(qint64 covered, qint64 total) const;
 
     // A 60 x 42 picture with the file's picture stretched over it, at the resolution of
     // a screen with this device pixel ratio, so that it is sharp there; a null image
@@ -67,6 +70,10 @@ public slots:
     void ShowCurrentIcon();
     // The states page became the active page: status text 104 and SyncWithEntity.
     void statesPageShown();
+    // Selects the next combination without an entity state after the overview's
+    // current cell (wrapping round) and gives the overview the focus; with none
+    // left, says so on the status line (text 212). A refresh still due runs first.
+    void selectNextUncovered();
     // Re-reads the captions: overview headings (texts 90, 91) and, once a language
     // file has been applied, the overview menu's (79, 80).
     void applyLanguage();
@@ -78,6 +85,9 @@ public slots:
 signals:
     // A text for the status line.
     void statusText(const QString &text);
+    // The coverage line changed (coverageText of the overview's counts); sent once the
+    // event loop runs after the change, and after applyLanguage.
+    void coverageChanged(const QString &text);
     // The icon panel's ChoosePicture (file) and EndMarking.
     void choosePictureRequested(const QString &file);
     void endMarkingRequested();
@@ -89,6 +99,10 @@ private slots:
 
 private:
     void fillOverview();
+    // A large refresh changes the counts once per entity state it places: the line is
+    // made once, when the event loop next runs.
+    void coverageMayHaveChanged();
+    void announceCoverage();
 
     TEntityManager &m_manager;
     const LanguageTexts &m_texts;
@@ -104,4 +118,6 @@ private:
     QString m_hintText;
     QString m_hintImage;
     QPoint m_hintTarget{-1, -1};
+    QString m_coverage; // the coverage line last announced
+    bool m_coverageDue = false;
 };

@@ -4,12 +4,12 @@
 #include "model/GeneralProcedures.h"
 #include "views/CellLayouts.h"
 #include "views/CellNames.h"
-#include "views/GeneralNumberText.h"
 #include "views/GridPainting.h"
 #include "views/Thumbnail.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 TmeKatastaseis::TmeKatastaseis(TEntityManager &manager, QWidget *parent)
     : GridView({DefaultColWidth, DefaultColWidth, DefaultRowHeight, 0}, parent)
@@ -119,6 +119,37 @@ bool TmeKatastaseis::accessibleCellMarked(QPoint cell) const
     return state && state->Marked;
 }
 
+QString TmeKatastaseis::shortenedRangeHint(QPoint point) const
+{
+    const std::optional<QPoint> cell = cellAt(point);
+    const std::optional<CellBox> box =
+        cell ? geometry().cellBox(cell->x(), cell->y()) : std::nullopt;
+    const TModProperty *property = cell ? m_cells.property(cell->y()) : nullptr;
+    const TModDataTypes &types = m_manager.DataTypes();
+    if (!box || !property || cell->x() < 1 || !m_cells.cell(cell->x(), cell->y())
+        || property->DataType == types.discrete() || property->DataType == types.eventual())
+        return {};
+    const TModPropertyState &state = *property->States[size_t(cell->x() - 1)];
+    const QString separator = LocaleDecimalSeparator();
+    const RangeEnds shown = rangeEndsIn(QFontMetrics(gridFont()), StateCellLayout::textBox(*box),
+                                        state.StartValue, state.EndValue, separator);
+    return shown.shortened ? FullRangeText(state.StartValue, state.EndValue, separator) : QString();
+}
+
+bool TmeKatastaseis::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString hint = shortenedRangeHint(help->pos());
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, viewport());
+        return true;
+    }
+    return GridView::viewportEvent(event);
+}
+
 void TmeKatastaseis::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
@@ -208,11 +239,8 @@ void TmeKatastaseis::paintBand(QPainter &painter, const TModProperty &property, 
     if (named) {
         drawElidedLine(painter, text, state.Name, Qt::AlignHCenter | Qt::AlignTop);
     } else if (property.DataType != types.eventual()) {
-        drawElidedLine(painter, text,
-                       GeneralNumberText(state.StartValue, ViewNumberPrecision, m_decimalSeparator),
-                       Qt::AlignLeft | Qt::AlignTop);
-        drawElidedLine(painter, text,
-                       GeneralNumberText(state.EndValue, ViewNumberPrecision, m_decimalSeparator),
-                       Qt::AlignRight | Qt::AlignTop);
+        drawRangeEnds(painter, text,
+                      rangeEndsIn(painter.fontMetrics(), text, state.StartValue, state.EndValue,
+                                  m_decimalSeparator));
     }
 }

@@ -9,7 +9,8 @@ class TModProperty;
 // The property-states grid: one row per property of the entity, its name in
 // column 0 and one cell per state after it. A state cell shows its range (or name)
 // in a band, a square for every entity state that uses it (28 at most, then "..."),
-// or a thumbnail. Clicks select a state; in marking mode they toggle marks. By
+// or a thumbnail; a range too long for its band is shown with fewer digits, the full
+// range in the cell's hint. Clicks select a state; in marking mode they toggle marks. By
 // keyboard Space does what a click does on the cursor's cell, and Enter in marking
 // mode asks for the assignment of the marked states (assignmentRequested).
 // The cell logic lives in StatesGridCells; this widget paints and forwards.
@@ -57,6 +58,9 @@ public:
     std::optional<QPoint> accessibleSelectedCell() const override;
     bool accessibleCellsMarkable() const override { return m_cells.MarkMode; }
     bool accessibleCellMarked(QPoint cell) const override;
+    // The full range of the state cell under the viewport point when its band shows
+    // the range with fewer digits (the cell's hint), else an empty text.
+    QString shortenedRangeHint(QPoint point) const;
 
 signals:
     void clicked();
@@ -65,6 +69,7 @@ signals:
 
 protected:
     void paintGrid(QPainter &painter) override;
+    bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     int lastCursorColumn(int row) const override { return m_cells.stateCount(row); }
     void activateCell(QPoint cell) override { selectCell(cell.x(), cell.y()); }

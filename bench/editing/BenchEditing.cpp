@@ -19,6 +19,13 @@
 //     add_state_ms, delete_state_ms, add_property_ms, delete_property_ms
 //     refresh_ms         the overview's refresh after the state was added
 //     undo_delete_property_ms, redo_delete_property_ms
+//     next_uncovered_none_ms   the next uncovered combination (F3) when every one has a
+//                        picture
+//     next_uncovered_ms  the same when the only combination left without one is just
+//                        before the selected one, so the search goes round them all
+//     assign_ms          a picture handed to that combination in the overview, with the
+//                        coverage line following
+//     coverage_line      the coverage line afterwards, as shown
 //
 // Each size runs in a process of its own. Run by hand from the build folder, with
 // sizes as PxS or PxSm (default 6x4 7x4 8x4):
@@ -36,11 +43,14 @@
 #include "views/OverviewCombinations.h"
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"
+#include "views/TmeOverviewKatastaseis.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -171,8 +181,9 @@ double readerMs(const QString &program, const QString &mof)
 class WindowBench
 {
 public:
-    WindowBench(const Size &size, const QString &program)
+    WindowBench(const Size &size, const QString &program, const QString &picture)
         : m_size(size)
+        , m_picture(picture)
         , m_window(EditorStart{program, {}}, &m_messages)
     {
         m_window.show();
@@ -193,6 +204,7 @@ public:
 
         typing();
         edits(loaded);
+        coverageCommands();
         stateCommands();
         propertyCommands();
     }
@@ -245,6 +257,37 @@ private:
         print(m_size, "edits_ratio", after / loaded);
     }
 
+    void coverageCommands()
+    {
+        m_window.btnKatastaseisOntotitasClick();
+        views().stopRefreshTimer();
+        settle();
+        QAction *next = m_window.controls().menuNextUncovered;
+        print(m_size, "next_uncovered_none_ms", timedInWindow([next] { next->trigger(); }));
+
+        // The first combination's picture taken away, as removing its entity state does.
+        OverviewCombinations &overview = views().combinations();
+        TModEntityKatastasi *first = overview.Combination({1, 1})->EntityState();
+        views().entityStateForgetter()(first);
+        unlinkEntityState(first);
+        auto &states = withStates(m_window.entityManager()->Entity.get())->EntityStates;
+        states.erase(std::find_if(states.begin(), states.end(),
+                                  [first](const auto &state) { return state.get() == first; }));
+        views().meOverviewKatastaseis1()->selectCell({2, 1});
+        settle();
+        print(m_size, "next_uncovered_ms", timedInWindow([next] { next->trigger(); }));
+        const OverviewCell found = *overview.CurrentCell();
+        print(m_size, "assign_ms", timedInWindow([&] {
+                  emit views().meOverviewKatastaseis1()->iconDropped(found, m_picture);
+              }));
+        std::printf("%s coverage_line %s\n", m_size.name.constData(),
+                    qPrintable(m_window.controls().lblCoverage->text()));
+        // A forgotten state makes the next refresh place every state again; that one is
+        // made here, so that the figures after these are those of an overview built once.
+        views().refreshOverview();
+        settle();
+    }
+
     void stateCommands()
     {
         m_window.btnKatastaseisOntotitasClick();
@@ -285,6 +328,7 @@ private:
     QUndoStack &stack() const { return m_window.editCommands()->history().stack(); }
 
     Size m_size;
+    QString m_picture;
     RecordingUserMessages m_messages;
     Tfrmeditor m_window;
 };
@@ -299,7 +343,7 @@ void bench(const Size &size)
     const QString mof = program + QStringLiteral("activelibraries/bench/Bench.mof");
     writeEntity(size, program, picture, mof);
     const double reader = readerMs(program, mof);
-    WindowBench(size, program).run(mof, reader);
+    WindowBench(size, program, picture).run(mof, reader);
 }
 
 Size parseSize(const QString &text)

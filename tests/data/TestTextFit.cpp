@@ -14,6 +14,7 @@
 #include "model/EntityManager.h"
 #include "shell/EntityCommands.h"
 #include "shell/EntityPanel.h"
+#include "views/OverviewCombinations.h"
 #include "views/StatesViews.h"
 #include "views/TfrmIdiotita.h"
 #include "views/TfrmKatastasiIdiotitasStartEnd.h"
@@ -23,6 +24,7 @@
 #include "tests/capture/engine/RecordingCaptureMessages.h"
 #include "tests/support/EditorFixture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QComboBox>
 #include <QFileInfo>
@@ -43,6 +45,9 @@ constexpr qint64 ManyFrames = 10000;
 constexpr const char *MessageLabels[] = {"Label1", "Label2", "Label3", "Label4", "Label5",
                                          "Label6", "Label7", "Label8", "Label9", "Label10",
                                          "Label11", "Label12", "Label14", "Label15", "Label16"};
+
+// The largest entity the editor is measured with: 8 properties of 4 states.
+constexpr qint64 MostCombinations = 390624;
 
 // The status lines the editor's own texts give.
 constexpr int StatusTextKeys[] = {97, 98, 99, 104, 105};
@@ -149,6 +154,14 @@ QStringList iconFolderLineMisfits(const QLabel &line, const QString &text)
     return misfits;
 }
 
+// The language file applied to the editor, and a new simple entity open.
+void newEntityInLanguage(Editor &editor, const QString &languageFile)
+{
+    editor.window.LanguageFile = languageFile;
+    editor.window.applyLanguageFile();
+    editor.window.entityCommands()->menuNewPosotikiClick();
+}
+
 } // namespace
 
 class TestTextFit : public QObject
@@ -218,9 +231,7 @@ private slots:
         ProgramFolder folder;
         folder.copyFromBuild(languageFile);
         Editor editor(folder);
-        editor.window.LanguageFile = folder.path() + languageFile;
-        editor.window.applyLanguageFile();
-        editor.window.entityCommands()->menuNewPosotikiClick();
+        newEntityInLanguage(editor, folder.path() + languageFile);
         for (int property = 0; property < 2; ++property)
             editor.window.entityManager()->Entity->AddProperty();
         editor.window.entityPanel()->RebuildPropertyLabels();
@@ -249,6 +260,53 @@ private slots:
         QVERIFY2(misfits.isEmpty(), qPrintable(report(misfits)));
     }
 
+    // The coverage line beside the overview's heading, with the counts of the largest
+    // entity, on the states page of an entity with some pictures assigned.
+    void coverageLineFits_data() { addEditorLanguageRows(); }
+    void coverageLineFits()
+    {
+        QFETCH(QString, languageFile);
+        ProgramFolder folder;
+        folder.copyFromBuild(languageFile);
+        Editor editor(folder);
+        newEntityInLanguage(editor, folder.path() + languageFile);
+        TModellerEntity &entity = *editor.window.entityManager()->Entity;
+        entity.AddProperty();
+        for (const auto &property : entity.Properties) {
+            while (property->States.size() < 3)
+                property->SplitState(0);
+        }
+        editor.window.entityPanel()->RebuildPropertyLabels();
+        editor.window.btnKatastaseisOntotitasClick();
+        StatesViews &views = *editor.window.statesViews();
+        views.refreshOverview();
+        const QString red = folder.picture(QStringLiteral("pictures/red.jpg"));
+        const QString blue =
+            folder.picture(QStringLiteral("pictures/blue.jpg"), QSize(64, 48), QColor(40, 40, 200));
+        for (const OverviewCell cell : {OverviewCell{1, 1}, OverviewCell{2, 1}, OverviewCell{3, 2}})
+            views.combinations().AssignIconToCombination(cell.column, cell.row, red);
+        for (int column = 1; column <= 4; ++column)
+            views.combinations().AssignIconToCombination(column, 3, blue);
+        // No picture folder is chosen: the screenshot shows no path of the machine.
+        editor.c().menuNextUncovered->trigger();
+        QApplication::processEvents(); // the line follows the counts
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QLabel &line = *editor.c().lblCoverage;
+        QCOMPARE(line.text(), views.coverageText(7, 15));
+        keepScreenshot(editor.window,
+                       QFileInfo(languageFile).baseName() + QStringLiteral("-coverage"));
+
+        const int windowWidth = editor.window.width();
+        line.setText(views.coverageText(MostCombinations, MostCombinations));
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QStringList misfits = CaptionFit::misfitsIn(editor.window);
+        // The heading's row holds it at the window's width, inside the overview's part.
+        QCOMPARE(editor.window.width(), windowWidth);
+        if (line.geometry().right() >= line.parentWidget()->width())
+            misfits.append(QStringLiteral("lblCoverage reaches past its row"));
+        QVERIFY2(misfits.isEmpty(), qPrintable(report(misfits)));
+    }
+
     // The editor's dialogs in the language: the property dialog as its command opens
     // it, the library and property-state dialogs with the window's texts.
     void editorDialogCaptionsFit_data() { addEditorLanguageRows(); }
@@ -258,9 +316,7 @@ private slots:
         ProgramFolder folder;
         folder.copyFromBuild(languageFile);
         Editor editor(folder);
-        editor.window.LanguageFile = folder.path() + languageFile;
-        editor.window.applyLanguageFile();
-        editor.window.entityCommands()->menuNewPosotikiClick();
+        newEntityInLanguage(editor, folder.path() + languageFile);
         editor.window.entityManager()->Entity->AddProperty();
         editor.window.entityPanel()->RebuildPropertyLabels();
 

@@ -623,6 +623,100 @@ private slots:
         }
     }
 
+    // The count follows every change of the coverings: a cell covered twice counts
+    // once, a forgotten state's cells no longer count, a refresh counts afresh.
+    void coveredCountFollowsTheCoverings()
+    {
+        EntityBuilder builder({2, 3}); // rows {p} 2, {q} 3, {p, q} 6: 11 combinations
+        builder.addEntityState({{0, 0}, {0, 1}}, "a.jpg"); // (1, 1) and (2, 1)
+        builder.addEntityState({{0, 1}, {1, 2}}, "b.jpg"); // (6, 3)
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        QCOMPARE(overview.TotalCombinations(), 11);
+        QCOMPARE(overview.CoveredCombinations(), 3);
+
+        overview.AssignIconToCombination(1, 2, QStringLiteral("q1.jpg"));
+        QCOMPARE(overview.CoveredCombinations(), 4);
+        overview.AssignIconToCombination(1, 1, QStringLiteral("p1.jpg")); // covered already
+        QCOMPARE(overview.CoveredCombinations(), 4);
+        TModEntityKatastasi *c = builder.addEntityState({{0, 1}}, "c.jpg");
+        overview.PlaceEntityState(c); // over a's (2, 1)
+        QCOMPARE(overview.CoveredCombinations(), 4);
+        overview.ForgetEntityState(c);
+        QCOMPARE(overview.CoveredCombinations(), 3); // a shows on (2, 1) after a refresh only
+        QCOMPARE(coveredCells(overview).size(), 3);
+
+        unlinkEntityState(c);
+        builder.entity().EntityStates.pop_back();
+        builder.entity().Properties[1]->AppendState(); // {q} 4, {p, q} 8: 14
+        overview.RefreshFromEntity();
+        QCOMPARE(overview.TotalCombinations(), 14);
+        QCOMPARE(overview.CoveredCombinations(), 4);
+        builder.entity().Properties[0]->AppendState(); // moved, not placed again: 19
+        overview.RefreshFromEntity();
+        QCOMPARE(overview.TotalCombinations(), 19);
+        QCOMPARE(overview.CoveredCombinations(), 4);
+        QCOMPARE(coveredCells(overview).size(), 4);
+
+        overview.ClearOverview();
+        QCOMPARE(overview.TotalCombinations(), 0);
+        QCOMPARE(overview.CoveredCombinations(), 0);
+    }
+
+    void fillingCoversEveryCombination()
+    {
+        EntityBuilder builder({2, 3, 2});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        overview.AssignIconsInReadingOrder([](int) { return QStringLiteral("all.jpg"); });
+        QCOMPARE(overview.TotalCombinations(), 35); // 3 * 4 * 3 - 1
+        QCOMPARE(overview.CoveredCombinations(), 35);
+        QCOMPARE(overview.NextUncovered(std::nullopt), std::nullopt);
+    }
+
+    void nextUncoveredWrapsRound_data()
+    {
+        QTest::addColumn<std::optional<OverviewCell>>("after");
+        QTest::addColumn<std::optional<OverviewCell>>("next");
+        // p has 2 states, q has 3; covered: (1, 1), the whole row {q}, (2, 3). Left in
+        // reading order: (2, 1), (1, 3), (3, 3), (4, 3), (5, 3), (6, 3).
+        using Cell = std::optional<OverviewCell>;
+        QTest::newRow("no current cell") << Cell{} << Cell{{2, 1}};
+        QTest::newRow("after a covered one") << Cell{{1, 1}} << Cell{{2, 1}};
+        QTest::newRow("after an uncovered one") << Cell{{2, 1}} << Cell{{1, 3}};
+        QTest::newRow("over a covered row") << Cell{{3, 2}} << Cell{{1, 3}};
+        QTest::newRow("within the last row") << Cell{{2, 3}} << Cell{{3, 3}};
+        QTest::newRow("wraps from the last") << Cell{{6, 3}} << Cell{{2, 1}};
+        QTest::newRow("an empty cell of a row") << Cell{{3, 1}} << Cell{{1, 3}};
+        QTest::newRow("an empty cell of the last row") << Cell{{7, 3}} << Cell{{2, 1}};
+        QTest::newRow("a row that is not there") << Cell{{1, 9}} << Cell{{2, 1}};
+    }
+    void nextUncoveredWrapsRound()
+    {
+        QFETCH(std::optional<OverviewCell>, after);
+        EntityBuilder builder({2, 3});
+        builder.addEntityState({{0, 0}});
+        builder.addEntityState({{1, 0}, {1, 1}, {1, 2}});
+        builder.addEntityState({{0, 1}, {1, 0}});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        QCOMPARE(overview.CoveredCombinations(), 5);
+        QTEST(overview.NextUncovered(after), "next");
+    }
+
+    void lastUncoveredFindsItself()
+    {
+        EntityBuilder builder({2, 3});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        overview.AssignIconsInReadingOrder([](int) { return QStringLiteral("all.jpg"); });
+        overview.ForgetEntityState(overview.Combination({4, 3})->EntityState());
+        QCOMPARE(overview.NextUncovered(OverviewCell{4, 3}), OverviewCell({4, 3}));
+        QCOMPARE(overview.NextUncovered(OverviewCell{5, 3}), OverviewCell({4, 3}));
+        overview.ClearOverview();
+        QCOMPARE(overview.NextUncovered(std::nullopt), std::nullopt);
+    }
+
     void noEntityBuildsNothing()
     {
         EntityBuilder builder({2});

@@ -6,6 +6,7 @@
 #include "views/GridPainting.h"
 #include "views/TmeKatastaseis.h"
 
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,6 +27,55 @@ CellBox cellAt(int column, int row)
 CellBox inner(const CellBox &b, int inset)
 {
     return {b.left + inset, b.top + inset, b.right - inset, b.bottom - inset};
+}
+
+// The band's range line as a state cell draws it: white text on the band colour.
+constexpr int BandTextHeight = BandHeight - 1;
+
+QImage bandImage(int width)
+{
+    QImage image(width, BandTextHeight, QImage::Format_RGB32);
+    image.fill(colorOf(TmeKatastaseis::BandColor));
+    return image;
+}
+
+// Plain text drawn at one side of the line, as any painter draws it.
+QImage textAlone(int width, const QString &text, Qt::Alignment side)
+{
+    QImage image = bandImage(width);
+    QPainter painter(&image);
+    painter.setFont(gridFont());
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, width, BandTextHeight), int(side | Qt::AlignTop), text);
+    return image;
+}
+
+QImage bothTexts(int width, const QString &start, const QString &end,
+                 const QColor &pen = Qt::white)
+{
+    QImage image = bandImage(width);
+    QPainter painter(&image);
+    painter.setFont(gridFont());
+    painter.setPen(pen);
+    painter.drawText(QRect(0, 0, width, BandTextHeight), Qt::AlignLeft | Qt::AlignTop, start);
+    painter.drawText(QRect(0, 0, width, BandTextHeight), Qt::AlignRight | Qt::AlignTop, end);
+    return image;
+}
+
+// The columns holding ink (any pixel off the band colour), left to right.
+QList<int> inkColumns(const QImage &image)
+{
+    QList<int> columns;
+    const QRgb band = colorOf(TmeKatastaseis::BandColor).rgb();
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != band) {
+                columns << x;
+                break;
+            }
+        }
+    }
+    return columns;
 }
 
 struct GridFixture
@@ -197,6 +247,125 @@ private slots:
         QCOMPARE(clicked.size(), 2);
         QCOMPARE(f.grid.SelectedRow(), 0);
         QCOMPARE(f.grid.cells().CurrentCol, 2);
+    }
+
+    // A range whose ends do not fit side by side is drawn with fewer digits, so that
+    // the start's ink and the end's never meet; a short one is drawn as it is.
+    void rangeEndsNeverMeet_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<int>("width");
+        const int band = textBox(cellAt(1, 0)).width();
+        QTest::newRow("thirds in the band") << 1.0 / 3 << 3.0 + 13.0 / 30 << band;
+        QTest::newRow("thirds in 40 pixels") << 1.0 / 3 << 3.0 + 13.0 / 30 << 40;
+        QTest::newRow("thirds in 90 pixels") << 1.0 / 3 << 3.0 + 13.0 / 30 << 90;
+        QTest::newRow("3.225 and 6.25 in 40 pixels") << 3.225 << 6.25 << 40;
+        QTest::newRow("negative ends") << -12.3456789 << -0.123456789 << band;
+        QTest::newRow("a large end") << 0.5 << 123456.789 << band;
+        QTest::newRow("not one digit fits") << -1e-300 << -3e-300 << band;
+        QTest::newRow("not one digit fits in 20 pixels") << 1.5 << 2.5 << 20;
+    }
+    void rangeEndsNeverMeet()
+    {
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QFETCH(int, width);
+        QImage drawn = bandImage(width);
+        const CellBox line{0, 0, width, BandTextHeight};
+        RangeEnds shown;
+        {
+            QPainter painter(&drawn);
+            painter.setFont(gridFont());
+            painter.setPen(Qt::white);
+            shown = rangeEndsIn(painter.fontMetrics(), line, start, end, QStringLiteral("."));
+            drawRangeEnds(painter, line, shown);
+        }
+        QVERIFY(shown.shortened);
+        const QList<int> ink = inkColumns(drawn);
+        QVERIFY(!ink.isEmpty());
+        if (shown.halves) {
+            // Each end keeps to its half: the middle stays blank, with ink on both sides.
+            const int half = (width - QFontMetrics(gridFont()).horizontalAdvance(u' ')) / 2;
+            QVERIFY(ink.first() < half);
+            QVERIFY(ink.last() >= width - half);
+            for (int x : ink)
+                QVERIFY2(x < half || x >= width - half, qPrintable(QString::number(x)));
+            return;
+        }
+        // The cell draws the two shown texts whole, nothing else ...
+        QCOMPARE(drawn, bothTexts(width, shown.start, shown.end));
+        // ... and their ink, each drawn alone, leaves a blank column between them.
+        const QList<int> startInk = inkColumns(textAlone(width, shown.start, Qt::AlignLeft));
+        const QList<int> endInk = inkColumns(textAlone(width, shown.end, Qt::AlignRight));
+        QVERIFY(!startInk.isEmpty() && !endInk.isEmpty());
+        QVERIFY2(startInk.last() + 1 < endInk.first(),
+                 qPrintable(QStringLiteral("%1 | %2").arg(shown.start, shown.end)));
+    }
+
+    void shortRangesAreDrawnAsTheyAre_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("startText");
+        QTest::addColumn<QString>("endText");
+        const int band = textBox(cellAt(1, 0)).width();
+        QTest::newRow("0 to 25") << 0.0 << 25.0 << band << "0" << "25";
+        QTest::newRow("25 to 50 in 30 pixels") << 25.0 << 50.0 << 30 << "25" << "50";
+        QTest::newRow("3.225 to 6.25") << 3.225 << 6.25 << band << "3.225" << "6.25";
+        QTest::newRow("-5.5 to 100") << -5.5 << 100.0 << band << "-5.5" << "100";
+    }
+    void shortRangesAreDrawnAsTheyAre()
+    {
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QFETCH(int, width);
+        QFETCH(QString, startText);
+        QFETCH(QString, endText);
+        QImage drawn = bandImage(width);
+        const CellBox line{0, 0, width, BandTextHeight};
+        QPainter painter(&drawn);
+        painter.setFont(gridFont());
+        painter.setPen(Qt::white);
+        const RangeEnds shown =
+            rangeEndsIn(painter.fontMetrics(), line, start, end, QStringLiteral("."));
+        drawRangeEnds(painter, line, shown);
+        painter.end();
+        QVERIFY(!shown.shortened);
+        QCOMPARE(drawn, bothTexts(width, startText, endText));
+    }
+
+    // In the grid: the band of a long REAL range shows it shortened, and the cell's
+    // hint and its name for screen readers hold the full values.
+    void shortenedRangeKeepsItsFullValues()
+    {
+        GridFixture f({2});
+        QVERIFY(f.exposed);
+        TModProperty &property = *f.builder.entity().Properties.front();
+        property.DataType = f.builder.manager.DataTypes().real();
+        property.States[0]->StartValue = 1.0 / 3;
+        property.States[0]->EndValue = 3.0 + 13.0 / 30;
+        f.grid.SyncWithEntity();
+        const CellBox cell = cellAt(1, 0);
+        const QPoint inCell(cell.left + 20, cell.top + 30);
+        QCOMPARE(f.grid.shortenedRangeHint(inCell), QStringLiteral("0.3333333333 – 3.433333333"));
+        QVERIFY(f.grid.shortenedRangeHint(QPoint(cellAt(2, 0).left + 20, 30)).isEmpty());
+        QVERIFY(f.grid.accessibleCellName({1, 0}).contains(
+            QStringLiteral("0.3333333333 to 3.433333333")));
+
+        // What the band shows: the range's line with its ends apart.
+        const RenderedPixels shown(f.grid);
+        const CellBox text = textBox(cell);
+        const QImage line = shown.image.copy(text.left, text.top, text.width(), BandTextHeight);
+        const TModPropertyState &state = *property.States[0];
+        const RangeEnds ends = rangeEndsIn(QFontMetrics(gridFont()), text, state.StartValue,
+                                           state.EndValue, QStringLiteral("."));
+        QVERIFY(ends.shortened && !ends.halves);
+        // In the selected row's colour, the row being the grid's first.
+        QCOMPARE(line.convertToFormat(QImage::Format_RGB32),
+                 bothTexts(text.width(), ends.start, ends.end,
+                           colorOf(TmeKatastaseis::SelectedRowColor)));
     }
 
     void columnCountFollowsTheLongestProperty_data()
