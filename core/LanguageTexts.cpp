@@ -20,6 +20,10 @@ QString LanguageTexts::englishDefault(int key)
         return QStringLiteral("The recovery copy in %1 cannot be read and was left where it is: %2");
     case 209: // a recent file that is gone
         return QStringLiteral("The file %1 is no longer there and was taken off the recent files.");
+    case 215: // the standalone editor's Language menu
+        return QStringLiteral("Language");
+    case 216: // the language choice cannot be written to the configuration
+        return QStringLiteral("The choice of language cannot be kept for the next start: %1");
     default:
         return QString();
     }

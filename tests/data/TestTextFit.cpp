@@ -25,6 +25,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -218,6 +220,9 @@ private slots:
         editor.window.entityPanel()->RebuildPropertyLabels();
         const LanguageTexts &texts = editor.window.languageTexts();
         QStringList misfits = CaptionFit::misfitsIn(editor.window);
+        // The menu bar with the standalone Language menu among its titles.
+        QVERIFY(editor.window.findChild<QMenu *>(QStringLiteral("menuGlossa")));
+        misfits += CaptionFit::menuBarMisfits(*editor.window.menuBar());
 
         editor.window.showPage(editor.c().TabSheetPropertyEdit);
         misfits += CaptionFit::misfitsIn(editor.window);
