@@ -37,13 +37,14 @@ endfunction()
 # ostrel_add_qt_test(name SOURCES ... LIBS ...): one Qt Test executable run by CTest
 # on the offscreen platform, with a configuration folder and a data folder of its own,
 # so that no test sees or changes the controls registered for the user who runs it, nor
-# the user's own libraries and recovery copies.
+# the user's own libraries and recovery copies. The desktop's locale is C, so the
+# standalone editor speaks English whatever the language of the user who runs them.
 function(ostrel_add_qt_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ostrel_testsupport ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OSTREL_PROGRAM_DIR=${OSTREL_PROGRAM_DIR};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config/${name};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/data-home/${name}"
+    ENVIRONMENT "LC_ALL=C.UTF-8;LANGUAGE=;QT_QPA_PLATFORM=offscreen;OSTREL_PROGRAM_DIR=${OSTREL_PROGRAM_DIR};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config/${name};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/data-home/${name}"
     TIMEOUT 300)
 endfunction()

@@ -29,11 +29,15 @@ QString LanguageTexts::englishDefault(int key)
     case 213: // the coverage line's hint; %1 is the key of the command of text 211
         return QStringLiteral("Combinations of property states that have a picture of their own. "
                               "%1 selects the next one without.");
-    case 220: // the save dialog's file types
+    case 214: // the standalone editor's Language menu
+        return QStringLiteral("Language");
+    case 215: // the language choice cannot be written to the configuration
+        return QStringLiteral("The choice of language cannot be kept for the next start: %1");
+    case 216: // the save dialog's file types
         return QStringLiteral("XML entity");
-    case 221:
+    case 217:
         return QStringLiteral("MOF entity");
-    case 222: // the save dialog's file-type label
+    case 218: // the save dialog's file-type label
         return QStringLiteral("File type:");
     default:
         return QString();

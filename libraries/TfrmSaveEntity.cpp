@@ -18,9 +18,9 @@
 namespace {
 
 // The file types' names and the chooser's label.
-constexpr int FileTypeXmlKey = 220;
-constexpr int FileTypeMofKey = 221;
-constexpr int FileTypeLabelKey = 222;
+constexpr int FileTypeXmlKey = 216;
+constexpr int FileTypeMofKey = 217;
+constexpr int FileTypeLabelKey = 218;
 
 QString withTrailingSlash(const QString &folder)
 {

@@ -16,6 +16,16 @@ QString languageFileForNumber(const IniFile &config, int number)
                              QStringLiteral("2"));
 }
 
+QString standaloneLanguageFile(const IniFile &config)
+{
+    return config.readString(QStringLiteral("languages"), QStringLiteral("standalone"));
+}
+
+bool rememberStandaloneLanguageFile(IniFile &config, const QString &fileName)
+{
+    return config.writeString(QStringLiteral("languages"), QStringLiteral("standalone"), fileName);
+}
+
 int recoveryIntervalSeconds(const IniFile &config)
 {
     constexpr int TwoMinutes = 120;

@@ -4,12 +4,14 @@ namespace {
 
 // Qt ships a Brazilian catalogue only; it serves Portuguese better than English does.
 constexpr EditorLanguage languages[] = {
-    {"1", "greek2.txt", "Greek", "el"},
-    {"2", "english2.txt", "English", ""},
-    {"3", "french2.txt", "French", "fr"},
-    {"4", "Portuguese2.txt", "Portuguese", "pt_PT pt pt_BR"},
-    {"5", "spanish2.txt", "Spanish", "es"},
+    {"1", "greek2.txt", "Greek", "el", "Ελληνικά", QLocale::Greek},
+    {"2", "english2.txt", "English", "", "English", QLocale::English},
+    {"3", "french2.txt", "French", "fr", "Français", QLocale::French},
+    {"4", "Portuguese2.txt", "Portuguese", "pt_PT pt pt_BR", "Português", QLocale::Portuguese},
+    {"5", "spanish2.txt", "Spanish", "es", "Español", QLocale::Spanish},
 };
+
+constexpr const EditorLanguage &English = languages[1];
 
 } // namespace
 
@@ -25,4 +27,13 @@ const EditorLanguage *languageOfFile(const QString &fileName)
             return &language;
     }
     return nullptr;
+}
+
+const EditorLanguage &languageOfDesktop(const QLocale &desktop)
+{
+    for (const EditorLanguage &language : languages) {
+        if (desktop.language() == language.desktopLanguage)
+            return language;
+    }
+    return English;
 }

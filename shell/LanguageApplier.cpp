@@ -132,3 +132,20 @@ void applyLanguageToControls(const EditorControls &controls, const LanguageTexts
         controls.menuNextUncovered->shortcut().toString(QKeySequence::NativeText)));
     nameControlsForAssistiveTechnology(controls, texts);
 }
+
+QString retranslated(const QString &shown, const LanguageTexts &before, const LanguageTexts &after,
+                     std::initializer_list<int> keys)
+{
+    // The longest earlier text that begins the shown one, so that a text that begins
+    // another does not take its place.
+    int matched = 0;
+    qsizetype matchedLength = 0;
+    for (int key : keys) {
+        const QString earlier = before.text(key);
+        if (!earlier.isEmpty() && earlier.size() > matchedLength && shown.startsWith(earlier)) {
+            matched = key;
+            matchedLength = earlier.size();
+        }
+    }
+    return matched ? after.text(matched) + shown.mid(matchedLength) : shown;
+}

@@ -4,13 +4,28 @@
 #include "shell/EditorConfig.h"
 #include "shell/EditorLanguages.h"
 
+namespace {
+
+// A language the user chose earlier wins over the desktop's. Only the five files are
+// taken, by their own names, whatever the configuration holds.
+const EditorLanguage &standaloneLanguage(const IniFile &config, const QLocale &desktop)
+{
+    const EditorLanguage *chosen = languageOfFile(EditorConfig::standaloneLanguageFile(config));
+    return chosen ? *chosen : languageOfDesktop(desktop);
+}
+
+} // namespace
+
 StartChoice StartChoice::fromCommandLine(const QStringList &parameters,
-                                         const QString &programFolder, const IniFile &config)
+                                         const QString &programFolder, const IniFile &config,
+                                         const QLocale &desktop)
 {
     StartChoice choice;
     const bool options = CommandLineOptions::areOptions(parameters);
     if (parameters.isEmpty() || options) {
-        choice.languageFile = programFolder + QStringLiteral("english2.txt");
+        const EditorLanguage &language = standaloneLanguage(config, desktop);
+        choice.languageFile = programFolder + QLatin1String(language.file);
+        choice.languageName = QLatin1String(language.name);
         if (options)
             choice.fileToOpen = CommandLineOptions::parse(parameters).fileToOpen;
         return choice;

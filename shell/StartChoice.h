@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +10,8 @@ class IniFile;
 // language file to apply. Only the count of parameters and the second parameter
 // matter; the first is compared with "modeller" for the diagnostic log only. A first
 // parameter beginning with "--" is an option of the standalone editor
-// (CommandLineOptions), never modeller mode.
+// (CommandLineOptions), never modeller mode. Standalone, the language is the one the
+// user last chose in the Language menu, else the desktop's.
 struct StartChoice
 {
     bool modellerMode = false;
@@ -20,7 +22,7 @@ struct StartChoice
 
     // parameters: the command line without the program's own name.
     // programFolder ends with "/" and holds the language files; config is "ostrel.cfg"
-    // of the data folder.
+    // of the data folder; desktop is the desktop's locale (QLocale::system()).
     static StartChoice fromCommandLine(const QStringList &parameters, const QString &programFolder,
-                                       const IniFile &config);
+                                       const IniFile &config, const QLocale &desktop);
 };

@@ -14,7 +14,9 @@
 #include "shell/EntityPanel.h"
 #include "shell/FileDialogs.h"
 #include "shell/IconPanel.h"
+#include "shell/EditorLanguages.h"
 #include "shell/LanguageApplier.h"
+#include "shell/LanguageMenu.h"
 #include "shell/LibraryCommands.h"
 #include "shell/PropertyCommands.h"
 #include "shell/PropertyStateCommands.h"
@@ -52,6 +54,11 @@ namespace {
 
 const QString BuiltInCaption = QStringLiteral("Διαχείριση Οντοτήτων");
 const QString ModellerParameterLogLine = QStringLiteral("Η παράμετρος ήρθε σωστά!");
+// The language choice could not be written to "ostrel.cfg".
+constexpr int LanguageNotRememberedKey = 215;
+// Texts that begin the status line and the icon-folder line.
+constexpr std::initializer_list<int> StatusTextKeys = {97, 98, 99, 104, 105};
+constexpr int IconFolderLineKey = 96;
 
 } // namespace
 
@@ -70,7 +77,8 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
     // The defaults are copied before "ostrel.cfg" is read from the data folder.
     , m_dataFolderReady(DataFolder::prepare(m_dataFolder, start.programFolder))
     , m_choice(StartChoice::fromCommandLine(start.parameters, start.programFolder,
-                                            IniFile(m_dataFolder + EditorConfig::FileName)))
+                                            IniFile(m_dataFolder + EditorConfig::FileName),
+                                            start.desktopLocale))
     , m_ownMessages(messages ? nullptr
                              : std::make_unique<MessageBoxUserMessages>(
                                    this, [this] { return m_applicationTitle; }))
@@ -95,6 +103,11 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
     connect(&m_timerSendHandle, &QTimer::timeout, this, &Tfrmeditor::windowHandleDue);
     connect(m_link.get(), &EditorLink::listenerUnavailable, this, &Tfrmeditor::listenerUnavailable);
 
+    if (!m_choice.modellerMode)
+        m_languageMenu = new LanguageMenu(*this, m_controls.N4,
+                                          [this](const EditorLanguage &language) {
+                                              chooseLanguage(language);
+                                          });
     connectCommands();
     assignEditorShortcuts(m_controls);
     setStartCommandStates();
@@ -321,6 +334,30 @@ void Tfrmeditor::applyLanguageFile()
         m_statesViews->applyLanguage();
     if (m_editCommands)
         m_editCommands->applyLanguage();
+    if (m_languageMenu)
+        m_languageMenu->applyLanguage(m_texts, LanguageFile);
+}
+
+void Tfrmeditor::chooseLanguage(const EditorLanguage &language)
+{
+    const LanguageTexts before = m_texts;
+    LanguageFile = m_start.programFolder + QLatin1String(language.file);
+    LanguageName = QLatin1String(language.name);
+    applyLanguageFile();
+    retranslateShownLines(before);
+    if (m_entityManager && m_entityManager->Entity)
+        rebuildWindowTitle();
+    IniFile config(m_dataFolder + EditorConfig::FileName);
+    if (!EditorConfig::rememberStandaloneLanguageFile(config, QLatin1String(language.file)))
+        m_messages->error(m_texts.text(LanguageNotRememberedKey).arg(config.errorString()));
+}
+
+void Tfrmeditor::retranslateShownLines(const LanguageTexts &before)
+{
+    QStatusBar *status = m_controls.StatusBar1;
+    status->showMessage(retranslated(status->currentMessage(), before, m_texts, StatusTextKeys));
+    QLabel *folderLine = m_controls.pnlIconPath;
+    folderLine->setText(retranslated(folderLine->text(), before, m_texts, {IconFolderLineKey}));
 }
 
 void Tfrmeditor::recordEdit(EditStep step)

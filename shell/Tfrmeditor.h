@@ -9,6 +9,7 @@
 #include "shell/StartChoice.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,7 @@ class EntityCommands;
 class EntityPanel;
 class FileDialogs;
 class IconPanel;
+class LanguageMenu;
 class PropertyCommands;
 class PropertyStateCommands;
 class TestModeCommands;
@@ -30,6 +32,7 @@ class StatesViews;
 class TUserControl1;
 class TEntityManager;
 class UserMessages;
+struct EditorLanguage;
 
 // Where the editor starts from: its program folder, its command line and the folder
 // it writes to.
@@ -42,6 +45,9 @@ struct EditorStart
     QString dataFolder = {};
     // The user's folder of recovery copies of unsaved work; none are kept when empty.
     QString recoveryFolder = {};
+    // The desktop's locale, whose language the standalone editor speaks unless the
+    // user chose another.
+    QLocale desktopLocale = QLocale::system();
 
     static EditorStart fromApplication();
 };
@@ -117,6 +123,11 @@ public:
     // Applies LanguageFile to captions and hints and reads the language texts anew; the
     // buttons and dialogs Qt draws follow it.
     void applyLanguageFile();
+    // The standalone Language menu; null in modeller mode, where the modeller chooses.
+    LanguageMenu *languageMenu() const { return m_languageMenu; }
+    // The menu's command: the window speaks the language at once, the status line and
+    // the title included, and "ostrel.cfg" remembers it for the next start.
+    void chooseLanguage(const EditorLanguage &language);
     // Sets the enabled state of the entity-dependent commands.
     void RefreshCommands();
     void rebuildWindowTitle();
@@ -166,6 +177,8 @@ private:
     void connectPropertyCommands();
     void setStartCommandStates();
     void disableEntityCommands();
+    // The status line and the icon-folder line, shown in the earlier language.
+    void retranslateShownLines(const LanguageTexts &before);
     bool hasEntityWithStates() const;
 
     EditorStart m_start;
@@ -193,6 +206,7 @@ private:
     PropertyCommands *m_propertyCommands = nullptr;
     PropertyStateCommands *m_propertyStateCommands = nullptr;
     TestModeCommands *m_testMode = nullptr;
+    LanguageMenu *m_languageMenu = nullptr;
     QTimer m_timerSendHandle;
     QString m_iconPrompt;
     QString m_applicationTitle;

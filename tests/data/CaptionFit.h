@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -124,6 +125,25 @@ inline QList<Drawn> chooserEntries(const QComboBox &chooser)
         entries.append(alignedIn(chooser, text, needed, room, Qt::AlignLeft | Qt::AlignVCenter));
     }
     return entries;
+}
+
+// Every title of a menu bar drawn within the bar, none pushed into its overflow menu.
+inline QStringList menuBarMisfits(const QMenuBar &bar)
+{
+    QStringList misfits;
+    for (QAction *menu : bar.actions()) {
+        const QRect drawn = bar.actionGeometry(menu);
+        if (menu->isVisible() && (drawn.isEmpty() || !bar.rect().contains(drawn)))
+            misfits.append(QStringLiteral("%1 \"%2\": drawn at %3,%4 %5 x %6 in a bar of %7 x %8")
+                               .arg(bar.objectName(), menu->text())
+                               .arg(drawn.x())
+                               .arg(drawn.y())
+                               .arg(drawn.width())
+                               .arg(drawn.height())
+                               .arg(bar.width())
+                               .arg(bar.height()));
+    }
+    return misfits;
 }
 
 // The caption of a control that shows one, as drawn.

@@ -19,8 +19,7 @@ const QDir LanguageFilesDir(QStringLiteral(OSTREL_LANGUAGE_FILES_DIR));
 const QSet<int> UnreadKeys = {6,  7,  15, 16, 17, 18, 20, 21, 23, 24, 26, 27, 28,
                               29, 30, 31, 32, 33, 35, 36, 38, 39, 40, 41, 42, 43,
                               44, 45, 46, 47, 48, 49, 50, 60, 68, 72, 73, 76, 77,
-                              78, 81, 82, 83, 84, 85, 86, 107, 127, 135, 210, 211,
-                              212, 213, 214, 215, 216, 217, 218, 219};
+                              78, 81, 82, 83, 84, 85, 86, 107, 127, 135};
 
 // Texts that another text follows directly, so the blank between them is theirs.
 const QList<int> TextsEndingInABlank = {94, 96, 101, 106, 139};

@@ -28,6 +28,8 @@
 #include <QDir>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -237,6 +239,9 @@ private slots:
         editor.window.entityPanel()->RebuildPropertyLabels();
         const LanguageTexts &texts = editor.window.languageTexts();
         QStringList misfits = CaptionFit::misfitsIn(editor.window);
+        // The menu bar with the standalone Language menu among its titles.
+        QVERIFY(editor.window.findChild<QMenu *>(QStringLiteral("menuGlossa")));
+        misfits += CaptionFit::menuBarMisfits(*editor.window.menuBar());
 
         editor.window.showPage(editor.c().TabSheetPropertyEdit);
         misfits += CaptionFit::misfitsIn(editor.window);

@@ -25,8 +25,8 @@ struct LibraryDialogFixture
                  {172, "Remove"}, {173, "Destination:"}, {174, "Destination list:"},
                  {175, "Export..."}, {177, "XML"}, {178, "Changed"}, {179, "Save as new?"},
                  {180, "Yes!"}, {181, "No!"}, {182, "Cancel!"}, {184, "Library exists"},
-                 {185, "Entities|*.mof;*.xml"}, {220, "XML file"}, {221, "MOF file"},
-                 {222, "Type:"}})
+                 {185, "Entities|*.mof;*.xml"}, {216, "XML file"}, {217, "MOF file"},
+                 {218, "Type:"}})
             texts.setText(key, QString::fromUtf8(text));
     }
 

@@ -189,7 +189,7 @@ private slots:
         QStringList menus;
         for (QAction *menu : f.editor->window.menuBar()->actions())
             menus << menu->text();
-        QCOMPARE(menus, QStringList({"Entity", "Edit", "Property", "Help"}));
+        QCOMPARE(menus, QStringList({"Entity", "Edit", "Property", "Language", "Help"}));
         QCOMPARE(f.c().menuAnairesi->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
         QCOMPARE(f.c().menuEpanalipsi->shortcuts(),
                  QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));

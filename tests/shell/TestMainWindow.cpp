@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(c.Label2->text(), QStringLiteral("[Εικονίδιο αναπαράστασης - Κάντε κλικ εδώ για επιλογή]"));
         QVERIFY(c.btnImportVideoFrames->toolTip().isEmpty());
         QCOMPARE(editor.window.LanguageFile, folder.path() + "english2.txt");
-        QVERIFY(editor.window.LanguageName.isEmpty());
+        QCOMPARE(editor.window.LanguageName, QStringLiteral("English"));
         for (int key = LanguageTexts::FirstKey; key <= 205; ++key)
             QVERIFY(editor.window.languageTexts().text(key).isEmpty());
         QCOMPARE(editor.window.languageTexts().text(207),

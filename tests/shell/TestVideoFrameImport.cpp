@@ -7,13 +7,16 @@
 #include "capture/control/VantroopControl.h"
 #include "registration/ControlRegistry.h"
 #include "shell/IconPanel.h"
+#include "shell/LanguageMenu.h"
 #include "shell/TUserControl1.h"
 #include "views/IconListWidget.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -181,6 +184,43 @@ private slots:
         // The control comes once the window has been painted.
         QTRY_VERIFY(editor.window.captureControl());
         editor.window.LanguageName = languageName;
+        QString title;
+        QString language;
+        ModalAnswers::onModal(QStringLiteral("frmwiz"), [&](QWidget &wizard) {
+            title = wizard.windowTitle();
+            language = editor.window.captureControl()->application_language();
+            click(wizard, "Cmdcancel");
+        });
+        editor.c().btnImportVideoFrames->click();
+        QCOMPARE(title, wizardTitle);
+        QCOMPARE(language, controlLanguage);
+    }
+
+    // Standalone, the language chosen in the Language menu reaches the wizard by name.
+    void wizardSpeaksTheLanguageChosenInTheMenu_data()
+    {
+        QTest::addColumn<QString>("ownName");
+        QTest::addColumn<QString>("wizardTitle");
+        QTest::addColumn<QString>("controlLanguage");
+        QTest::newRow("Greek") << "Ελληνικά" << "Οδηγός Vantroop" << "Greek";
+        QTest::newRow("French") << "Français" << "Assistant Vantroop" << "French";
+        QTest::newRow("English") << "English" << "Vantroop Wizard" << "English";
+    }
+
+    void wizardSpeaksTheLanguageChosenInTheMenu()
+    {
+        QFETCH(QString, ownName);
+        QFETCH(QString, wizardTitle);
+        QFETCH(QString, controlLanguage);
+        ProgramFolder folder;
+        stageControls(folder);
+        Editor editor(folder);
+        QTRY_VERIFY(editor.window.captureControl());
+        const QList<QAction *> items = editor.window.languageMenu()->menu()->actions();
+        const auto item = std::find_if(items.begin(), items.end(),
+                                       [&](QAction *action) { return action->text() == ownName; });
+        QVERIFY(item != items.end());
+        (*item)->trigger();
         QString title;
         QString language;
         ModalAnswers::onModal(QStringLiteral("frmwiz"), [&](QWidget &wizard) {
