@@ -804,10 +804,8 @@ void OverviewCombinations::assignGroupedStates(int group, TModellerSimpleEntity 
                 linkStates(entityState, states[size_t(members[position])][size_t(state)]);
         }
         const qint32 slot = qint32(m_placed.size());
-        m_placed.push_back({entityState, *color, file});
-        forEachCombination(group, box, [&](int index) {
-            m_cover[size_t(record.firstCell + index)] = slot;
-        });
+        m_placed.push_back({entityState, *color, 0, file});
+        forEachCombination(group, box, [&](int index) { cover(record.firstCell + index, slot); });
     });
 }
 

@@ -4,7 +4,7 @@
 #include "model/EntityManager.h"
 #include "shell/EntityCommands.h"
 #include "shell/PropertyCommands.h"
-#include "tests/shell/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 #include "views/IconListWidget.h"
 #include "views/StatesViews.h"
 #include "views/TmeKatastaseis.h"

@@ -4,7 +4,7 @@
 #include "shell/IconPanel.h"
 #include "shell/LanguageMenu.h"
 #include "shell/Tfrmeditor.h"
-#include "tests/shell/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/ModellerPortsLock.h"
 
 #include <QAction>
