@@ -65,23 +65,29 @@ private:
 class RecordingFileDialogs : public FileDialogs
 {
 public:
-    QString openPicture(QWidget *, const QString &fileTypes) override
+    QString openPicture(QWidget *, const QString &fileTypes, const QString &startFolder) override
     {
         pictureFileTypes = fileTypes;
+        pictureStartFolder = startFolder;
         return next(pictures);
     }
 
     QStringList pictures;
-    QString pictureFileTypes; // what the last picture dialog was given
+    // What the last picture dialog was given.
+    QString pictureFileTypes;
+    QString pictureStartFolder;
 
 private:
     static QString next(QStringList &queue) { return queue.isEmpty() ? QString() : queue.takeFirst(); }
 };
 
 // The next folder picker chooses the folder as a user does; an empty folder cancels it.
-inline void answerNextFolderPicker(const QString &folder)
+// startedIn, when given, receives the folder the picker opened in.
+inline void answerNextFolderPicker(const QString &folder, QString *startedIn = nullptr)
 {
-    whenModalShown<QFileDialog>([folder](QFileDialog &picker) {
+    whenModalShown<QFileDialog>([folder, startedIn](QFileDialog &picker) {
+        if (startedIn)
+            *startedIn = picker.directory().absolutePath();
         if (folder.isEmpty()) {
             picker.reject();
             return;
