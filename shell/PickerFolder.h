@@ -24,7 +24,6 @@ public:
     // The folder last used while it still exists; else the user's own folder of the
     // kind; else the home folder.
     QString startFolder() const;
-    QString lastUsed() const { return m_lastUsed; }
     // Keeps the folder for this run and writes it to the file. A failed write is told
     // once a run; the folder is kept for this run all the same.
     void remember(const QString &folder);

@@ -66,7 +66,7 @@ void FolderLine::fitText()
         setText(oneLine);
         return;
     }
-    const QString folder = metrics.elidedText(m_folder, Qt::ElideLeft,
-                                              room - metrics.horizontalAdvance(QStringLiteral("()")));
+    const int folderRoom = room - metrics.horizontalAdvance(QStringLiteral("()"));
+    const QString folder = metrics.elidedText(m_folder, Qt::ElideLeft, folderRoom);
     setText(m_caption.trimmed() + u'\n' + u'(' + folder + u')');
 }

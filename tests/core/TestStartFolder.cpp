@@ -35,7 +35,7 @@ private slots:
     {
         const OwnHomeFolder home;
         home.make("Pictures");
-        const auto backHome = qScopeGuard([current = QDir::currentPath()] { QDir::setCurrent(current); });
+        const auto back = qScopeGuard([was = QDir::currentPath()] { QDir::setCurrent(was); });
         QVERIFY(QDir::setCurrent(home.path()));
         home.make("Trips");
         QCOMPARE(StartFolder::forPicker(QStringLiteral("Trips"), QStandardPaths::PicturesLocation),

@@ -269,8 +269,8 @@ private slots:
         QVERIFY(config.open(QIODevice::ReadOnly));
         const QByteArray written = config.readAll();
         QVERIFY2(written.startsWith("[languages]\ndef=english2.txt\n"), written.constData());
-        QVERIFY2(written.endsWith("[folders]\npicture=" + QFile::encodeName(folder.path()) + "my pictures\n"),
-                 written.constData());
+        const QByteArray kept = QFile::encodeName(folder.path()) + "my pictures";
+        QVERIFY2(written.endsWith("[folders]\npicture=" + kept + '\n'), written.constData());
         Editor restarted(folder);
         newSimpleEntity(restarted);
         QTest::mouseClick(restarted.c().Label2, Qt::LeftButton);

@@ -53,7 +53,10 @@ private:
         bool set;
         QByteArray value;
     };
-    static Saved saved(const char *name) { return {qEnvironmentVariableIsSet(name), qgetenv(name)}; }
+    static Saved saved(const char *name)
+    {
+        return {qEnvironmentVariableIsSet(name), qgetenv(name)};
+    }
     static void restore(const char *name, const Saved &value)
     {
         if (value.set)

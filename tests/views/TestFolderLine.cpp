@@ -47,7 +47,8 @@ private slots:
         QVERIFY2(line.text().startsWith(shown), qPrintable(line.text()));
         QVERIFY(folder.endsWith(shownFolder(line).remove(u'\u2026')));
         QCOMPARE(line.toolTip(), folder);
-        QCOMPARE(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Description), folder);
+        const QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&line);
+        QCOMPARE(spoken->text(QAccessible::Description), folder);
         // Every line fits within the frame, so nothing is wrapped or clipped.
         const QFontMetrics metrics(line.font());
         for (const QString &shownLine : line.text().split(u'\n'))
