@@ -131,9 +131,10 @@ void IconPanel::btnSelectImageDirectoryClick()
 
 void IconPanel::openFolder(const QString &chosen)
 {
+    // Before the hourglass, as it may have to tell that the file cannot keep the folder.
+    m_lastFolder.remember(chosen);
     const BusyScope busy(&hourglass);
     const EditorControls &c = m_window.controls();
-    m_lastFolder.remember(chosen);
     c.pnlIconPath->showFolder(m_window.languageTexts().text(96), chosen);
     c.lvIcons->showAsList();
     // The chosen picture was an item of the old list; "Ανάθεση" waits for a new choice.
