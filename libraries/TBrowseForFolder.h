@@ -8,8 +8,9 @@ class QWidget;
 
 // The folder picker: a component that a form owns. Execute opens the desktop's folder
 // dialog over the owning form; a command sets the properties before and reads
-// FolderName and DisplayName after a choice. The save dialog's export button and the
-// icon panel's folder command use it with the defaults below.
+// FolderName and DisplayName after a choice. The save dialog's export button uses it
+// with the defaults below; the icon panel's folder command sets FolderName to the
+// folder it should open in.
 //
 //     TBrowseForFolder picker(this);
 //     if (picker.Execute())

@@ -242,13 +242,9 @@ QWidget *buildIconPanel(QWidget *parent, EditorControls &c)
         layout->addWidget(button);
     c.lvIcons = named(new IconListWidget(c.pnlImagesTouse), "lvIcons");
     layout->addWidget(c.lvIcons, 1);
-    c.pnlIconPath = named(new QLabel(QStringLiteral("-")), "pnlIconPath");
+    c.pnlIconPath = named(new FolderLine(QStringLiteral("-")), "pnlIconPath");
     c.pnlIconPath->setFrameShape(QFrame::StyledPanel);
     c.pnlIconPath->setFrameShadow(QFrame::Sunken);
-    // A long folder must not widen the panel; it wraps onto a line of its own below the
-    // language text, and the strip shows what fits.
-    c.pnlIconPath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    c.pnlIconPath->setWordWrap(true);
     layout->addWidget(c.pnlIconPath);
     return c.pnlImagesTouse;
 }
@@ -301,8 +297,10 @@ QWidget *buildStatesPage(EditorControls &c)
     overviewLayout->addWidget(c.StatusBar1);
 
     c.Splitter2->addWidget(buildIconPanel(c.Splitter2, c));
+    // Both sides keep their share of the page as the window's width changes, so a wider
+    // window shows more of a long icon folder too.
     c.Splitter2->setStretchFactor(0, 1);
-    c.Splitter2->setStretchFactor(1, 0);
+    c.Splitter2->setStretchFactor(1, 1);
     return page;
 }
 

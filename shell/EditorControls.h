@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/PicturePrompt.h"
+#include "views/FolderLine.h"
 
 class QAction;
 class GradientBox;
@@ -115,7 +116,7 @@ struct EditorControls
     QPushButton *Button1 = nullptr;
     QPushButton *btnImportVideoFrames = nullptr;
     IconListWidget *lvIcons = nullptr;
-    QLabel *pnlIconPath = nullptr;
+    FolderLine *pnlIconPath = nullptr;
 };
 
 // Creates the window's menus, toolbar and pages with their built-in captions.

@@ -2,6 +2,7 @@
 
 #include "core/UserMessages.h"
 #include "model/EntityManager.h"
+#include "shell/EditorConfig.h"
 #include "shell/FileDialogs.h"
 #include "shell/Tfrmeditor.h"
 #include "views/ShownText.h"
@@ -29,7 +30,10 @@ const char *const PropertyIndex = "propertyIndex";
 } // namespace
 
 EntityPanel::EntityPanel(Tfrmeditor &window)
-    : QObject(&window), m_window(window)
+    : QObject(&window)
+    , m_window(window)
+    , m_pictureFolder(window.dataFolder() + EditorConfig::FileName, PickerFolder::PictureKey,
+                      QStandardPaths::PicturesLocation, window.messages())
 {
     const EditorControls &c = window.controls();
     connect(c.edtentityname, &QLineEdit::textChanged, this, &EntityPanel::edtentitynameChange);
@@ -137,10 +141,12 @@ void EntityPanel::Label2Click()
     TEntityManager *manager = m_window.entityManager();
     if (!manager || !manager->Entity)
         return;
-    const QString file
-        = m_window.fileDialogs().openPicture(&m_window, m_window.languageTexts().text(206));
+    const QString file = m_window.fileDialogs().openPicture(
+        &m_window, m_window.languageTexts().text(206), m_pictureFolder.startFolder());
     if (file.isEmpty())
         return;
+    // The folder was used even when the file turns out no picture: its neighbours may be.
+    m_pictureFolder.remember(QFileInfo(file).absolutePath());
     const QPixmap picture(file);
     if (picture.isNull()) {
         // The card would stay blank while the entity names a file no one can show.

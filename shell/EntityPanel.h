@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/PickerFolder.h"
 
 #include <QList>
 #include <QObject>
@@ -34,7 +35,8 @@ public:
     void showLoadedEntity();
     // After new prompts were set: the entity's own name and picture where it has them.
     void keepOwnNameAndPicture();
-    // The picture-open dialog; a chosen file becomes the entity's picture.
+    // The picture-open dialog, opening where the last picture was chosen (else in the
+    // user's Pictures folder); a chosen file becomes the entity's picture.
     void Label2Click();
 
     const QList<QLabel *> &propertyLabels() const { return m_labels; }
@@ -63,6 +65,7 @@ private:
     QObjectList watchedControls() const;
 
     Tfrmeditor &m_window;
+    PickerFolder m_pictureFolder;
     QList<QLabel *> m_labels;
     // The description's prompt as a new entity was last given it (language text 103).
     QString m_descriptionPrompt;

@@ -6,8 +6,9 @@
 
 FileDialogs::~FileDialogs() = default;
 
-QString PlatformFileDialogs::openPicture(QWidget *parent, const QString &fileTypes)
+QString PlatformFileDialogs::openPicture(QWidget *parent, const QString &fileTypes,
+                                         const QString &startFolder)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(),
+    return QFileDialog::getOpenFileName(parent, QString(), startFolder,
                                         NameFiltersFromBars(fileTypes).join(QStringLiteral(";;")));
 }

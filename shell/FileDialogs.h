@@ -12,13 +12,15 @@ public:
     virtual ~FileDialogs();
 
     // The picture-open dialog of the entity panel with its file types
-    // ("description|patterns|..."); the chosen file, or empty.
-    virtual QString openPicture(QWidget *parent, const QString &fileTypes) = 0;
+    // ("description|patterns|..."), opening in startFolder; the chosen file, or empty.
+    virtual QString openPicture(QWidget *parent, const QString &fileTypes,
+                                const QString &startFolder) = 0;
 };
 
 // The platform's dialogs.
 class PlatformFileDialogs : public FileDialogs
 {
 public:
-    QString openPicture(QWidget *parent, const QString &fileTypes) override;
+    QString openPicture(QWidget *parent, const QString &fileTypes,
+                        const QString &startFolder) override;
 };

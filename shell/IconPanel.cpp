@@ -3,6 +3,7 @@
 #include "core/UserMessages.h"
 #include "model/EntityManager.h"
 #include "libraries/TBrowseForFolder.h"
+#include "shell/EditorConfig.h"
 #include "shell/Hourglass.h"
 #include "shell/Tfrmeditor.h"
 #include "views/IconFolder.h"
@@ -31,9 +32,10 @@ HourglassIndicator hourglass;
 IconPanel::IconPanel(Tfrmeditor &window)
     : QObject(&window)
     , m_window(window)
-    
     , m_preview(new TfrmPreviewImage(window.controls().lvIcons))
     , m_browseForFolder(new TBrowseForFolder(&window))
+    , m_lastFolder(window.dataFolder() + EditorConfig::FileName, PickerFolder::IconFolderKey,
+                   QStandardPaths::PicturesLocation, window.messages())
 {
     const EditorControls &c = window.controls();
     connect(c.btnSelectImageDirectory, &QPushButton::clicked, this,
@@ -122,17 +124,18 @@ void IconPanel::keepSplitterSizes()
 
 void IconPanel::btnSelectImageDirectoryClick()
 {
+    m_browseForFolder->FolderName = m_lastFolder.startFolder();
     if (m_browseForFolder->Execute())
         openFolder(m_browseForFolder->FolderName);
 }
 
 void IconPanel::openFolder(const QString &chosen)
 {
+    // Before the hourglass, as it may have to tell that the file cannot keep the folder.
+    m_lastFolder.remember(chosen);
     const BusyScope busy(&hourglass);
     const EditorControls &c = m_window.controls();
-    c.pnlIconPath->setText(m_window.languageTexts().text(96) + u'(' + IconFolder::ShownFolder(chosen)
-                           + u')');
-    c.pnlIconPath->setToolTip(chosen);
+    c.pnlIconPath->showFolder(m_window.languageTexts().text(96), chosen);
     c.lvIcons->showAsList();
     // The chosen picture was an item of the old list; "Ανάθεση" waits for a new choice.
     forgetChosenPicture();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/PickerFolder.h"
+
 #include <QObject>
 #include <QString>
 
@@ -30,13 +32,12 @@ public:
     // entity starts outside marking mode.
     void entityClosed();
     TfrmPreviewImage *preview() const { return m_preview; }
-    // The folder picker; the video import hands it the folder of the frames.
-    TBrowseForFolder &BrowseForFolder1() const { return *m_browseForFolder; }
 
-    // The folder picker BrowseForFolder1 (it opens where the last choice was), then
-    // openFolder with the chosen folder.
+    // The folder picker BrowseForFolder1, opening in the folder last opened (else in the
+    // user's Pictures folder), then openFolder with the chosen folder.
     void btnSelectImageDirectoryClick();
-    // Shows the folder in the status strip and lists its pictures (report style).
+    // Shows the folder in the folder line and lists its pictures (report style); the
+    // next folder choice starts there, after a restart too.
     void openFolder(const QString &folder);
     void N17Click();
     void menuEpiskopisiEikonidiwnClick();
@@ -68,6 +69,7 @@ private:
     Tfrmeditor &m_window;
     TfrmPreviewImage *m_preview; // owned by the icon list
     TBrowseForFolder *m_browseForFolder; // owned by the window
+    PickerFolder m_lastFolder;
     QListWidgetItem *m_selectedIcon = nullptr;
     bool m_splittersPlaced = false;
 };

@@ -1,20 +1,12 @@
 #include "shell/VideoFrameImport.h"
 
 #include "core/UserMessages.h"
-#include "libraries/TBrowseForFolder.h"
 #include "shell/IconPanel.h"
 #include "shell/TUserControl1.h"
 #include "shell/Tfrmeditor.h"
 #include "views/IconListWidget.h"
 
-#include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-const QString NoFolderLine = QStringLiteral("-");
-
-} // namespace
 
 VideoFrameImport::VideoFrameImport(Tfrmeditor &window, IconPanel &icons)
     : QObject(&window)
@@ -35,8 +27,9 @@ void VideoFrameImport::btnImportVideoFramesClick()
     control->set_application_language(m_window.LanguageName);
     control->set_output_folder_video(QString());
     control->fortose();
+    // The folder of the frames is opened as a chosen one, so the next folder choice
+    // starts there.
     const QString folder = control->output_folder_video();
-    m_icons.BrowseForFolder1().FolderName = folder;
     if (folder.isEmpty())
         showNoFolder();
     else
@@ -46,8 +39,7 @@ void VideoFrameImport::btnImportVideoFramesClick()
 void VideoFrameImport::showNoFolder()
 {
     const EditorControls &c = m_window.controls();
-    c.pnlIconPath->setText(NoFolderLine);
-    c.pnlIconPath->setToolTip(QString());
+    c.pnlIconPath->showNoFolder();
     m_icons.clearSelectedIcon();
     c.lvIcons->showAsList();
     c.lvIcons->setFolder(QString());

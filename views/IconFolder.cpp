@@ -4,13 +4,6 @@
 
 namespace IconFolder {
 
-QString ShownFolder(const QString &folder)
-{
-    if (folder.size() <= ShownCharacters)
-        return folder;
-    return folder.left(ShownCharacters) + QStringLiteral("...");
-}
-
 QString FolderInUse(const QString &folder)
 {
     if (folder.endsWith(u'/'))

@@ -3,15 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// The picture folder of the icon panel, without a window: how the folder is shown,
-// the form in which it is kept and which of its files are listed.
+// The picture folder of the icon panel, without a window: the form in which it is kept
+// and which of its files are listed.
 namespace IconFolder {
-
-constexpr int ShownCharacters = 60;
-
-// The folder as the panel's status strip shows it: its first 60 characters followed
-// by "..." when it is longer.
-QString ShownFolder(const QString &folder);
 
 // The folder as it is kept: a root ending in the separator loses it, so that folder
 // + "/" + file name is always a path.

@@ -24,7 +24,8 @@ struct ControlState
     QString SecondsHintTemplate;
     QString QualityTextTemplate;
     // The folder of the last video or output folder chosen with the wizard's pickers,
-    // where the next picker opens when the video box names no folder.
+    // where the next picker opens when the video box names no folder. Kept while the
+    // control is loaded (the editor's run), as the wizard keeps no settings of its own.
     QString LastPickedFolder;
 
     // One more frame written or attempted. The count stops at the largest 32-bit

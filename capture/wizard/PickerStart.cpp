@@ -1,5 +1,7 @@
 #include "capture/wizard/PickerStart.h"
 
+#include "core/StartFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,7 +12,5 @@ QString PickerStart::startFolder(const QString &videoText, const QString &lastPi
         if (video.isAbsolute() && video.dir().exists())
             return video.absolutePath();
     }
-    if (!lastPicked.isEmpty() && QFileInfo(lastPicked).isDir())
-        return lastPicked;
-    return QDir::homePath();
+    return StartFolder::forPicker(lastPicked, QStandardPaths::MoviesLocation);
 }

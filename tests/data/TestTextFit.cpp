@@ -141,18 +141,20 @@ QStringList shownDialogMisfits(QDialog &dialog, const QList<const QComboBox *> &
     return misfits;
 }
 
-// The icon-folder line wraps, so a long folder takes a line of its own; the language
-// text before it must fit one line.
+// The icon-folder line fits a long folder to its width on a line of its own; the
+// language text before it must fit one line, and the whole line its control.
 QStringList iconFolderLineMisfits(const QLabel &line, const QString &text)
 {
-    const CaptionFit::Drawn drawn{
+    // The line's height follows its text once the layout has run.
+    QCoreApplication::sendPostedEvents();
+    const CaptionFit::Drawn caption{
         text, QFontMetrics(line.font()).boundingRect(text.trimmed()),
         line.contentsRect()};
     QStringList misfits;
-    if (!line.wordWrap())
-        misfits.append(QStringLiteral("pnlIconPath does not wrap"));
-    if (!CaptionFit::fits(drawn))
-        misfits.append(CaptionFit::describe(line, drawn));
+    for (const CaptionFit::Drawn &drawn : {caption, CaptionFit::labelText(line)}) {
+        if (!CaptionFit::fits(drawn))
+            misfits.append(CaptionFit::describe(line, drawn));
+    }
     return misfits;
 }
 

@@ -29,7 +29,7 @@ public:
         : m_picture(std::move(picture))
     {
     }
-    QString openPicture(QWidget *, const QString &) override { return m_picture; }
+    QString openPicture(QWidget *, const QString &, const QString &) override { return m_picture; }
 
 private:
     QString m_picture;

@@ -5,6 +5,7 @@
 #include "views/TfrmIdiotita.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/OwnHomeFolder.h"
 
 #include <QAction>
 #include <QLabel>
@@ -232,6 +233,71 @@ private slots:
                  QStringLiteral("Todas las imágenes (*.gif;*.jpg;*.jpeg)|*.gif;*.jpg;*.jpeg|"
                                 "Imágenes GIF (*.gif)|*.gif|Imágenes JPEG (*.jpg)|*.jpg|"
                                 "Imágenes JPEG (*.jpeg)|*.jpeg"));
+    }
+
+    // The last folder comes from "ostrel.cfg", as a restart finds it.
+    void pictureDialogStartsWhereTheUsersPicturesAre_data() { addStartFolderRows("Pictures"); }
+    void pictureDialogStartsWhereTheUsersPicturesAre()
+    {
+        const OwnHomeFolder home;
+        const StartFolderCase row = arrangeStartFolderCase(home, "Pictures");
+        ProgramFolder folder;
+        if (!row.lastUsed.isEmpty())
+            folder.write("ostrel.cfg", "[folders]\npicture=" + row.lastUsed.toUtf8() + '\n');
+        Editor editor(folder);
+        newSimpleEntity(editor);
+        QTest::mouseClick(editor.c().Label2, Qt::LeftButton);
+        QCOMPARE(editor.dialogs.pictureStartFolder, row.opensIn);
+    }
+
+    void pictureFolderIsKeptForTheNextStart()
+    {
+        const OwnHomeFolder home;
+        home.make("Pictures");
+        ProgramFolder folder;
+        folder.copyFromBuild("ostrel.cfg");
+        const QString car = folder.picture("my pictures/car.jpg");
+        {
+            Editor editor(folder);
+            newSimpleEntity(editor);
+            editor.dialogs.pictures = {car};
+            QTest::mouseClick(editor.c().Label2, Qt::LeftButton);
+            QTest::mouseClick(editor.c().Label2, Qt::LeftButton);
+            QCOMPARE(editor.dialogs.pictureStartFolder, folder.path() + "my pictures");
+        }
+        QFile config(folder.path() + "ostrel.cfg");
+        QVERIFY(config.open(QIODevice::ReadOnly));
+        const QByteArray written = config.readAll();
+        QVERIFY2(written.startsWith("[languages]\ndef=english2.txt\n"), written.constData());
+        const QByteArray kept = QFile::encodeName(folder.path()) + "my pictures";
+        QVERIFY2(written.endsWith("[folders]\npicture=" + kept + '\n'), written.constData());
+        Editor restarted(folder);
+        newSimpleEntity(restarted);
+        QTest::mouseClick(restarted.c().Label2, Qt::LeftButton);
+        QCOMPARE(restarted.dialogs.pictureStartFolder, folder.path() + "my pictures");
+        QVERIFY(restarted.messages.texts.isEmpty());
+    }
+
+    // A folder the file cannot hold (a line break in its name) is kept for this run,
+    // and the user is told once that the next start will not find it.
+    void aFolderTheFileCannotKeepIsKeptForTheRun()
+    {
+        const OwnHomeFolder home;
+        ProgramFolder folder;
+        const QString odd = folder.path() + "line\nbreak";
+        const QString car = folder.picture("line\nbreak/car.jpg");
+        const QString bus = folder.picture("line\nbreak/bus.jpg");
+        Editor editor(folder);
+        newSimpleEntity(editor);
+        editor.dialogs.pictures = {car, bus};
+        QTest::mouseClick(editor.c().Label2, Qt::LeftButton);
+        QTest::mouseClick(editor.c().Label2, Qt::LeftButton);
+        QTest::mouseClick(editor.c().Label2, Qt::LeftButton);
+        QCOMPARE(editor.dialogs.pictureStartFolder, odd);
+        QCOMPARE(editor.messages.texts.size(), 1);
+        QVERIFY2(editor.messages.texts.first().startsWith("The folder " + odd
+                                                          + " cannot be kept for the next start: "),
+                 qPrintable(editor.messages.texts.first()));
     }
 };
 

@@ -6,7 +6,9 @@
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
 #include "tests/support/EditorFixture.h"
+#include "tests/support/OwnHomeFolder.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMimeData>
@@ -106,19 +108,76 @@ private slots:
         QCOMPARE(editor.c().pnlIconPath->text(), QStringLiteral("-"));
     }
 
-    void longFolderIsShownCut()
+    // The folder's own name stays in view however narrow the line; a wider window shows
+    // more of the folders above it, and the whole folder is the line's hint.
+    void longFolderLineShowsMoreInAWiderWindow()
     {
         ProgramFolder folder;
         folder.copyFromBuild("english2.txt");
-        QString deep = folder.path() + "pictures";
-        while (deep.size() < 70)
-            deep += "/sub";
+        const QString deep = folder.path() + "pictures/Holidays in Greece/Crete/2024 summer";
         QVERIFY(QDir().mkpath(deep));
         Editor editor(folder);
+        editor.c().menuNewPosotiki->trigger();
+        editor.window.btnKatastaseisOntotitasClick();
         answerNextFolderPicker(deep);
         editor.c().btnSelectImageDirectory->click();
-        QCOMPARE(editor.c().pnlIconPath->text(),
-                 QStringLiteral("Icon folder (") + deep.left(60) + QStringLiteral("...)"));
+        FolderLine &line = *editor.c().pnlIconPath;
+
+        const QString narrow = line.text();
+        QVERIFY2(narrow.startsWith("Icon folder\n(\u2026"), qPrintable(narrow));
+        QVERIFY2(narrow.endsWith("/2024 summer)"), qPrintable(narrow));
+        const int narrowWidth = line.width();
+        editor.window.resize(2 * editor.window.width(), editor.window.height());
+        QTRY_VERIFY(line.width() > narrowWidth + 100);
+        const QString wide = line.text();
+        QVERIFY2(wide.startsWith("Icon folder\n(\u2026"), qPrintable(wide));
+        QVERIFY2(wide.endsWith("/2024 summer)"), qPrintable(wide));
+        QVERIFY2(wide.size() > narrow.size() + 10, qPrintable(narrow + " | " + wide));
+        // What shows is the end of the folder itself.
+        QVERIFY(deep.endsWith(wide.section(u'\n', 1).mid(2).chopped(1)));
+
+        QCOMPARE(line.toolTip(), deep);
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&line);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Description), deep);
+    }
+
+    void folderPickerStartsWhereTheUsersPicturesAre_data() { addStartFolderRows("Pictures"); }
+    void folderPickerStartsWhereTheUsersPicturesAre()
+    {
+        const OwnHomeFolder home;
+        const StartFolderCase row = arrangeStartFolderCase(home, "Pictures");
+        ProgramFolder folder;
+        if (!row.lastUsed.isEmpty())
+            folder.write("ostrel.cfg", "[folders]\nicons=" + row.lastUsed.toUtf8() + '\n');
+        Editor editor(folder);
+        QString startedIn;
+        answerNextFolderPicker(QString(), &startedIn);
+        editor.c().btnSelectImageDirectory->click();
+        QCOMPARE(startedIn, row.opensIn);
+    }
+
+    void iconFolderIsKeptForTheNextStart()
+    {
+        const OwnHomeFolder home;
+        home.make("Pictures");
+        ProgramFolder folder;
+        const QString chosen = QFileInfo(folder.picture("Trips/Crete 2024/beach.jpg")).path();
+        {
+            Editor editor(folder);
+            answerNextFolderPicker(chosen);
+            editor.c().btnSelectImageDirectory->click();
+            QCOMPARE(editor.window.iconPanel()->folder(), chosen);
+            QString startedIn;
+            answerNextFolderPicker(QString(), &startedIn);
+            editor.c().btnSelectImageDirectory->click();
+            QCOMPARE(startedIn, chosen);
+        }
+        Editor restarted(folder);
+        QString startedIn;
+        answerNextFolderPicker(QString(), &startedIn);
+        restarted.c().btnSelectImageDirectory->click();
+        QCOMPARE(startedIn, chosen);
     }
 
     void thumbnailsAreFortyPixelsAndMadeOnce()

@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(iconNames(*c.lvIcons),
                  (QStringList{"Capture0000.jpg", "Capture1000.jpg", "Capture2000.jpg",
                               "Capture3000.jpg", "Capture4000.jpg"}));
-        QCOMPARE(c.pnlIconPath->text(), IconFolderText + u'(' + first + u')');
+        QCOMPARE(c.pnlIconPath->toolTip(), first);
         QCOMPARE(c.lvIcons->fileOf(c.lvIcons->item(0)), first + QStringLiteral("/Capture0000.jpg"));
         c.menuEpiskopisiEikonidiwn->trigger();
         QVERIFY(c.lvIcons->hasThumbnails());
@@ -128,7 +128,7 @@ private slots:
         importFrames(editor, second, QStringLiteral("2"));
         QCOMPARE(iconNames(*c.lvIcons),
                  (QStringList{"Capture0000.jpg", "Capture2000.jpg", "Capture4000.jpg"}));
-        QCOMPARE(c.pnlIconPath->text(), IconFolderText + u'(' + second + u')');
+        QCOMPARE(c.pnlIconPath->toolTip(), second);
         QVERIFY(!c.lvIcons->hasThumbnails());
         QCOMPARE(c.lvIcons->viewMode(), QListView::ListMode);
 
@@ -253,11 +253,17 @@ private slots:
         c.btnImportVideoFrames->click();
         QCOMPARE(c.lvIcons->count(), 0);
         QCOMPARE(c.pnlIconPath->text(), QStringLiteral("-"));
+        QCOMPARE(c.pnlIconPath->toolTip(), QString());
         QCOMPARE(c.lvIcons->folder(), QString());
         QVERIFY(!editor.window.iconPanel()->SelectedIcon());
+        // No folder was used, so the next choice starts in the last one that was.
+        QString startedIn;
+        answerNextFolderPicker(QString(), &startedIn);
+        c.btnSelectImageDirectory->click();
+        QCOMPARE(startedIn, pictures);
     }
 
-    void aLongFolderIsCutTo60Characters()
+    void aLongFolderShowsItsEndWithTheWholeAsHint()
     {
         ProgramFolder folder;
         folder.copyFromBuild(QStringLiteral("english2.txt"));
@@ -274,8 +280,11 @@ private slots:
             click(wizard, "Cmdcancel");
         });
         editor.c().btnImportVideoFrames->click();
-        QCOMPARE(editor.c().pnlIconPath->text(),
-                 IconFolderText + u'(' + long75.left(60) + QStringLiteral("...)"));
+        const FolderLine &line = *editor.c().pnlIconPath;
+        QVERIFY2(line.text().startsWith(IconFolderText.trimmed()), qPrintable(line.text()));
+        QVERIFY2(line.text().endsWith(QStringLiteral("ffff)")), qPrintable(line.text()));
+        QCOMPARE(line.toolTip(), long75);
+        QCOMPARE(line.accessibleDescription(), long75);
         QCOMPARE(editor.c().lvIcons->count(), 0);
     }
 

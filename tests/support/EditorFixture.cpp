@@ -47,9 +47,11 @@ QString ProgramFolder::gif(const QString &name) const
     return path() + name;
 }
 
-void answerNextFolderPicker(const QString &folder)
+void answerNextFolderPicker(const QString &folder, QString *startedIn)
 {
-    whenModalShown<QFileDialog>([folder](QFileDialog &picker) {
+    whenModalShown<QFileDialog>([folder, startedIn](QFileDialog &picker) {
+        if (startedIn)
+            *startedIn = picker.directory().absolutePath();
         if (folder.isEmpty()) {
             picker.reject();
             return;

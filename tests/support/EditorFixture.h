@@ -55,18 +55,22 @@ private:
 class RecordingFileDialogs : public FileDialogs
 {
 public:
-    QString openPicture(QWidget *, const QString &fileTypes) override
+    QString openPicture(QWidget *, const QString &fileTypes, const QString &startFolder) override
     {
         pictureFileTypes = fileTypes;
+        pictureStartFolder = startFolder;
         return pictures.isEmpty() ? QString() : pictures.takeFirst();
     }
 
     QStringList pictures;
-    QString pictureFileTypes; // what the last picture dialog was given
+    // What the last picture dialog was given.
+    QString pictureFileTypes;
+    QString pictureStartFolder;
 };
 
 // The next folder picker chooses the folder as a user does; an empty folder cancels it.
-void answerNextFolderPicker(const QString &folder);
+// startedIn, when given, receives the folder the picker opened in.
+void answerNextFolderPicker(const QString &folder, QString *startedIn = nullptr);
 
 // A shown main window, its messages and file choosers recorded, with the steps and
 // looks that the editor's tests share.

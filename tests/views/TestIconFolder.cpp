@@ -11,22 +11,6 @@ class TestIconFolder : public QObject
     Q_OBJECT
 
 private slots:
-    void folderIsShownCutAfterSixtyCharacters_data()
-    {
-        QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("shown");
-        const QString sixty = QStringLiteral("/home/author/pictures/") + QString(38, u'p');
-        QTest::newRow("short") << "/home/author" << "/home/author";
-        QTest::newRow("sixty") << sixty << sixty;
-        QTest::newRow("seventy") << sixty + QString(10, u'x') << sixty + "...";
-    }
-    void folderIsShownCutAfterSixtyCharacters()
-    {
-        QFETCH(QString, folder);
-        QFETCH(QString, shown);
-        QCOMPARE(IconFolder::ShownFolder(folder), shown);
-    }
-
     void rootLosesItsSeparator_data()
     {
         QTest::addColumn<QString>("chosen");

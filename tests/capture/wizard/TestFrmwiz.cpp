@@ -3,6 +3,7 @@
 #include "tests/capture/media/TestVideos.h"
 
 #include "tests/libraries/DialogDriver.h"
+#include "tests/support/OwnHomeFolder.h"
 
 #include "capture/engine/ControlState.h"
 #include "capture/media/MediaCommandInterpreter.h"
@@ -314,6 +315,24 @@ private slots:
         button(*m_wizard, "command3")->click();
         QCOMPARE(videoStart, chosen);
         QVERIFY(!video.isEmpty());
+    }
+
+    // Without a video in the box: the folder last chosen this run, else Videos, else home.
+    void videoPickerStartsWhereTheUsersVideosAre_data() { addStartFolderRows("Videos"); }
+    void videoPickerStartsWhereTheUsersVideosAre()
+    {
+        const OwnHomeFolder home;
+        const StartFolderCase row = arrangeStartFolderCase(home, "Videos");
+        m_state.LastPickedFolder = row.lastUsed;
+        QCOMPARE(next(*m_wizard), QString());
+        QVERIFY(box(*m_wizard, "txtFields(1)")->text().isEmpty());
+        QString start;
+        DialogDriver::onNextModal<QFileDialog>([&](QFileDialog &picker) {
+            start = picker.directory().absolutePath();
+            picker.reject();
+        });
+        button(*m_wizard, "command3")->click();
+        QCOMPARE(start, row.opensIn);
     }
 
     void framesInEachSizeShowTheFrameAskedFor_data()

@@ -1,0 +1,47 @@
+#include "shell/PickerFolder.h"
+
+#include "core/IniFile.h"
+#include "core/StartFolder.h"
+#include "core/UserMessages.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Room for any path the system allows, so that a long one is never read back cut.
+constexpr int PathChars = 64 * 1024;
+
+} // namespace
+
+PickerFolder::PickerFolder(const QString &configPath, const QString &key,
+                           QStandardPaths::StandardLocation usersFolder, UserMessages &messages)
+    : m_configPath(configPath)
+    , m_key(key)
+    , m_usersFolder(usersFolder)
+    , m_messages(messages)
+    , m_lastUsed(IniFile(configPath).readString(Section, key, QString(), PathChars))
+{
+}
+
+QString PickerFolder::startFolder() const
+{
+    return StartFolder::forPicker(m_lastUsed, m_usersFolder);
+}
+
+void PickerFolder::remember(const QString &folder)
+{
+    if (folder == m_lastUsed && m_lastUsedWritten)
+        return;
+    m_lastUsed = folder;
+    IniFile config(m_configPath);
+    m_lastUsedWritten = config.writeString(Section, m_key, folder);
+    if (m_lastUsedWritten) {
+        m_failureTold = false;
+    } else if (!m_failureTold) {
+        m_failureTold = true;
+        m_messages.error(QCoreApplication::translate("PickerFolder",
+                                                     "The folder %1 cannot be kept for the "
+                                                     "next start: %2")
+                             .arg(folder, config.errorString()));
+    }
+}
