@@ -356,8 +356,9 @@ void Tfrmeditor::retranslateShownLines(const LanguageTexts &before)
 {
     QStatusBar *status = m_controls.StatusBar1;
     status->showMessage(retranslated(status->currentMessage(), before, m_texts, StatusTextKeys));
-    QLabel *folderLine = m_controls.pnlIconPath;
-    folderLine->setText(retranslated(folderLine->text(), before, m_texts, {IconFolderLineKey}));
+    FolderLine *folderLine = m_controls.pnlIconPath;
+    if (!folderLine->folder().isEmpty())
+        folderLine->showFolder(m_texts.text(IconFolderLineKey), folderLine->folder());
 }
 
 void Tfrmeditor::recordEdit(EditStep step)

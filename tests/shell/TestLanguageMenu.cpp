@@ -200,7 +200,7 @@ private slots:
         editor.window.entityManager()->Entity->Name = QStringLiteral("Thermo");
         editor.window.rebuildWindowTitle();
         editor.window.btnKatastaseisOntotitasClick();
-        const QString folderShown = editor.c().pnlIconPath->text().section(u'(', 1);
+        const QString folderShown = editor.c().pnlIconPath->toolTip();
 
         languageItem(editor.window, ownName)->trigger();
         QCOMPARE(editor.window.LanguageName, languageName);
@@ -214,7 +214,9 @@ private slots:
         QVERIFY2(shownTitle.startsWith(title) && shownTitle.contains(QStringLiteral("Thermo")),
                  qPrintable(shownTitle));
         QCOMPARE(editor.c().StatusBar1->currentMessage(), status);
-        QCOMPARE(editor.c().pnlIconPath->text(), folderLine + u'(' + folderShown);
+        // The caption changes; the folder, on the caption's line or the next, stays.
+        QCOMPARE(editor.c().pnlIconPath->text().section(u'(', 0, 0).trimmed(), folderLine.trimmed());
+        QCOMPARE(editor.c().pnlIconPath->toolTip(), folderShown);
         QCOMPARE(qtYes(), yes);
         QCOMPARE(editor.messages.texts, QStringList());
 
