@@ -12,6 +12,8 @@
 #include "libraries/TfrmSaveEntity.h"
 #include "model/Entity.h"
 #include "model/EntityManager.h"
+#include "model/Property.h"
+#include "model/PropertySettings.h"
 #include "shell/EntityCommands.h"
 #include "shell/EntityPanel.h"
 #include "views/OverviewCombinations.h"
@@ -166,6 +168,27 @@ void newEntityInLanguage(Editor &editor, const QString &languageFile)
     editor.window.entityCommands()->menuNewPosotikiClick();
 }
 
+TModellerSimpleEntity &simpleEntity(Editor &editor)
+{
+    return static_cast<TModellerSimpleEntity &>(*editor.window.entityManager()->Entity);
+}
+
+// The entity's first property made EVENTUAL with one row a name.
+void nameEventualProperty(TModellerSimpleEntity &entity, const QString &name,
+                          const QList<const char *> &rows)
+{
+    TModProperty &property = *entity.Properties[0];
+    PropertySettings settings = SettingsOf(entity, property);
+    settings.name = name;
+    settings.typeIndex = int(PropertyTypeList(entity).indexOf(entity.context().dataTypes.eventual()));
+    QVERIFY(ApplyPropertySettings(entity, property, settings, QStringLiteral("."),
+                                  [](const TModEntityKatastasi *) {}));
+    while (property.EventualRows->size() < size_t(rows.size()))
+        QVERIFY(AddEventualRow(entity, property));
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        (*property.EventualRows)[size_t(row)]->Name = QString::fromLatin1(rows[row]);
+}
+
 } // namespace
 
 class TestTextFit : public QObject
@@ -311,6 +334,52 @@ private slots:
         QCOMPARE(editor.window.width(), windowWidth);
         if (line.geometry().right() >= line.parentWidget()->width())
             misfits.append(QStringLiteral("lblCoverage reaches past its row"));
+        QVERIFY2(misfits.isEmpty(), qPrintable(report(misfits)));
+    }
+
+    // A logical entity built from New: an EVENTUAL property with its rows and a
+    // DISCRETE one with named states, on the entity page and on the states page with
+    // pictures given to some combinations.
+    void logicalEntityPagesFit_data() { addEditorLanguageRows(); }
+    void logicalEntityPagesFit()
+    {
+        QFETCH(QString, languageFile);
+        ProgramFolder folder;
+        folder.copyFromBuild(languageFile);
+        Editor editor(folder);
+        editor.window.LanguageFile = folder.path() + languageFile;
+        editor.window.applyLanguageFile();
+        editor.window.entityCommands()->menuNewLogicalClick();
+        typeInto(editor.c().edtentityname, QStringLiteral("Traffic_light"));
+        TModellerSimpleEntity &entity = simpleEntity(editor);
+        nameEventualProperty(entity, QStringLiteral("Signal"), {"red", "amber", "green"});
+        entity.AddProperty();
+        TModProperty &weather = *entity.Properties[1];
+        weather.Name = QStringLiteral("Weather");
+        weather.States[0]->Name = QStringLiteral("clear");
+        weather.AppendState()->Name = QStringLiteral("fog");
+        weather.AppendState()->Name = QStringLiteral("rain");
+        editor.window.entityPanel()->RebuildPropertyLabels();
+        const QString base = QFileInfo(languageFile).baseName();
+        QStringList misfits = CaptionFit::misfitsIn(editor.window);
+        keepScreenshot(editor.window, base + QStringLiteral("-logical-entity"));
+
+        editor.window.btnKatastaseisOntotitasClick();
+        StatesViews &views = *editor.window.statesViews();
+        views.refreshOverview();
+        const QString red = folder.picture(QStringLiteral("pictures/red.jpg"));
+        const QString green =
+            folder.picture(QStringLiteral("pictures/green.jpg"), QSize(64, 48), QColor(40, 170, 60));
+        // Columns of the rows "Signal", "Weather" and "Signal, Weather".
+        views.combinations().AssignIconToCombination(1, 1, red);
+        views.combinations().AssignIconToCombination(1, 3, red);
+        views.combinations().AssignIconToCombination(3, 3, red);
+        views.combinations().AssignIconToCombination(2, 3, green);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        misfits += CaptionFit::misfitsIn(editor.window);
+        keepScreenshot(editor.window, base + QStringLiteral("-logical-states"));
+        misfits.removeDuplicates();
         QVERIFY2(misfits.isEmpty(), qPrintable(report(misfits)));
     }
 
