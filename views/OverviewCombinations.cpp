@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <new>
 
 namespace {
@@ -311,7 +312,7 @@ std::vector<int> OverviewCombinations::stateIndices(int group, int index) const
     return states;
 }
 
-int OverviewCombinations::combinationIndex(int group, const std::vector<int> &states) const
+int OverviewCombinations::combinationIndex(int group, std::span<const int> states) const
 {
     int index = 0;
     int weight = 1;
@@ -343,6 +344,12 @@ void OverviewCombinations::forEachCombination(int group,
         if (p == allowed.size())
             return;
     }
+}
+
+qint32 OverviewCombinations::newSlot(TModEntityKatastasi *entityState)
+{
+    m_placed.push_back({entityState, entityState->Color, entityState->IconFile});
+    return qint32(m_placed.size() - 1);
 }
 
 qint32 OverviewCombinations::slotFor(TModEntityKatastasi *entityState)
@@ -396,7 +403,7 @@ OverviewCombinations::namedPositions(const QList<TModPropertyState *> &states) c
     return positions;
 }
 
-int OverviewCombinations::groupOfMembers(const std::vector<int> &members) const
+int OverviewCombinations::groupOfMembers(std::span<const int> members) const
 {
     // Rows of fewer members come first; among k-subsets of n positions in
     // lexicographic order, {c0 < ... < ck-1} has the rank
@@ -446,7 +453,53 @@ const OverviewCombinations::PlacedState *OverviewCombinations::placedAt(int grou
 
 void OverviewCombinations::PlaceEntityState(TModEntityKatastasi *entityState)
 {
-    if (!entityState || entityState->PropertyStates.isEmpty())
+    placeEntityState(entityState, false);
+    emit contentChanged();
+}
+
+bool OverviewCombinations::coverOwnCombination(TModEntityKatastasi *entityState, bool unplaced)
+{
+    const QList<TModPropertyState *> &states = entityState->PropertyStates;
+    constexpr qsizetype MostStates = 32;
+    if (m_positionsByName.size() != qsizetype(m_properties.size()) || states.size() > MostStates)
+        return false;
+    // (position, state index) of each state, by position.
+    std::array<std::pair<int, int>, MostStates> cells;
+    const auto used = cells.begin() + states.size();
+    for (qsizetype i = 0; i < states.size(); ++i) {
+        const QList<int> *named = positionsNamedLike(*states[i]->Owner);
+        if (!named)
+            return false;
+        cells[size_t(i)] = {named->front(), states[i]->Owner->IndexOfState(states[i])};
+    }
+    std::sort(cells.begin(), used);
+    const auto samePosition = [](const auto &a, const auto &b) { return a.first == b.first; };
+    // Two states of one property, or of two properties of one name, need the general path.
+    if (std::adjacent_find(cells.begin(), used, samePosition) != used)
+        return false;
+    std::array<int, MostStates> members;
+    std::array<int, MostStates> indices;
+    bool inRows = true;
+    for (qsizetype i = 0; i < states.size(); ++i) {
+        members[size_t(i)] = cells[size_t(i)].first;
+        indices[size_t(i)] = cells[size_t(i)].second;
+        inRows = inRows && indices[size_t(i)] >= 0
+                 && indices[size_t(i)] < m_properties[size_t(cells[size_t(i)].first)].stateCount;
+    }
+    const qint32 slot = unplaced ? newSlot(entityState) : slotFor(entityState);
+    if (!inRows)
+        return true;
+    const std::span<const int> row(members.data(), size_t(states.size()));
+    const int group = groupOfMembers(row);
+    m_cover[size_t(m_groups[size_t(group)].firstCell
+                   + combinationIndex(group, std::span<const int>(indices.data(), row.size())))] = slot;
+    return true;
+}
+
+void OverviewCombinations::placeEntityState(TModEntityKatastasi *entityState, bool unplaced)
+{
+    if (!entityState || entityState->PropertyStates.isEmpty()
+        || coverOwnCombination(entityState, unplaced))
         return;
     // The property states are grouped by property; each change of owner adds one.
     const QList<TModPropertyState *> &states = entityState->PropertyStates;
@@ -458,7 +511,7 @@ void OverviewCombinations::PlaceEntityState(TModEntityKatastasi *entityState)
     // The matching rows have that many members, each named like an owner of the states.
     const std::vector<int> candidates = namedPositions(states);
     if (combined <= int(candidates.size())) {
-        const qint32 slot = slotFor(entityState);
+        const qint32 slot = unplaced ? newSlot(entityState) : slotFor(entityState);
         std::vector<int> members(static_cast<size_t>(combined));
         forEachSubset(int(candidates.size()), combined, [&](const std::vector<int> &chosen) {
             for (int i = 0; i < combined; ++i)
@@ -466,7 +519,6 @@ void OverviewCombinations::PlaceEntityState(TModEntityKatastasi *entityState)
             coverMatchingStates(groupOfMembers(members), states, slot);
         });
     }
-    emit contentChanged();
 }
 
 void OverviewCombinations::ForgetEntityState(const TModEntityKatastasi *entityState)
@@ -515,9 +567,12 @@ void OverviewCombinations::rebuildAndPlaceAll(const TModellerEntity *entity)
         AddPropertyStateCount(int(property->States.size()));
     BuildCombinations();
     if (const TModellerSimpleEntity *withEntityStates = withStates(entity)) {
+        // Each entity state once, into an empty overview: new slots, indexed at the
+        // next look-up.
         for (const auto &entityState : withEntityStates->EntityStates)
-            PlaceEntityState(entityState.get());
+            placeEntityState(entityState.get(), true);
     }
+    emit contentChanged();
 }
 
 bool OverviewCombinations::everyEntityStatePlaced(const TModellerEntity &entity)
@@ -525,6 +580,14 @@ bool OverviewCombinations::everyEntityStatePlaced(const TModellerEntity &entity)
     const TModellerSimpleEntity *withEntityStates = withStates(&entity);
     if (!withEntityStates || withEntityStates->EntityStates.size() != m_placed.size())
         return false;
+    // After a full placing or a reader's filling the slots follow the entity's order.
+    const bool inOrder = std::equal(withEntityStates->EntityStates.begin(),
+                                    withEntityStates->EntityStates.end(), m_placed.begin(),
+                                    [](const auto &entityState, const PlacedState &placed) {
+                                        return entityState.get() == placed.state;
+                                    });
+    if (inOrder)
+        return true;
     indexPlacedStates();
     return std::all_of(withEntityStates->EntityStates.begin(), withEntityStates->EntityStates.end(),
                        [this](const auto &entityState) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -276,7 +277,7 @@ private:
     const PropertySnapshot &memberProperty(int group, int position) const;
     // State index (from 0) of each member of the group for combination index.
     std::vector<int> stateIndices(int group, int index) const;
-    int combinationIndex(int group, const std::vector<int> &states) const;
+    int combinationIndex(int group, std::span<const int> states) const;
     // Calls visit(index) for every combination whose state at each position is one
     // of that position's allowed states.
     template<typename Visit>
@@ -288,12 +289,20 @@ private:
     std::vector<int> namedPositions(const QList<TModPropertyState *> &states) const;
     // The row whose members are these positions (ascending), found by counting
     // the rows before it rather than by searching.
-    int groupOfMembers(const std::vector<int> &members) const;
+    int groupOfMembers(std::span<const int> members) const;
     void coverMatchingStates(int group, const QList<TModPropertyState *> &states, qint32 slot);
     // The (property, state) pairs made for a combination of the row would place an
     // entity state on that combination only, as PlaceEntityState would find.
     bool bindsOnlyItsCell(int group, const std::vector<std::pair<int, int>> &cells) const;
     qint32 slotFor(TModEntityKatastasi *entityState);
+    // A slot for an entity state known to have none, indexed at the next look-up.
+    qint32 newSlot(TModEntityKatastasi *entityState);
+    // PlaceEntityState without telling; unplaced: the state has no slot yet.
+    void placeEntityState(TModEntityKatastasi *entityState, bool unplaced);
+    // The common case placed directly: distinct property names and one state of each
+    // of the entity state's properties cover one cell, that of its states in the row
+    // of its properties. Returns false, changing nothing, for any other entity state.
+    bool coverOwnCombination(TModEntityKatastasi *entityState, bool unplaced);
     // Adds the placed states that a filling appended without indexing to m_slots.
     void indexPlacedStates();
     // A new entity state for a chosen picture: it becomes the current picture, and

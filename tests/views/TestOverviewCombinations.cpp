@@ -190,21 +190,30 @@ private slots:
     void placingCoversMatchingCombinations_data()
     {
         QTest::addColumn<StateList>("states");
+        QTest::addColumn<QString>("secondName");
         QTest::addColumn<Cells>("covered");
         // p has 2 states, q has 3; row 1 {p}, row 2 {q}, row 3 {p, q}.
-        QTest::newRow("p1 q1 q2") << StateList{{0, 0}, {1, 0}, {1, 1}}
+        QTest::newRow("p1 q1 q2") << StateList{{0, 0}, {1, 0}, {1, 1}} << "q"
                                   << Cells{{1, 3}, {3, 3}};
-        QTest::newRow("p1") << StateList{{0, 0}} << Cells{{1, 1}};
-        QTest::newRow("q3") << StateList{{1, 2}} << Cells{{3, 2}};
-        QTest::newRow("p2 q3") << StateList{{0, 1}, {1, 2}} << Cells{{6, 3}};
-        QTest::newRow("both states of p") << StateList{{0, 0}, {0, 1}} << Cells{{1, 1}, {2, 1}};
+        QTest::newRow("p1") << StateList{{0, 0}} << "q" << Cells{{1, 1}};
+        QTest::newRow("q3") << StateList{{1, 2}} << "q" << Cells{{3, 2}};
+        QTest::newRow("p2 q3") << StateList{{0, 1}, {1, 2}} << "q" << Cells{{6, 3}};
+        QTest::newRow("q3 p2, q's first") << StateList{{1, 2}, {0, 1}} << "q" << Cells{{6, 3}};
+        QTest::newRow("both states of p")
+            << StateList{{0, 0}, {0, 1}} << "q" << Cells{{1, 1}, {2, 1}};
         QTest::newRow("ungrouped counts three properties")
-            << StateList{{0, 0}, {1, 0}, {0, 1}} << Cells{};
+            << StateList{{0, 0}, {1, 0}, {0, 1}} << "q" << Cells{};
+        // Both properties named p: a state counts for every row of its name.
+        QTest::newRow("q2, q named p") << StateList{{1, 1}} << "p" << Cells{{2, 1}, {2, 2}};
+        QTest::newRow("p1 q2, q named p")
+            << StateList{{0, 0}, {1, 1}} << "p" << Cells{{1, 3}, {2, 3}, {3, 3}, {4, 3}};
     }
     void placingCoversMatchingCombinations()
     {
         QFETCH(StateList, states);
+        QFETCH(QString, secondName);
         EntityBuilder builder({2, 3});
+        builder.entity().Properties[1]->Name = secondName;
         TModEntityKatastasi *entityState = builder.addEntityState(states, "a.jpg", 0xABCDEF);
         OverviewCombinations overview(builder.manager, builder.messages);
         refresh(overview, builder);
