@@ -145,6 +145,8 @@ void OverviewCombinations::ClearOverview()
     m_placed.clear();
     m_slots.clear();
     m_indexedSlots = 0;
+    m_searchFrom = 0;
+    m_searchSteps = 0;
     m_dropCells.clear();
     m_currentCell.reset();
     m_currentCombination.reset();
@@ -369,8 +371,36 @@ qint32 OverviewCombinations::slotFor(TModEntityKatastasi *entityState)
 
 void OverviewCombinations::indexPlacedStates()
 {
-    for (; m_indexedSlots < m_placed.size(); ++m_indexedSlots)
-        m_slots.try_emplace(m_placed[m_indexedSlots].state, qint32(m_indexedSlots));
+    for (; m_indexedSlots < m_placed.size(); ++m_indexedSlots) {
+        // A state forgotten before it was indexed has left its slot empty.
+        if (m_placed[m_indexedSlots].state)
+            m_slots.try_emplace(m_placed[m_indexedSlots].state, qint32(m_indexedSlots));
+    }
+}
+
+qint32 OverviewCombinations::placedSlotOf(const TModEntityKatastasi *entityState)
+{
+    if (const auto found = m_slots.find(entityState); found != m_slots.end())
+        return found->second;
+    // The slots not indexed yet are searched backwards from the last one found, round
+    // once: a deletion hands its states over from the last to the first, which after a
+    // full placing or a reader's filling is the slots' order, so its search is one pass
+    // whatever it removes. A search as long as the slots are many indexes them instead.
+    const size_t first = m_indexedSlots;
+    const size_t end = m_placed.size();
+    size_t at = std::clamp(m_searchFrom, first, end);
+    for (size_t step = first; step < end && m_searchSteps < end; ++step, ++m_searchSteps) {
+        at = at == first ? end - 1 : at - 1;
+        if (m_placed[at].state == entityState) {
+            m_searchFrom = at;
+            return qint32(at);
+        }
+    }
+    if (m_searchSteps < end)
+        return NotCovered; // every slot was looked at
+    indexPlacedStates();
+    const auto found = m_slots.find(entityState);
+    return found == m_slots.end() ? NotCovered : found->second;
 }
 
 const QList<int> *OverviewCombinations::positionsNamedLike(const TModProperty &property) const
@@ -523,11 +553,10 @@ void OverviewCombinations::placeEntityState(TModEntityKatastasi *entityState, bo
 
 void OverviewCombinations::ForgetEntityState(const TModEntityKatastasi *entityState)
 {
-    indexPlacedStates();
-    const auto found = m_slots.find(entityState);
-    if (found != m_slots.end()) {
-        m_placed[size_t(found->second)] = {};
-        m_slots.erase(found);
+    const qint32 slot = placedSlotOf(entityState);
+    if (slot != NotCovered) {
+        m_placed[size_t(slot)] = {};
+        m_slots.erase(entityState);
         m_forgottenSinceBuild = true;
     }
     emit contentChanged();
@@ -706,7 +735,7 @@ TModEntityKatastasi *OverviewCombinations::AssignIconToCombination(int column, i
     for (const auto &[property, state] : cells)
         linkStates(entityState, entity->Properties[size_t(property)]->States[size_t(state)].get());
     if (bindsOnlyItsCell(group, cells)) {
-        m_cover[size_t(m_groups[size_t(group)].firstCell + column - 1)] = slotFor(entityState);
+        m_cover[size_t(m_groups[size_t(group)].firstCell + column - 1)] = newSlot(entityState);
         emit contentChanged();
     } else {
         PlaceEntityState(entityState);

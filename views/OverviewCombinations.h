@@ -305,6 +305,8 @@ private:
     bool coverOwnCombination(TModEntityKatastasi *entityState, bool unplaced);
     // Adds the placed states that a filling appended without indexing to m_slots.
     void indexPlacedStates();
+    // The entity state's slot, or NotCovered, without indexing every slot for it.
+    qint32 placedSlotOf(const TModEntityKatastasi *entityState);
     // A new entity state for a chosen picture: it becomes the current picture, and
     // the colour is drawn by the entity-state colour rule.
     TModEntityKatastasi *newEntityState(TModellerSimpleEntity &entity, const QString &file);
@@ -346,6 +348,10 @@ private:
     // m_placed[0 .. m_indexedSlots) are in m_slots; a filling leaves the rest to the
     // next look-up, since a load need not look anything up.
     size_t m_indexedSlots = 0;
+    // Where placedSlotOf's search of the slots not indexed goes on, and how far it has
+    // gone in all since the slots were last emptied.
+    size_t m_searchFrom = 0;
+    size_t m_searchSteps = 0;
     // A state was forgotten since the rows were built: one that it hid may show again.
     bool m_forgottenSinceBuild = false;
     QList<OverviewCell> m_dropCells;
