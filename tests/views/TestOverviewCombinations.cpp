@@ -481,6 +481,45 @@ private slots:
         QCOMPARE(coveredCells(overview).size(), 10);
     }
 
+    void forgettingFilledStatesInAnyOrder_data()
+    {
+        QTest::addColumn<QList<int>>("forgotten");
+        QTest::addColumn<Cells>("uncovered");
+        // The filling's entity states 0 .. 10 cover the cells in reading order:
+        // (1, 1) (2, 1), (1, 2) .. (3, 2), (1, 3) .. (6, 3).
+        QTest::newRow("last to first, as a deletion")
+            << QList<int>{10, 8, 6, 2} << Cells{{1, 2}, {2, 3}, {4, 3}, {6, 3}};
+        QTest::newRow("first to last") << QList<int>{0, 5, 9} << Cells{{1, 1}, {1, 3}, {5, 3}};
+        QTest::newRow("mixed, twice the same")
+            << QList<int>{4, 1, 7, 4, 3} << Cells{{2, 1}, {2, 2}, {3, 2}, {3, 3}};
+        QTest::newRow("every one") << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}
+                                   << Cells{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3},
+                                            {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}};
+    }
+    void forgettingFilledStatesInAnyOrder()
+    {
+        QFETCH(QList<int>, forgotten);
+        QFETCH(Cells, uncovered);
+        EntityBuilder builder({2, 3});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        overview.AssignIconsInReadingOrder([](int) { return QStringLiteral("a.jpg"); });
+        for (int index : forgotten)
+            overview.ForgetEntityState(builder.entity().EntityStates[size_t(index)].get());
+        Cells empty;
+        for (const TCombinedIdiotites &group : overview.Groups()) {
+            for (int j = 0; j < group.CombinationCount(); ++j) {
+                if (!group.Combination(j).Assigned())
+                    empty << group.Combination(j).cell();
+            }
+        }
+        QCOMPARE(empty, uncovered);
+        // A state placed anew afterwards gets its own slot.
+        TModEntityKatastasi *again = builder.addEntityState({{0, 0}}, "again.jpg");
+        overview.PlaceEntityState(again);
+        QCOMPARE(overview.Combination({1, 1})->EntityState(), again);
+    }
+
     void failedFillingKeepsTheCombinationsBefore()
     {
         EntityBuilder builder({2, 3});
