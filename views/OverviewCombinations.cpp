@@ -559,7 +559,13 @@ void OverviewCombinations::ForgetEntityState(const TModEntityKatastasi *entitySt
         m_slots.erase(entityState);
         m_forgottenSinceBuild = true;
     }
-    emit contentChanged();
+    // A deletion forgets many states at once; the view hears of them once, after it.
+    if (!std::exchange(m_forgettingTold, true)) {
+        QMetaObject::invokeMethod(this, [this] {
+            m_forgettingTold = false;
+            emit contentChanged();
+        }, Qt::QueuedConnection);
+    }
 }
 
 void OverviewCombinations::RefreshFromEntity()

@@ -151,7 +151,8 @@ public:
     void BuildCombinations();
     // Covers the combinations that the entity state's property states name.
     void PlaceEntityState(TModEntityKatastasi *entityState);
-    // Removes the covering of an entity state that is being removed from the entity.
+    // Removes the covering of an entity state that is being removed from the entity;
+    // contentChanged follows once the event that forgot it has been handled.
     void ForgetEntityState(const TModEntityKatastasi *entityState);
     // Builds the rows anew from the entity after an edit. When the edit only added
     // properties or states (no entity state uses them yet) or changed names and
@@ -354,6 +355,8 @@ private:
     size_t m_searchSteps = 0;
     // A state was forgotten since the rows were built: one that it hid may show again.
     bool m_forgottenSinceBuild = false;
+    // contentChanged is due for the states forgotten since the last event.
+    bool m_forgettingTold = false;
     QList<OverviewCell> m_dropCells;
     std::optional<OverviewCell> m_currentCell;
     std::optional<OverviewCell> m_currentCombination;
