@@ -175,6 +175,7 @@ void OverviewCombinations::BuildCombinations()
             collectSectionStarts();
         }
         m_forgottenSinceBuild = false;
+        m_hiddenSinceBuild = false;
     } catch (const std::bad_alloc &) {
         releaseRows();
         m_messages.error(tr("There is not enough memory to list the combinations of "
@@ -348,6 +349,14 @@ void OverviewCombinations::forEachCombination(int group,
     }
 }
 
+void OverviewCombinations::cover(qint64 cell, qint32 slot)
+{
+    qint32 &covering = m_cover[size_t(cell)];
+    if (covering != NotCovered && covering != slot && m_placed[size_t(covering)].state)
+        m_hiddenSinceBuild = true;
+    covering = slot;
+}
+
 qint32 OverviewCombinations::newSlot(TModEntityKatastasi *entityState)
 {
     m_placed.push_back({entityState, entityState->Color, entityState->IconFile});
@@ -466,7 +475,7 @@ void OverviewCombinations::coverMatchingStates(int group,
         }
     }
     forEachCombination(group, matched, [&](int index) {
-        m_cover[size_t(record.firstCell + index)] = slot;
+        cover(record.firstCell + index, slot);
     });
 }
 
@@ -521,8 +530,9 @@ bool OverviewCombinations::coverOwnCombination(TModEntityKatastasi *entityState,
         return true;
     const std::span<const int> row(members.data(), size_t(states.size()));
     const int group = groupOfMembers(row);
-    m_cover[size_t(m_groups[size_t(group)].firstCell
-                   + combinationIndex(group, std::span<const int>(indices.data(), row.size())))] = slot;
+    cover(m_groups[size_t(group)].firstCell
+              + combinationIndex(group, std::span<const int>(indices.data(), row.size())),
+          slot);
     return true;
 }
 
@@ -587,7 +597,10 @@ void OverviewCombinations::RefreshFromEntity()
     m_dropCells.clear();
     m_currentCell.reset();
     m_currentCombination.reset();
+    // The coverings that move keep what they hid.
+    const bool hidden = m_hiddenSinceBuild;
     BuildCombinations();
+    m_hiddenSinceBuild = hidden;
     if (GroupCount() > 0)
         moveCoverings(*moves, oldProperties, oldMembers, oldGroups, oldCover);
     emit contentChanged();
@@ -613,16 +626,28 @@ void OverviewCombinations::rebuildAndPlaceAll(const TModellerEntity *entity)
 bool OverviewCombinations::everyEntityStatePlaced(const TModellerEntity &entity)
 {
     const TModellerSimpleEntity *withEntityStates = withStates(&entity);
-    if (!withEntityStates || withEntityStates->EntityStates.size() != m_placed.size())
+    if (!withEntityStates)
         return false;
-    // After a full placing or a reader's filling the slots follow the entity's order.
-    const bool inOrder = std::equal(withEntityStates->EntityStates.begin(),
-                                    withEntityStates->EntityStates.end(), m_placed.begin(),
-                                    [](const auto &entityState, const PlacedState &placed) {
-                                        return entityState.get() == placed.state;
-                                    });
+    // After a full placing or a reader's filling the slots follow the entity's order,
+    // with the empty slots of forgotten states between them.
+    const TModEntityStates &entityStates = withEntityStates->EntityStates;
+    size_t next = 0;
+    bool inOrder = true;
+    for (const PlacedState &placed : m_placed) {
+        if (!placed.state)
+            continue;
+        if (next == entityStates.size() || entityStates[next].get() != placed.state) {
+            inOrder = false;
+            break;
+        }
+        ++next;
+    }
     if (inOrder)
-        return true;
+        return next == entityStates.size();
+    const auto live = std::count_if(m_placed.begin(), m_placed.end(),
+                                    [](const PlacedState &placed) { return placed.state; });
+    if (size_t(live) != entityStates.size())
+        return false;
     indexPlacedStates();
     return std::all_of(withEntityStates->EntityStates.begin(), withEntityStates->EntityStates.end(),
                        [this](const auto &entityState) {
@@ -633,31 +658,57 @@ bool OverviewCombinations::everyEntityStatePlaced(const TModellerEntity &entity)
 std::optional<OverviewCombinations::Moves>
 OverviewCombinations::movesSinceBuild(const TModellerEntity &entity) const
 {
-    if (m_groups.empty() || m_forgottenSinceBuild)
+    // A forgotten state may have hidden another, which must show again; with names
+    // shared, a state also counts in the rows of another property of its name.
+    const bool distinctNames = m_positionsByName.size() == qsizetype(m_properties.size());
+    if (m_groups.empty() || (m_forgottenSinceBuild && m_hiddenSinceBuild))
         return std::nullopt;
     Moves moves;
+    bool removed = false;
     std::vector<std::vector<bool>> kept(entity.Properties.size());
     size_t next = 0;
     for (const PropertySnapshot &old : m_properties) {
-        while (next < entity.Properties.size() && entity.Properties[next].get() != old.property)
-            ++next;
-        if (next == entity.Properties.size() || int(old.states.size()) != old.stateCount)
+        size_t found = next;
+        while (found < entity.Properties.size() && entity.Properties[found].get() != old.property)
+            ++found;
+        if (int(old.states.size()) != old.stateCount)
             return std::nullopt;
+        if (found == entity.Properties.size()) {
+            // Gone, or moved back, which a search of the whole list tells apart.
+            if (std::any_of(entity.Properties.begin(), entity.Properties.end(),
+                            [&old](const auto &property) { return property.get() == old.property; }))
+                return std::nullopt;
+            removed = true;
+            moves.positions.push_back(Removed);
+            moves.states.emplace_back();
+            continue;
+        }
+        next = found;
         const TModPropertyStates &states = entity.Properties[next]->States;
         kept[next].assign(states.size(), false);
         std::vector<int> stateMoves;
         size_t nextState = 0;
         for (const TModPropertyState *state : old.states) {
-            while (nextState < states.size() && states[nextState].get() != state)
-                ++nextState;
-            if (nextState == states.size())
-                return std::nullopt;
+            size_t foundState = nextState;
+            while (foundState < states.size() && states[foundState].get() != state)
+                ++foundState;
+            if (foundState == states.size()) {
+                if (std::any_of(states.begin(), states.end(),
+                                [state](const auto &live) { return live.get() == state; }))
+                    return std::nullopt;
+                removed = true;
+                stateMoves.push_back(Removed);
+                continue;
+            }
+            nextState = foundState;
             kept[next][nextState] = true;
             stateMoves.push_back(int(nextState++));
         }
         moves.positions.push_back(int(next++));
         moves.states.push_back(std::move(stateMoves));
     }
+    if (removed && !distinctNames)
+        return std::nullopt;
     // What was added must be unused, or its entity states would need placing.
     for (size_t p = 0; p < entity.Properties.size(); ++p) {
         const TModPropertyStates &states = entity.Properties[p]->States;
@@ -681,20 +732,27 @@ void OverviewCombinations::moveCoverings(const Moves &moves,
         std::vector<int> members(size_t(old.memberCount));
         for (int k = 0; k < old.memberCount; ++k)
             members[size_t(k)] = moves.positions[size_t(oldPositions[k])];
+        // A row of a removed property is gone with its combinations.
+        if (std::find(members.begin(), members.end(), Removed) != members.end())
+            continue;
         const int group = groupOfMembers(members);
         const qint64 first = m_groups[size_t(group)].firstCell;
         std::vector<int> states(size_t(old.memberCount));
         for (int index = 0; index < old.cellCount; ++index) {
             const qint32 slot = oldCover[size_t(old.firstCell + index)];
-            if (slot == NotCovered)
+            if (slot == NotCovered || !m_placed[size_t(slot)].state)
                 continue;
             int rest = index;
+            bool kept = true;
             for (int k = 0; k < old.memberCount; ++k) {
                 const int radix = oldProperties[size_t(oldPositions[k])].stateCount;
                 states[size_t(k)] = moves.states[size_t(oldPositions[k])][size_t(rest % radix)];
+                kept = kept && states[size_t(k)] != Removed;
                 rest /= radix;
             }
-            m_cover[size_t(first + combinationIndex(group, states))] = slot;
+            // A combination of a removed state is gone; its entity states went with it.
+            if (kept)
+                m_cover[size_t(first + combinationIndex(group, states))] = slot;
         }
     }
 }
@@ -741,7 +799,7 @@ TModEntityKatastasi *OverviewCombinations::AssignIconToCombination(int column, i
     for (const auto &[property, state] : cells)
         linkStates(entityState, entity->Properties[size_t(property)]->States[size_t(state)].get());
     if (bindsOnlyItsCell(group, cells)) {
-        m_cover[size_t(m_groups[size_t(group)].firstCell + column - 1)] = newSlot(entityState);
+        cover(m_groups[size_t(group)].firstCell + column - 1, newSlot(entityState));
         emit contentChanged();
     } else {
         PlaceEntityState(entityState);

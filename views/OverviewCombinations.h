@@ -232,7 +232,9 @@ private:
         const TModProperty *property = nullptr;
         std::vector<const TModPropertyState *> states;
     };
-    // Where the properties and states of the last build are in the entity now.
+    // Where the properties and states of the last build are in the entity now
+    // (Removed for those that are gone).
+    static constexpr int Removed = -1;
     struct Moves
     {
         std::vector<int> positions;            // per old position
@@ -259,8 +261,9 @@ private:
     void rebuildAndPlaceAll(const TModellerEntity *entity);
     // Each of the entity's entity states has its slot, and no other state has one.
     bool everyEntityStatePlaced(const TModellerEntity &entity);
-    // The moves, or none when something of the last build is gone, moved backwards,
-    // or an added state is in use.
+    // The moves, or none when something of the last build moved backwards, an added
+    // state is in use, something is gone while names are shared, or a forgotten state
+    // may have hidden another.
     std::optional<Moves> movesSinceBuild(const TModellerEntity &entity) const;
     void moveCoverings(const Moves &moves, const std::vector<PropertySnapshot> &oldProperties,
                        const std::vector<int> &oldMembers, const std::vector<GroupRecord> &oldGroups,
@@ -296,6 +299,8 @@ private:
     // entity state on that combination only, as PlaceEntityState would find.
     bool bindsOnlyItsCell(int group, const std::vector<std::pair<int, int>> &cells) const;
     qint32 slotFor(TModEntityKatastasi *entityState);
+    // Covers the cell (an index into m_cover) with the slot, noting a covering it hides.
+    void cover(qint64 cell, qint32 slot);
     // A slot for an entity state known to have none, indexed at the next look-up.
     qint32 newSlot(TModEntityKatastasi *entityState);
     // PlaceEntityState without telling; unplaced: the state has no slot yet.
@@ -355,6 +360,8 @@ private:
     size_t m_searchSteps = 0;
     // A state was forgotten since the rows were built: one that it hid may show again.
     bool m_forgottenSinceBuild = false;
+    // A covering was written over another live one since the rows were built.
+    bool m_hiddenSinceBuild = false;
     // contentChanged is due for the states forgotten since the last event.
     bool m_forgettingTold = false;
     QList<OverviewCell> m_dropCells;

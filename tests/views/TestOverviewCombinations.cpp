@@ -1,3 +1,4 @@
+#include "model/PropertyRemoval.h"
 #include "tests/views/EntityBuilder.h"
 #include "views/GeneralNumberText.h"
 #include "views/OverviewCombinations.h"
@@ -289,6 +290,73 @@ private slots:
         // The state the forgotten one hid covers its cell again.
         QCOMPARE(coveredCells(overview), Cells({{1, 1}, {2, 1}}));
         QCOMPARE(overview.Combination({2, 1})->IconFile(), QStringLiteral("first.jpg"));
+    }
+
+    void refreshAfterRemovingMatchesAFullPlacing_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("a used state of p") << 0 << true;
+        QTest::newRow("an unused state of q") << 1 << true;
+        QTest::newRow("property q") << 2 << true;
+        QTest::newRow("property p") << 3 << true;
+        QTest::newRow("a used state, two properties of one name") << 4 << false;
+        QTest::newRow("a used state, one covering hid another") << 5 << false;
+    }
+    // The coverings move after a removal only where that gives what placing every entity
+    // state again gives; colours changed behind the overview's back tell which happened.
+    void refreshAfterRemovingMatchesAFullPlacing()
+    {
+        QFETCH(int, edit);
+        QFETCH(bool, moved);
+        EntityBuilder builder({2, 4, 2});
+        TModellerSimpleEntity &entity = builder.entity();
+        if (edit == 4)
+            entity.Properties[2]->Name = QStringLiteral("q");
+        builder.addEntityState({{0, 0}}, "a.jpg");
+        builder.addEntityState({{0, 1}, {1, 2}}, "b.jpg");
+        builder.addEntityState({{1, 0}, {2, 1}}, "c.jpg");
+        builder.addEntityState({{0, 0}, {1, 1}, {2, 0}}, "d.jpg");
+        builder.addEntityState({{1, 1}}, "e.jpg");
+        if (edit == 5)
+            builder.addEntityState({{0, 0}}, "f.jpg");
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        const EntityStateForgetter forget = [&overview](const TModEntityKatastasi *state) {
+            overview.ForgetEntityState(state);
+        };
+        switch (edit) {
+        case 0:
+            RemoveEntityStatesUsingState(entity, builder.state(0, 0), forget);
+            entity.Properties[0]->DeleteState(0);
+            break;
+        case 1: entity.Properties[1]->DeleteState(3); break;
+        case 2:
+        case 3: {
+            const size_t property = edit == 2 ? 1 : 0;
+            RemoveEntityStatesUsingProperty(entity, entity.Properties[property].get(), forget);
+            entity.Properties.erase(entity.Properties.begin() + qsizetype(property));
+            break;
+        }
+        default:
+            RemoveEntityStatesUsingState(entity, builder.state(1, 1), forget);
+            entity.Properties[1]->DeleteState(1);
+        }
+        for (const auto &entityState : entity.EntityStates)
+            entityState->Color += 1;
+        overview.RefreshFromEntity();
+
+        OverviewCombinations placed(builder.manager, builder.messages);
+        refresh(placed, builder);
+        QCOMPARE(combinationCounts(overview), combinationCounts(placed));
+        QCOMPARE(coveredCells(overview), coveredCells(placed));
+        QVERIFY(!coveredCells(placed).isEmpty());
+        for (const OverviewCell &cell : coveredCells(placed)) {
+            QCOMPARE(overview.Combination(cell)->EntityState(), placed.Combination(cell)->EntityState());
+            QCOMPARE(overview.Combination(cell)->IconFile(), placed.Combination(cell)->IconFile());
+            QCOMPARE(overview.Combination(cell)->Color() != placed.Combination(cell)->Color(),
+                     moved);
+        }
     }
 
     void removedEntityStateIsNotHandedOut()
