@@ -15,22 +15,90 @@ EntitySnapshotParts::Fields fieldsOf(const TModellerEntity &entity)
             entity.Description};
 }
 
-// The entity state holds the values of the copy, read without making a copy of it.
-bool holds(const TModEntityKatastasi &entityState, const EntitySnapshot::EntityState &copy,
-           const StatePositions &positions)
+// Where each property state of the entity sits, by (property, state) position: a small
+// table probed in place, as every reference of every entity state is looked up in it.
+class StateTable
 {
-    if (entityState.Color != copy.Color || entityState.IconFile != copy.IconFile)
-        return false;
-    size_t matched = 0;
-    for (const TModPropertyState *state : entityState.PropertyStates) {
-        const auto found = positions.find(state);
-        if (found == positions.end())
-            continue;
-        if (matched == copy.PropertyStates.size() || !(copy.PropertyStates[matched] == found->second))
-            return false;
-        ++matched;
+public:
+    explicit StateTable(const TModellerEntity &entity)
+    {
+        size_t count = 0;
+        for (const auto &property : entity.Properties)
+            count += property->States.size();
+        size_t capacity = 16;
+        while (capacity < 2 * count)
+            capacity *= 2;
+        m_mask = capacity - 1;
+        m_slots.resize(capacity);
+        for (size_t p = 0; p < entity.Properties.size(); ++p) {
+            const TModPropertyStates &states = entity.Properties[p]->States;
+            for (size_t s = 0; s < states.size(); ++s) {
+                size_t i = slotOf(states[s].get());
+                while (m_slots[i].state)
+                    i = (i + 1) & m_mask;
+                m_slots[i] = {states[s].get(), {int(p), int(s)}};
+            }
+        }
     }
-    return matched == copy.PropertyStates.size();
+
+    // The state's position, or nullptr for a state of no property of the entity.
+    const EntitySnapshot::StateReference *find(const TModPropertyState *state) const
+    {
+        if (!state)
+            return nullptr;
+        for (size_t i = slotOf(state);; i = (i + 1) & m_mask) {
+            if (m_slots[i].state == state)
+                return &m_slots[i].reference;
+            if (!m_slots[i].state)
+                return nullptr;
+        }
+    }
+
+private:
+    struct Slot
+    {
+        const TModPropertyState *state = nullptr;
+        EntitySnapshot::StateReference reference;
+    };
+    size_t slotOf(const TModPropertyState *state) const
+    {
+        return size_t((quint64(quintptr(state)) * 0x9E3779B97F4A7C15ULL) >> 32) & m_mask;
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
+};
+
+// The entity state holds the values of the chunk's entity state i, read without
+// making a copy of it.
+bool holds(const TModEntityKatastasi &entityState, const EntitySnapshotParts::EntityStateChunk &chunk,
+           size_t i, const StateTable &positions)
+{
+    if (entityState.Color != chunk.Colors[i] || entityState.IconFile != chunk.IconFiles[i])
+        return false;
+    size_t next = chunk.begin(i);
+    const size_t end = chunk.Ends[i];
+    for (const TModPropertyState *state : entityState.PropertyStates) {
+        const EntitySnapshot::StateReference *found = positions.find(state);
+        if (!found)
+            continue;
+        if (next == end || !(chunk.References[next] == *found))
+            return false;
+        ++next;
+    }
+    return next == end;
+}
+
+void append(EntitySnapshotParts::EntityStateChunk &chunk, const TModEntityKatastasi &entityState,
+            const StateTable &positions)
+{
+    chunk.IconFiles.push_back(entityState.IconFile);
+    chunk.Colors.push_back(entityState.Color);
+    for (const TModPropertyState *state : entityState.PropertyStates) {
+        if (const EntitySnapshot::StateReference *found = positions.find(state))
+            chunk.References.push_back(*found);
+    }
+    chunk.Ends.push_back(quint32(chunk.References.size()));
 }
 
 // The list holds the positions of exactly the entity states of the state's own list.
@@ -80,10 +148,8 @@ qint64 bytesOf(const QList<int> &list)
 
 qint64 bytesOf(const EntitySnapshotParts::EntityStateChunk &chunk)
 {
-    qint64 bytes = qint64(chunk.size() * sizeof(EntitySnapshot::EntityState));
-    for (const EntitySnapshot::EntityState &state : chunk)
-        bytes += qint64(state.PropertyStates.size() * sizeof(EntitySnapshot::StateReference));
-    return bytes;
+    return qint64(chunk.size() * (sizeof(QString) + sizeof(quint32) + sizeof(quint32))
+                  + chunk.References.size() * sizeof(EntitySnapshot::StateReference));
 }
 
 qint64 bytesOf(const EntitySnapshotParts::Properties &properties)
@@ -132,7 +198,7 @@ EntitySnapshotParts EntitySnapshotParts::of(const TModellerEntity &entity,
     const TModEntityStates noEntityStates;
     const TModEntityStates &entityStates =
         withEntityStates ? withEntityStates->EntityStates : noEntityStates;
-    const StatePositions positions = statePositions(entity);
+    const StateTable positions(entity);
     parts.m_entityStateCount = qint64(entityStates.size());
     parts.m_entityStates.clear();
     for (size_t first = 0; first < entityStates.size(); first += ChunkSize) {
@@ -140,33 +206,41 @@ EntitySnapshotParts EntitySnapshotParts::of(const TModellerEntity &entity,
         const size_t chunk = first / ChunkSize;
         const std::shared_ptr<const EntityStateChunk> old =
             chunk < previous.m_entityStates.size() ? previous.m_entityStates[chunk] : nullptr;
-        const bool unchanged = old && old->size() == end - first
-            && std::equal(entityStates.begin() + first, entityStates.begin() + end, old->begin(),
-                          [&positions](const auto &live, const EntitySnapshot::EntityState &copy) {
-                              return holds(*live, copy, positions);
-                          });
+        bool unchanged = old && old->size() == end - first;
+        for (size_t i = first; unchanged && i < end; ++i)
+            unchanged = holds(*entityStates[i], *old, i - first, positions);
         if (unchanged) {
             parts.m_entityStates.push_back(old);
             continue;
         }
         EntityStateChunk copies;
-        copies.reserve(end - first);
+        copies.IconFiles.reserve(end - first);
+        copies.Colors.reserve(end - first);
+        copies.Ends.reserve(end - first);
+        if (old)
+            copies.References.reserve(old->References.size());
         for (size_t i = first; i < end; ++i)
-            copies.push_back(entityStateOf(*entityStates[i], positions));
+            append(copies, *entityStates[i], positions);
         parts.m_entityStates.push_back(std::make_shared<const EntityStateChunk>(std::move(copies)));
     }
 
     // Each state's list as the entity states name it, in their order, which is its own
     // order unless links were made out of turn; only those lists are looked up by address.
     std::vector<std::vector<QList<int>>> lists(entity.Properties.size());
-    for (size_t p = 0; p < entity.Properties.size(); ++p)
-        lists[p].resize(entity.Properties[p]->States.size());
+    for (size_t p = 0; p < entity.Properties.size(); ++p) {
+        const TModPropertyStates &states = entity.Properties[p]->States;
+        lists[p].resize(states.size());
+        for (size_t s = 0; s < states.size(); ++s)
+            lists[p][s].reserve(states[s]->EntityStates.size());
+    }
     int position = 0;
     for (const auto &chunk : parts.m_entityStates) {
-        for (const EntitySnapshot::EntityState &copy : *chunk) {
-            for (const EntitySnapshot::StateReference &reference : copy.PropertyStates)
+        size_t next = 0;
+        for (size_t i = 0; i < chunk->size(); ++i, ++position) {
+            for (; next < chunk->Ends[i]; ++next) {
+                const EntitySnapshot::StateReference &reference = chunk->References[next];
                 lists[size_t(reference.property)][size_t(reference.state)].append(position);
-            ++position;
+            }
         }
     }
     EntityStatePositions entityStatePositions;
@@ -243,13 +317,15 @@ std::unique_ptr<TModellerEntity> EntitySnapshotParts::restore(const ModelContext
         return entity;
     withEntityStates->EntityStates.reserve(size_t(m_entityStateCount));
     for (const auto &chunk : m_entityStates) {
-        for (const EntitySnapshot::EntityState &copy : *chunk) {
+        for (size_t i = 0; i < chunk->size(); ++i) {
             TModEntityKatastasi *entityState =
-                withEntityStates->AddEntityState(copy.IconFile, copy.Color);
-            entityState->PropertyStates.reserve(qsizetype(copy.PropertyStates.size()));
-            for (const EntitySnapshot::StateReference &reference : copy.PropertyStates)
+                withEntityStates->AddEntityState(chunk->IconFiles[i], chunk->Colors[i]);
+            entityState->PropertyStates.reserve(qsizetype(chunk->Ends[i] - chunk->begin(i)));
+            for (size_t r = chunk->begin(i); r < chunk->Ends[i]; ++r) {
+                const EntitySnapshot::StateReference &reference = chunk->References[r];
                 entityState->PropertyStates.append(
                     entity->Properties[size_t(reference.property)]->States[size_t(reference.state)].get());
+            }
         }
     }
     for (size_t p = 0; p < m_links.size(); ++p) {
@@ -273,8 +349,15 @@ EntitySnapshot EntitySnapshotParts::whole(const QString &guid) const
         for (size_t s = 0; s < m_links[p].size(); ++s)
             snapshot.Properties[p].States[s].EntityStates = m_links[p][s];
     }
-    for (const auto &chunk : m_entityStates)
-        snapshot.EntityStates.insert(snapshot.EntityStates.end(), chunk->begin(), chunk->end());
+    snapshot.EntityStates.reserve(size_t(m_entityStateCount));
+    for (const auto &chunk : m_entityStates) {
+        for (size_t i = 0; i < chunk->size(); ++i) {
+            const auto references = chunk->References.begin();
+            snapshot.EntityStates.push_back(
+                {chunk->IconFiles[i], chunk->Colors[i],
+                 {references + qsizetype(chunk->begin(i)), references + qsizetype(chunk->Ends[i])}});
+        }
+    }
     return snapshot;
 }
 

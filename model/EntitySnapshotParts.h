@@ -39,7 +39,20 @@ public:
         bool operator==(const Fields &) const = default;
     };
     using Properties = std::vector<EntitySnapshot::Property>;
-    using EntityStateChunk = std::vector<EntitySnapshot::EntityState>;
+    // A run of entity states in flat lists: each one's picture and colour, and the
+    // references to their property states one after another (entity state i's end at
+    // Ends[i]), so that copying a chunk takes a few allocations, not one per state.
+    struct EntityStateChunk
+    {
+        std::vector<QString> IconFiles;
+        std::vector<quint32> Colors;
+        std::vector<quint32> Ends;
+        std::vector<EntitySnapshot::StateReference> References;
+
+        size_t size() const { return Colors.size(); }
+        size_t begin(size_t i) const { return i == 0 ? 0 : Ends[i - 1]; }
+        bool operator==(const EntityStateChunk &) const = default;
+    };
 
     // The whole entity, sharing nothing.
     static EntitySnapshotParts of(const TModellerEntity &entity, const ModelContext &context);

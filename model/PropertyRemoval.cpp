@@ -6,7 +6,6 @@
 #include "model/ModelContext.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace {
 
@@ -64,13 +63,18 @@ int RemoveEntityStatesUsingStates(TModellerSimpleEntity &entity,
                                   const std::vector<const TModPropertyState *> &states,
                                   const EntityStateForgetter &forget)
 {
-    // A set, as the property dialog's replacement hands over every older state at once.
-    const std::unordered_set<const TModPropertyState *> removed(states.cbegin(), states.cend());
+    // Sorted, as the property dialog's replacement hands over every older state at once;
+    // a search of a few addresses is much cheaper than hashing each link.
+    std::vector<const TModPropertyState *> removed(states.cbegin(), states.cend());
+    std::sort(removed.begin(), removed.end(), std::less<>());
     return removeEntityStatesWhere(
         entity,
         [&removed](const TModEntityKatastasi &entityState) {
             return std::any_of(entityState.PropertyStates.cbegin(), entityState.PropertyStates.cend(),
-                               [&removed](const TModPropertyState *used) { return removed.count(used) != 0; });
+                               [&removed](const TModPropertyState *used) {
+                                   return std::binary_search(removed.cbegin(), removed.cend(),
+                                                             used, std::less<>());
+                               });
         },
         forget);
 }

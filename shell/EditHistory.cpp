@@ -18,10 +18,15 @@ class HistoryStep : public QUndoCommand
 {
 public:
     HistoryStep(EditHistory &history, StepValues values, const QString &caption)
+        : HistoryStep(history, std::move(values), caption, -1)
+    {
+    }
+    // A step pushed anew keeps the size it was counted at (bytes), not counted again.
+    HistoryStep(EditHistory &history, StepValues values, const QString &caption, qint64 bytes)
         : QUndoCommand(caption)
         , m_history(history)
         , m_values(std::move(values))
-        , m_bytes(m_values.after.bytesBeyond(m_values.before))
+        , m_bytes(bytes >= 0 ? bytes : m_values.after.bytesBeyond(m_values.before))
     {
     }
 
@@ -172,17 +177,25 @@ void EditHistory::keepWithinBudget()
 
 void EditHistory::dropOldestSteps(int count)
 {
-    std::vector<std::pair<StepValues, QString>> kept;
-    for (int i = count; i < m_stack.count(); ++i)
-        kept.emplace_back(stepAt(m_stack, i)->takeValues(), m_stack.command(i)->text());
+    struct Kept
+    {
+        StepValues values;
+        QString caption;
+        qint64 bytes = 0;
+    };
+    std::vector<Kept> kept;
+    for (int i = count; i < m_stack.count(); ++i) {
+        HistoryStep *step = stepAt(m_stack, i);
+        kept.push_back({step->takeValues(), step->text(), step->bytes()});
+    }
     const int index = m_stack.index() - count;
     const int clean = m_stack.cleanIndex() - count;
     // Nothing changes for the listeners: the same steps around the current one.
     const QSignalBlocker quiet(m_stack);
     m_rebuilding = true;
     m_stack.clear();
-    for (auto &[values, caption] : kept)
-        m_stack.push(new HistoryStep(*this, std::move(values), caption));
+    for (Kept &step : kept)
+        m_stack.push(new HistoryStep(*this, std::move(step.values), step.caption, step.bytes));
     if (clean >= 0) {
         while (m_stack.index() > clean)
             m_stack.undo();

@@ -67,6 +67,10 @@ public:
     void setBudget(qint64 bytes);
     qint64 bytesHeld() const;
 
+    // The entity as the last step, reset, save or undo left it (every edit records a
+    // step), or nullptr before reset has seen an entity.
+    const EntitySnapshotParts *current() const { return m_current ? &*m_current : nullptr; }
+
     // Whether the entity is as it was last saved (or given up); unsaved work otherwise,
     // even where Modified was cleared without a save.
     bool atSavePoint() const { return m_stack.isClean(); }

@@ -120,9 +120,9 @@ bool RecoveryCopy::prepareFolder()
     return true;
 }
 
-bool RecoveryCopy::keepPicture(const QString &path)
+bool RecoveryCopy::keepPicture(const QFileInfo &original)
 {
-    const QFileInfo original(path);
+    const QString path = original.filePath();
     if (original.absolutePath() == m_folder && isPictureCopyName(original.fileName())) {
         // A picture this copy already keeps for a restored entity.
         m_pictures.insert(path, {original.fileName(), original.size(), original.lastModified()});
@@ -145,10 +145,12 @@ bool RecoveryCopy::keepPicture(const QString &path)
 bool RecoveryCopy::keepPictures(const EntitySnapshot &entity, QList<RecoveryImage::Picture> &pictures)
 {
     for (const QString &path : picturesNamed(entity)) {
-        // A picture that is not there (deleted, or never chosen) stays a name only.
-        if (!QFileInfo(path).isFile())
+        // A picture that is not there (deleted, or never chosen) stays a name only. The
+        // one status read serves the check and the copy's size and time.
+        const QFileInfo original(path);
+        if (!original.isFile())
             continue;
-        if (!keepPicture(path))
+        if (!keepPicture(original))
             return false;
         pictures.append({path, m_pictures.value(path).copy});
     }

@@ -4,6 +4,7 @@
 #include "shell/RecoveryImage.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QLockFile>
@@ -68,7 +69,7 @@ private:
 
     bool prepareFolder();
     bool keepPictures(const EntitySnapshot &entity, QList<RecoveryImage::Picture> &pictures);
-    bool keepPicture(const QString &path);
+    bool keepPicture(const QFileInfo &original);
     void dropPicturesOtherThan(const QList<RecoveryImage::Picture> &pictures);
 
     QString m_root;

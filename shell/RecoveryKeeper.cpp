@@ -172,7 +172,11 @@ void RecoveryKeeper::handOver()
     if (m_handed == Handed::Entity && m_handedAt == m_changes)
         return;
     const TEntityManager &manager = *m_window.entityManager();
-    m_writer.hand(EntitySnapshot::of(*manager.Entity, manager.context()), manager.FileName);
+    // The history's snapshot is the entity as its last step left it, in parts shared
+    // with the history: handing it over takes no copy of the entity on this thread.
+    const EntitySnapshotParts *current = m_window.editCommands()->history().current();
+    m_writer.hand(current ? *current : EntitySnapshotParts::of(*manager.Entity, manager.context()),
+                  manager.Entity->Guid, manager.FileName);
     m_handed = Handed::Entity;
     m_handedAt = m_changes;
 }

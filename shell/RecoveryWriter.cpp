@@ -44,14 +44,14 @@ void RecoveryWriter::handWork(Work work)
     m_pending = std::move(work);
 }
 
-void RecoveryWriter::hand(EntitySnapshot entity, QString fileName)
+void RecoveryWriter::hand(EntitySnapshotParts entity, QString guid, QString fileName)
 {
-    handWork({std::move(entity), std::move(fileName)});
+    handWork({std::move(entity), std::move(guid), std::move(fileName)});
 }
 
 void RecoveryWriter::handNothing()
 {
-    handWork({std::nullopt, {}});
+    handWork({std::nullopt, {}, {}});
 }
 
 void RecoveryWriter::handedAll()
@@ -104,7 +104,7 @@ void RecoveryWriter::doPendingWork()
         m_copy.remove();
         return;
     }
-    if (m_copy.write(*work->entity, work->fileName)) {
+    if (m_copy.write(work->entity->whole(work->guid), work->fileName)) {
         emit written();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/EntitySnapshot.h"
+#include "model/EntitySnapshotParts.h"
 #include "shell/RecoveryCopy.h"
 
 #include <QMutex>
@@ -11,7 +12,8 @@
 #include <optional>
 
 // Writes the recovery copy on a thread of its own, so that the window never waits
-// for a write: the window hands it snapshots, and it writes the last one handed
+// for a write: the window hands it snapshots (shared parts, so handing one costs the
+// window next to nothing; the whole copy is made here), and it writes the last one handed
 // when asked to. While writeOnTermination is on, SIGTERM and SIGHUP are read on
 // that thread too, so that the copy is written even while the window is busy:
 // it asks the window for a fresh snapshot, waits a moment for it, writes what it
@@ -26,8 +28,9 @@ public:
     // leaves nothing.
     ~RecoveryWriter() override;
 
-    // The entity as it is now, to be written at the next write(). Any thread.
-    void hand(EntitySnapshot entity, QString fileName);
+    // The entity as it is now, with its identifier, to be written at the next write().
+    // Any thread.
+    void hand(EntitySnapshotParts entity, QString guid, QString fileName);
     // No unsaved work: the copy goes at the next write().
     void handNothing();
     // The window's answer to snapshotWanted: it has handed what it has.
@@ -53,7 +56,8 @@ signals:
 private:
     struct Work
     {
-        std::optional<EntitySnapshot> entity; // nothing: remove the copy
+        std::optional<EntitySnapshotParts> entity; // nothing: remove the copy
+        QString guid;
         QString fileName;
     };
 

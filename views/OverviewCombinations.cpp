@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <new>
 
@@ -146,6 +147,8 @@ void OverviewCombinations::ClearOverview()
     m_placed.clear();
     m_slots.clear();
     m_indexedSlots = 0;
+    m_searchFrom = 0;
+    m_searchSteps = 0;
     m_dropCells.clear();
     m_currentCell.reset();
     m_currentCombination.reset();
@@ -174,6 +177,7 @@ void OverviewCombinations::BuildCombinations()
             collectSectionStarts();
         }
         m_forgottenSinceBuild = false;
+        m_hiddenSinceBuild = false;
     } catch (const std::bad_alloc &) {
         releaseRows();
         m_messages.error(tr("There is not enough memory to list the combinations of "
@@ -316,7 +320,7 @@ std::vector<int> OverviewCombinations::stateIndices(int group, int index) const
     return states;
 }
 
-int OverviewCombinations::combinationIndex(int group, const std::vector<int> &states) const
+int OverviewCombinations::combinationIndex(int group, std::span<const int> states) const
 {
     int index = 0;
     int weight = 1;
@@ -350,6 +354,12 @@ void OverviewCombinations::forEachCombination(int group,
     }
 }
 
+qint32 OverviewCombinations::newSlot(TModEntityKatastasi *entityState)
+{
+    m_placed.push_back({entityState, entityState->Color, 0, entityState->IconFile});
+    return qint32(m_placed.size() - 1);
+}
+
 qint32 OverviewCombinations::slotFor(TModEntityKatastasi *entityState)
 {
     indexPlacedStates();
@@ -367,8 +377,36 @@ qint32 OverviewCombinations::slotFor(TModEntityKatastasi *entityState)
 
 void OverviewCombinations::indexPlacedStates()
 {
-    for (; m_indexedSlots < m_placed.size(); ++m_indexedSlots)
-        m_slots.try_emplace(m_placed[m_indexedSlots].state, qint32(m_indexedSlots));
+    for (; m_indexedSlots < m_placed.size(); ++m_indexedSlots) {
+        // A state forgotten before it was indexed has left its slot empty.
+        if (m_placed[m_indexedSlots].state)
+            m_slots.try_emplace(m_placed[m_indexedSlots].state, qint32(m_indexedSlots));
+    }
+}
+
+qint32 OverviewCombinations::placedSlotOf(const TModEntityKatastasi *entityState)
+{
+    if (const auto found = m_slots.find(entityState); found != m_slots.end())
+        return found->second;
+    // The slots not indexed yet are searched backwards from the last one found, round
+    // once: a deletion hands its states over from the last to the first, which after a
+    // full placing or a reader's filling is the slots' order, so its search is one pass
+    // whatever it removes. A search as long as the slots are many indexes them instead.
+    const size_t first = m_indexedSlots;
+    const size_t end = m_placed.size();
+    size_t at = std::clamp(m_searchFrom, first, end);
+    for (size_t step = first; step < end && m_searchSteps < end; ++step, ++m_searchSteps) {
+        at = at == first ? end - 1 : at - 1;
+        if (m_placed[at].state == entityState) {
+            m_searchFrom = at;
+            return qint32(at);
+        }
+    }
+    if (m_searchSteps < end)
+        return NotCovered; // every slot was looked at
+    indexPlacedStates();
+    const auto found = m_slots.find(entityState);
+    return found == m_slots.end() ? NotCovered : found->second;
 }
 
 const QList<int> *OverviewCombinations::positionsNamedLike(const TModProperty &property) const
@@ -401,7 +439,7 @@ OverviewCombinations::namedPositions(const QList<TModPropertyState *> &states) c
     return positions;
 }
 
-int OverviewCombinations::groupOfMembers(const std::vector<int> &members) const
+int OverviewCombinations::groupOfMembers(std::span<const int> members) const
 {
     // Rows of fewer members come first; among k-subsets of n positions in
     // lexicographic order, {c0 < ... < ck-1} has the rank
@@ -454,7 +492,12 @@ bool OverviewCombinations::coveredAt(qint64 cell) const
 void OverviewCombinations::cover(qint64 cell, qint32 slot)
 {
     if (coveredAt(cell)) {
-        --m_placed[size_t(m_cover[size_t(cell)])].cells;
+        const qint32 covering = m_cover[size_t(cell)];
+        // A later state hiding an earlier one: the removals' quick refresh cannot
+        // tell what shows once the later one goes.
+        if (covering != slot)
+            m_hiddenSinceBuild = true;
+        --m_placed[size_t(covering)].cells;
         --m_coveredCount;
     }
     m_cover[size_t(cell)] = slot;
@@ -466,7 +509,54 @@ void OverviewCombinations::cover(qint64 cell, qint32 slot)
 
 void OverviewCombinations::PlaceEntityState(TModEntityKatastasi *entityState)
 {
-    if (!entityState || entityState->PropertyStates.isEmpty())
+    placeEntityState(entityState, false);
+    emit contentChanged();
+}
+
+bool OverviewCombinations::coverOwnCombination(TModEntityKatastasi *entityState, bool unplaced)
+{
+    const QList<TModPropertyState *> &states = entityState->PropertyStates;
+    constexpr qsizetype MostStates = 32;
+    if (m_positionsByName.size() != qsizetype(m_properties.size()) || states.size() > MostStates)
+        return false;
+    // (position, state index) of each state, by position.
+    std::array<std::pair<int, int>, MostStates> cells;
+    const auto used = cells.begin() + states.size();
+    for (qsizetype i = 0; i < states.size(); ++i) {
+        const QList<int> *named = positionsNamedLike(*states[i]->Owner);
+        if (!named)
+            return false;
+        cells[size_t(i)] = {named->front(), states[i]->Owner->IndexOfState(states[i])};
+    }
+    std::sort(cells.begin(), used);
+    const auto samePosition = [](const auto &a, const auto &b) { return a.first == b.first; };
+    // Two states of one property, or of two properties of one name, need the general path.
+    if (std::adjacent_find(cells.begin(), used, samePosition) != used)
+        return false;
+    std::array<int, MostStates> members;
+    std::array<int, MostStates> indices;
+    bool inRows = true;
+    for (qsizetype i = 0; i < states.size(); ++i) {
+        members[size_t(i)] = cells[size_t(i)].first;
+        indices[size_t(i)] = cells[size_t(i)].second;
+        inRows = inRows && indices[size_t(i)] >= 0
+                 && indices[size_t(i)] < m_properties[size_t(cells[size_t(i)].first)].stateCount;
+    }
+    const qint32 slot = unplaced ? newSlot(entityState) : slotFor(entityState);
+    if (!inRows)
+        return true;
+    const std::span<const int> row(members.data(), size_t(states.size()));
+    const int group = groupOfMembers(row);
+    cover(m_groups[size_t(group)].firstCell
+              + combinationIndex(group, std::span<const int>(indices.data(), row.size())),
+          slot);
+    return true;
+}
+
+void OverviewCombinations::placeEntityState(TModEntityKatastasi *entityState, bool unplaced)
+{
+    if (!entityState || entityState->PropertyStates.isEmpty()
+        || coverOwnCombination(entityState, unplaced))
         return;
     // The property states are grouped by property; each change of owner adds one.
     const QList<TModPropertyState *> &states = entityState->PropertyStates;
@@ -478,7 +568,7 @@ void OverviewCombinations::PlaceEntityState(TModEntityKatastasi *entityState)
     // The matching rows have that many members, each named like an owner of the states.
     const std::vector<int> candidates = namedPositions(states);
     if (combined <= int(candidates.size())) {
-        const qint32 slot = slotFor(entityState);
+        const qint32 slot = unplaced ? newSlot(entityState) : slotFor(entityState);
         std::vector<int> members(static_cast<size_t>(combined));
         forEachSubset(int(candidates.size()), combined, [&](const std::vector<int> &chosen) {
             for (int i = 0; i < combined; ++i)
@@ -486,20 +576,24 @@ void OverviewCombinations::PlaceEntityState(TModEntityKatastasi *entityState)
             coverMatchingStates(groupOfMembers(members), states, slot);
         });
     }
-    emit contentChanged();
 }
 
 void OverviewCombinations::ForgetEntityState(const TModEntityKatastasi *entityState)
 {
-    indexPlacedStates();
-    const auto found = m_slots.find(entityState);
-    if (found != m_slots.end()) {
-        m_coveredCount -= m_placed[size_t(found->second)].cells;
-        m_placed[size_t(found->second)] = {};
-        m_slots.erase(found);
+    const qint32 slot = placedSlotOf(entityState);
+    if (slot != NotCovered) {
+        m_coveredCount -= m_placed[size_t(slot)].cells;
+        m_placed[size_t(slot)] = {};
+        m_slots.erase(entityState);
         m_forgottenSinceBuild = true;
     }
-    emit contentChanged();
+    // A deletion forgets many states at once; the view hears of them once, after it.
+    if (!std::exchange(m_forgettingTold, true)) {
+        QMetaObject::invokeMethod(this, [this] {
+            m_forgettingTold = false;
+            emit contentChanged();
+        }, Qt::QueuedConnection);
+    }
 }
 
 void OverviewCombinations::RefreshFromEntity()
@@ -521,7 +615,10 @@ void OverviewCombinations::RefreshFromEntity()
     m_dropCells.clear();
     m_currentCell.reset();
     m_currentCombination.reset();
+    // The coverings that move keep what they hid.
+    const bool hidden = m_hiddenSinceBuild;
     BuildCombinations();
+    m_hiddenSinceBuild = hidden;
     if (GroupCount() > 0)
         moveCoverings(*moves, oldProperties, oldMembers, oldGroups, oldCover);
     emit contentChanged();
@@ -536,15 +633,38 @@ void OverviewCombinations::rebuildAndPlaceAll(const TModellerEntity *entity)
         AddPropertyStateCount(int(property->States.size()));
     BuildCombinations();
     if (const TModellerSimpleEntity *withEntityStates = withStates(entity)) {
+        // Each entity state once, into an empty overview: new slots, indexed at the
+        // next look-up.
         for (const auto &entityState : withEntityStates->EntityStates)
-            PlaceEntityState(entityState.get());
+            placeEntityState(entityState.get(), true);
     }
+    emit contentChanged();
 }
 
 bool OverviewCombinations::everyEntityStatePlaced(const TModellerEntity &entity)
 {
     const TModellerSimpleEntity *withEntityStates = withStates(&entity);
-    if (!withEntityStates || withEntityStates->EntityStates.size() != m_placed.size())
+    if (!withEntityStates)
+        return false;
+    // After a full placing or a reader's filling the slots follow the entity's order,
+    // with the empty slots of forgotten states between them.
+    const TModEntityStates &entityStates = withEntityStates->EntityStates;
+    size_t next = 0;
+    bool inOrder = true;
+    for (const PlacedState &placed : m_placed) {
+        if (!placed.state)
+            continue;
+        if (next == entityStates.size() || entityStates[next].get() != placed.state) {
+            inOrder = false;
+            break;
+        }
+        ++next;
+    }
+    if (inOrder)
+        return next == entityStates.size();
+    const auto live = std::count_if(m_placed.begin(), m_placed.end(),
+                                    [](const PlacedState &placed) { return placed.state; });
+    if (size_t(live) != entityStates.size())
         return false;
     indexPlacedStates();
     return std::all_of(withEntityStates->EntityStates.begin(), withEntityStates->EntityStates.end(),
@@ -556,31 +676,57 @@ bool OverviewCombinations::everyEntityStatePlaced(const TModellerEntity &entity)
 std::optional<OverviewCombinations::Moves>
 OverviewCombinations::movesSinceBuild(const TModellerEntity &entity) const
 {
-    if (m_groups.empty() || m_forgottenSinceBuild)
+    // A forgotten state may have hidden another, which must show again; with names
+    // shared, a state also counts in the rows of another property of its name.
+    const bool distinctNames = m_positionsByName.size() == qsizetype(m_properties.size());
+    if (m_groups.empty() || (m_forgottenSinceBuild && m_hiddenSinceBuild))
         return std::nullopt;
     Moves moves;
+    bool removed = false;
     std::vector<std::vector<bool>> kept(entity.Properties.size());
     size_t next = 0;
     for (const PropertySnapshot &old : m_properties) {
-        while (next < entity.Properties.size() && entity.Properties[next].get() != old.property)
-            ++next;
-        if (next == entity.Properties.size() || int(old.states.size()) != old.stateCount)
+        size_t found = next;
+        while (found < entity.Properties.size() && entity.Properties[found].get() != old.property)
+            ++found;
+        if (int(old.states.size()) != old.stateCount)
             return std::nullopt;
+        if (found == entity.Properties.size()) {
+            // Gone, or moved back, which a search of the whole list tells apart.
+            if (std::any_of(entity.Properties.begin(), entity.Properties.end(),
+                            [&old](const auto &property) { return property.get() == old.property; }))
+                return std::nullopt;
+            removed = true;
+            moves.positions.push_back(Removed);
+            moves.states.emplace_back();
+            continue;
+        }
+        next = found;
         const TModPropertyStates &states = entity.Properties[next]->States;
         kept[next].assign(states.size(), false);
         std::vector<int> stateMoves;
         size_t nextState = 0;
         for (const TModPropertyState *state : old.states) {
-            while (nextState < states.size() && states[nextState].get() != state)
-                ++nextState;
-            if (nextState == states.size())
-                return std::nullopt;
+            size_t foundState = nextState;
+            while (foundState < states.size() && states[foundState].get() != state)
+                ++foundState;
+            if (foundState == states.size()) {
+                if (std::any_of(states.begin(), states.end(),
+                                [state](const auto &live) { return live.get() == state; }))
+                    return std::nullopt;
+                removed = true;
+                stateMoves.push_back(Removed);
+                continue;
+            }
+            nextState = foundState;
             kept[next][nextState] = true;
             stateMoves.push_back(int(nextState++));
         }
         moves.positions.push_back(int(next++));
         moves.states.push_back(std::move(stateMoves));
     }
+    if (removed && !distinctNames)
+        return std::nullopt;
     // What was added must be unused, or its entity states would need placing.
     for (size_t p = 0; p < entity.Properties.size(); ++p) {
         const TModPropertyStates &states = entity.Properties[p]->States;
@@ -604,20 +750,27 @@ void OverviewCombinations::moveCoverings(const Moves &moves,
         std::vector<int> members(size_t(old.memberCount));
         for (int k = 0; k < old.memberCount; ++k)
             members[size_t(k)] = moves.positions[size_t(oldPositions[k])];
+        // A row of a removed property is gone with its combinations.
+        if (std::find(members.begin(), members.end(), Removed) != members.end())
+            continue;
         const int group = groupOfMembers(members);
         const qint64 first = m_groups[size_t(group)].firstCell;
         std::vector<int> states(size_t(old.memberCount));
         for (int index = 0; index < old.cellCount; ++index) {
             const qint32 slot = oldCover[size_t(old.firstCell + index)];
-            if (slot == NotCovered)
+            if (slot == NotCovered || !m_placed[size_t(slot)].state)
                 continue;
             int rest = index;
+            bool kept = true;
             for (int k = 0; k < old.memberCount; ++k) {
                 const int radix = oldProperties[size_t(oldPositions[k])].stateCount;
                 states[size_t(k)] = moves.states[size_t(oldPositions[k])][size_t(rest % radix)];
+                kept = kept && states[size_t(k)] != Removed;
                 rest /= radix;
             }
-            cover(first + combinationIndex(group, states), slot);
+            // A combination of a removed state is gone; its entity states went with it.
+            if (kept)
+                cover(first + combinationIndex(group, states), slot);
         }
     }
 }
@@ -664,7 +817,7 @@ TModEntityKatastasi *OverviewCombinations::AssignIconToCombination(int column, i
     for (const auto &[property, state] : cells)
         linkStates(entityState, entity->Properties[size_t(property)]->States[size_t(state)].get());
     if (bindsOnlyItsCell(group, cells)) {
-        cover(m_groups[size_t(group)].firstCell + column - 1, slotFor(entityState));
+        cover(m_groups[size_t(group)].firstCell + column - 1, newSlot(entityState));
         emit contentChanged();
     } else {
         PlaceEntityState(entityState);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -151,7 +152,8 @@ public:
     void BuildCombinations();
     // Covers the combinations that the entity state's property states name.
     void PlaceEntityState(TModEntityKatastasi *entityState);
-    // Removes the covering of an entity state that is being removed from the entity.
+    // Removes the covering of an entity state that is being removed from the entity;
+    // contentChanged follows once the event that forgot it has been handled.
     void ForgetEntityState(const TModEntityKatastasi *entityState);
     // Builds the rows anew from the entity after an edit. When the edit only added
     // properties or states (no entity state uses them yet) or changed names and
@@ -250,7 +252,9 @@ private:
         const TModProperty *property = nullptr;
         std::vector<const TModPropertyState *> states;
     };
-    // Where the properties and states of the last build are in the entity now.
+    // Where the properties and states of the last build are in the entity now
+    // (Removed for those that are gone).
+    static constexpr int Removed = -1;
     struct Moves
     {
         std::vector<int> positions;            // per old position
@@ -278,8 +282,9 @@ private:
     void rebuildAndPlaceAll(const TModellerEntity *entity);
     // Each of the entity's entity states has its slot, and no other state has one.
     bool everyEntityStatePlaced(const TModellerEntity &entity);
-    // The moves, or none when something of the last build is gone, moved backwards,
-    // or an added state is in use.
+    // The moves, or none when something of the last build moved backwards, an added
+    // state is in use, something is gone while names are shared, or a forgotten state
+    // may have hidden another.
     std::optional<Moves> movesSinceBuild(const TModellerEntity &entity) const;
     void moveCoverings(const Moves &moves, const std::vector<PropertySnapshot> &oldProperties,
                        const std::vector<int> &oldMembers, const std::vector<GroupRecord> &oldGroups,
@@ -297,7 +302,7 @@ private:
     const PropertySnapshot &memberProperty(int group, int position) const;
     // State index (from 0) of each member of the group for combination index.
     std::vector<int> stateIndices(int group, int index) const;
-    int combinationIndex(int group, const std::vector<int> &states) const;
+    int combinationIndex(int group, std::span<const int> states) const;
     // Calls visit(index) for every combination whose state at each position is one
     // of that position's allowed states.
     template<typename Visit>
@@ -309,14 +314,27 @@ private:
     std::vector<int> namedPositions(const QList<TModPropertyState *> &states) const;
     // The row whose members are these positions (ascending), found by counting
     // the rows before it rather than by searching.
-    int groupOfMembers(const std::vector<int> &members) const;
+    int groupOfMembers(std::span<const int> members) const;
     void coverMatchingStates(int group, const QList<TModPropertyState *> &states, qint32 slot);
     // The (property, state) pairs made for a combination of the row would place an
     // entity state on that combination only, as PlaceEntityState would find.
     bool bindsOnlyItsCell(int group, const std::vector<std::pair<int, int>> &cells) const;
     qint32 slotFor(TModEntityKatastasi *entityState);
+    // Puts the slot on the cell (flat index into m_cover), keeping the covered count
+    // and noting a covering it hides.
+    void cover(qint64 cell, qint32 slot);
+    // A slot for an entity state known to have none, indexed at the next look-up.
+    qint32 newSlot(TModEntityKatastasi *entityState);
+    // PlaceEntityState without telling; unplaced: the state has no slot yet.
+    void placeEntityState(TModEntityKatastasi *entityState, bool unplaced);
+    // The common case placed directly: distinct property names and one state of each
+    // of the entity state's properties cover one cell, that of its states in the row
+    // of its properties. Returns false, changing nothing, for any other entity state.
+    bool coverOwnCombination(TModEntityKatastasi *entityState, bool unplaced);
     // Adds the placed states that a filling appended without indexing to m_slots.
     void indexPlacedStates();
+    // The entity state's slot, or NotCovered, without indexing every slot for it.
+    qint32 placedSlotOf(const TModEntityKatastasi *entityState);
     // A new entity state for a chosen picture: it becomes the current picture, and
     // the colour is drawn by the entity-state colour rule.
     TModEntityKatastasi *newEntityState(TModellerSimpleEntity &entity, const QString &file);
@@ -335,8 +353,6 @@ private:
                              std::vector<std::optional<quint32>> &colors);
     const PlacedState *placedAt(int group, int index) const;
     bool coveredAt(qint64 cell) const;
-    // Puts the slot on the cell (flat index into m_cover), keeping the covered count.
-    void cover(qint64 cell, qint32 slot);
     // The (row, column) of a flat index into m_cover.
     OverviewCell cellOf(qint64 cell) const;
     QString liveDescription(const PropertySnapshot &property, int stateIndex) const;
@@ -368,8 +384,16 @@ private:
     // m_placed[0 .. m_indexedSlots) are in m_slots; a filling leaves the rest to the
     // next look-up, since a load need not look anything up.
     size_t m_indexedSlots = 0;
+    // Where placedSlotOf's search of the slots not indexed goes on, and how far it has
+    // gone in all since the slots were last emptied.
+    size_t m_searchFrom = 0;
+    size_t m_searchSteps = 0;
     // A state was forgotten since the rows were built: one that it hid may show again.
     bool m_forgottenSinceBuild = false;
+    // A covering was written over another live one since the rows were built.
+    bool m_hiddenSinceBuild = false;
+    // contentChanged is due for the states forgotten since the last event.
+    bool m_forgettingTold = false;
     QList<OverviewCell> m_dropCells;
     std::optional<OverviewCell> m_currentCell;
     std::optional<OverviewCell> m_currentCombination;

@@ -18,6 +18,10 @@
 //                        passed 4 GB, where the loop stops
 //     add_state_ms, delete_state_ms, add_property_ms, delete_property_ms
 //     refresh_ms         the overview's refresh after the state was added
+//     refresh_delete_state_ms, refresh_delete_property_ms   the overview's refresh
+//                        after the state, and after the property, was deleted
+//     gui_hold_ms        the time the window waits for a recovery write after a
+//                        change (the entity handed to the writer's thread)
 //     undo_delete_property_ms, redo_delete_property_ms
 //     next_uncovered_none_ms   the next uncovered combination (F3) when every one has a
 //                        picture
@@ -38,6 +42,7 @@
 #include "shell/EditCommands.h"
 #include "shell/EntityCommands.h"
 #include "shell/PropertyCommands.h"
+#include "shell/RecoveryKeeper.h"
 #include "shell/Tfrmeditor.h"
 #include "tests/support/RecordingUserMessages.h"
 #include "views/OverviewCombinations.h"
@@ -181,10 +186,11 @@ double readerMs(const QString &program, const QString &mof)
 class WindowBench
 {
 public:
-    WindowBench(const Size &size, const QString &program, const QString &picture)
+    WindowBench(const Size &size, const QString &program, const QString &picture,
+                const QString &recovery)
         : m_size(size)
         , m_picture(picture)
-        , m_window(EditorStart{program, {}}, &m_messages)
+        , m_window(EditorStart{program, {}, {}, recovery}, &m_messages)
     {
         m_window.show();
         settle();
@@ -255,6 +261,16 @@ private:
         const double after = residentMb();
         print(m_size, "rss_edits_mb", after);
         print(m_size, "edits_ratio", after / loaded);
+        recoveryWrite();
+    }
+
+    // A change since the last hand-over, so that the write takes the entity anew.
+    void recoveryWrite()
+    {
+        QTest::keyClick(m_window.controls().edtentityname, Qt::Key_E);
+        settle();
+        print(m_size, "gui_hold_ms", milliseconds([this] { m_window.recovery().writeNow(); }));
+        m_window.recovery().waitForWrites();
     }
 
     void coverageCommands()
@@ -303,7 +319,8 @@ private:
         print(m_size, "delete_state_ms",
               timedInWindow([&c] { c.btnDeleteSelectedKatastasiIdiotitas->click(); }));
         views().stopRefreshTimer();
-        views().refreshOverview();
+        print(m_size, "refresh_delete_state_ms",
+              timedInWindow([this] { views().refreshOverview(); }));
     }
 
     void propertyCommands()
@@ -320,6 +337,8 @@ private:
         print(m_size, "delete_property_ms",
               timedInWindow([&commands] { commands.menuDiagrafiIdiotitasClick(); }));
         views().stopRefreshTimer();
+        print(m_size, "refresh_delete_property_ms",
+              timedInWindow([this] { views().refreshOverview(); }));
         print(m_size, "undo_delete_property_ms", timedInWindow([this] { stack().undo(); }));
         print(m_size, "redo_delete_property_ms", timedInWindow([this] { stack().redo(); }));
     }
@@ -343,7 +362,7 @@ void bench(const Size &size)
     const QString mof = program + QStringLiteral("activelibraries/bench/Bench.mof");
     writeEntity(size, program, picture, mof);
     const double reader = readerMs(program, mof);
-    WindowBench(size, program, picture).run(mof, reader);
+    WindowBench(size, program, picture, dir.filePath(QStringLiteral("recovery"))).run(mof, reader);
 }
 
 Size parseSize(const QString &text)

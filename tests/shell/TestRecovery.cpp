@@ -1,12 +1,16 @@
 #include "core/LanguageTexts.h"
 #include "model/EntityManager.h"
 #include "shell/EditCommands.h"
+#include "shell/PropertyCommands.h"
 #include "shell/RecoveryCopy.h"
 #include "shell/RecoveryKeeper.h"
 #include "tests/support/EditorFixture.h"
 #include "views/OverviewCombinations.h"
 #include "views/StatesViews.h"
 #include "tests/support/ModellerPortsLock.h"
+#include "views/OverviewCombinations.h"
+#include "views/StatesViews.h"
+#include "views/TmeKatastaseis.h"
 
 #include <QAction>
 #include <QLabel>
@@ -183,6 +187,59 @@ private slots:
         QVERIFY(inodeOf(folders.image()) != typed);
         const QList<RecoveryCopy::Left> none = RecoveryCopy::leftBehind(folders.recovery.path());
         QVERIFY(none.isEmpty());
+    }
+
+    void theCopyHoldsTheEntityAfterEveryKindOfEdit_data()
+    {
+        QTest::addColumn<QString>("edits");
+        // n: rename, s: new state, d: state deletion, p: property deletion, u: undo, r: redo.
+        QTest::newRow("rename") << "n";
+        QTest::newRow("new state") << "s";
+        QTest::newRow("state deletion") << "d";
+        QTest::newRow("property deletion") << "p";
+        QTest::newRow("state deletion undone") << "du";
+        QTest::newRow("property deletion undone and redone") << "pur";
+        QTest::newRow("rename after an undone state") << "sun";
+    }
+    // The window hands over the history's snapshot, which must be the entity as it is.
+    void theCopyHoldsTheEntityAfterEveryKindOfEdit()
+    {
+        QFETCH(QString, edits);
+        Folders folders(3600);
+        Window editor(folders);
+        editor.editRover();
+        editor.c().btnKatastaseisOntotitas->click();
+        StatesViews &views = *editor.window.statesViews();
+        views.strgrKatastaseisOntotitas()->selectCell(1, 1);
+        editor.c().btnAddNewKatastasiIdiotitas->click();
+        views.refreshOverview();
+        // An entity state on every combination of the second row, and one on the first.
+        for (const OverviewCell &cell : {OverviewCell{1, 3}, OverviewCell{2, 3}, OverviewCell{1, 1}})
+            views.combinations().AssignIconToCombination(cell.column, cell.row, "a.jpg");
+        editor.window.recordEdit(EditStep::Assignment);
+        for (const QChar edit : edits) {
+            if (edit == u'n') {
+                QTest::keyClick(editor.c().edtentityname, Qt::Key_N);
+            } else if (edit == u's' || edit == u'd') {
+                views.strgrKatastaseisOntotitas()->selectCell(1, 1);
+                QAbstractButton *button = edit == u's' ? editor.c().btnAddNewKatastasiIdiotitas
+                                                       : editor.c().btnDeleteSelectedKatastasiIdiotitas;
+                button->click();
+            } else if (edit == u'p') {
+                editor.window.SelectedProperty = 0;
+                editor.messages.answerNext(Answer::Yes);
+                editor.window.propertyCommands().menuDiagrafiIdiotitasClick();
+            } else {
+                (edit == u'u' ? editor.c().menuAnairesi : editor.c().menuEpanalipsi)->trigger();
+            }
+        }
+        editor.writeNow();
+        QFile file(folders.image());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString error;
+        const std::optional<RecoveryImage> image = RecoveryImage::fromCbor(file.readAll(), error);
+        QVERIFY2(image, qPrintable(error));
+        QVERIFY(image->entity == EntitySnapshot::of(*editor.manager().Entity, editor.manager().context()));
     }
 
     void aFailedWriteIsToldOnce()

@@ -1,3 +1,4 @@
+#include "model/PropertyRemoval.h"
 #include "tests/views/EntityBuilder.h"
 #include "views/GeneralNumberText.h"
 #include "views/OverviewCombinations.h"
@@ -190,21 +191,30 @@ private slots:
     void placingCoversMatchingCombinations_data()
     {
         QTest::addColumn<StateList>("states");
+        QTest::addColumn<QString>("secondName");
         QTest::addColumn<Cells>("covered");
         // p has 2 states, q has 3; row 1 {p}, row 2 {q}, row 3 {p, q}.
-        QTest::newRow("p1 q1 q2") << StateList{{0, 0}, {1, 0}, {1, 1}}
+        QTest::newRow("p1 q1 q2") << StateList{{0, 0}, {1, 0}, {1, 1}} << "q"
                                   << Cells{{1, 3}, {3, 3}};
-        QTest::newRow("p1") << StateList{{0, 0}} << Cells{{1, 1}};
-        QTest::newRow("q3") << StateList{{1, 2}} << Cells{{3, 2}};
-        QTest::newRow("p2 q3") << StateList{{0, 1}, {1, 2}} << Cells{{6, 3}};
-        QTest::newRow("both states of p") << StateList{{0, 0}, {0, 1}} << Cells{{1, 1}, {2, 1}};
+        QTest::newRow("p1") << StateList{{0, 0}} << "q" << Cells{{1, 1}};
+        QTest::newRow("q3") << StateList{{1, 2}} << "q" << Cells{{3, 2}};
+        QTest::newRow("p2 q3") << StateList{{0, 1}, {1, 2}} << "q" << Cells{{6, 3}};
+        QTest::newRow("q3 p2, q's first") << StateList{{1, 2}, {0, 1}} << "q" << Cells{{6, 3}};
+        QTest::newRow("both states of p")
+            << StateList{{0, 0}, {0, 1}} << "q" << Cells{{1, 1}, {2, 1}};
         QTest::newRow("ungrouped counts three properties")
-            << StateList{{0, 0}, {1, 0}, {0, 1}} << Cells{};
+            << StateList{{0, 0}, {1, 0}, {0, 1}} << "q" << Cells{};
+        // Both properties named p: a state counts for every row of its name.
+        QTest::newRow("q2, q named p") << StateList{{1, 1}} << "p" << Cells{{2, 1}, {2, 2}};
+        QTest::newRow("p1 q2, q named p")
+            << StateList{{0, 0}, {1, 1}} << "p" << Cells{{1, 3}, {2, 3}, {3, 3}, {4, 3}};
     }
     void placingCoversMatchingCombinations()
     {
         QFETCH(StateList, states);
+        QFETCH(QString, secondName);
         EntityBuilder builder({2, 3});
+        builder.entity().Properties[1]->Name = secondName;
         TModEntityKatastasi *entityState = builder.addEntityState(states, "a.jpg", 0xABCDEF);
         OverviewCombinations overview(builder.manager, builder.messages);
         refresh(overview, builder);
@@ -280,6 +290,73 @@ private slots:
         // The state the forgotten one hid covers its cell again.
         QCOMPARE(coveredCells(overview), Cells({{1, 1}, {2, 1}}));
         QCOMPARE(overview.Combination({2, 1})->IconFile(), QStringLiteral("first.jpg"));
+    }
+
+    void refreshAfterRemovingMatchesAFullPlacing_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("a used state of p") << 0 << true;
+        QTest::newRow("an unused state of q") << 1 << true;
+        QTest::newRow("property q") << 2 << true;
+        QTest::newRow("property p") << 3 << true;
+        QTest::newRow("a used state, two properties of one name") << 4 << false;
+        QTest::newRow("a used state, one covering hid another") << 5 << false;
+    }
+    // The coverings move after a removal only where that gives what placing every entity
+    // state again gives; colours changed behind the overview's back tell which happened.
+    void refreshAfterRemovingMatchesAFullPlacing()
+    {
+        QFETCH(int, edit);
+        QFETCH(bool, moved);
+        EntityBuilder builder({2, 4, 2});
+        TModellerSimpleEntity &entity = builder.entity();
+        if (edit == 4)
+            entity.Properties[2]->Name = QStringLiteral("q");
+        builder.addEntityState({{0, 0}}, "a.jpg");
+        builder.addEntityState({{0, 1}, {1, 2}}, "b.jpg");
+        builder.addEntityState({{1, 0}, {2, 1}}, "c.jpg");
+        builder.addEntityState({{0, 0}, {1, 1}, {2, 0}}, "d.jpg");
+        builder.addEntityState({{1, 1}}, "e.jpg");
+        if (edit == 5)
+            builder.addEntityState({{0, 0}}, "f.jpg");
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        const EntityStateForgetter forget = [&overview](const TModEntityKatastasi *state) {
+            overview.ForgetEntityState(state);
+        };
+        switch (edit) {
+        case 0:
+            RemoveEntityStatesUsingState(entity, builder.state(0, 0), forget);
+            entity.Properties[0]->DeleteState(0);
+            break;
+        case 1: entity.Properties[1]->DeleteState(3); break;
+        case 2:
+        case 3: {
+            const size_t property = edit == 2 ? 1 : 0;
+            RemoveEntityStatesUsingProperty(entity, entity.Properties[property].get(), forget);
+            entity.Properties.erase(entity.Properties.begin() + qsizetype(property));
+            break;
+        }
+        default:
+            RemoveEntityStatesUsingState(entity, builder.state(1, 1), forget);
+            entity.Properties[1]->DeleteState(1);
+        }
+        for (const auto &entityState : entity.EntityStates)
+            entityState->Color += 1;
+        overview.RefreshFromEntity();
+
+        OverviewCombinations placed(builder.manager, builder.messages);
+        refresh(placed, builder);
+        QCOMPARE(combinationCounts(overview), combinationCounts(placed));
+        QCOMPARE(coveredCells(overview), coveredCells(placed));
+        QVERIFY(!coveredCells(placed).isEmpty());
+        for (const OverviewCell &cell : coveredCells(placed)) {
+            QCOMPARE(overview.Combination(cell)->EntityState(), placed.Combination(cell)->EntityState());
+            QCOMPARE(overview.Combination(cell)->IconFile(), placed.Combination(cell)->IconFile());
+            QCOMPARE(overview.Combination(cell)->Color() != placed.Combination(cell)->Color(),
+                     moved);
+        }
     }
 
     void removedEntityStateIsNotHandedOut()
@@ -470,6 +547,45 @@ private slots:
         overview.PlaceEntityState(first);
         QCOMPARE(overview.Combination({1, 1})->IconFile(), QStringLiteral("again.jpg"));
         QCOMPARE(coveredCells(overview).size(), 10);
+    }
+
+    void forgettingFilledStatesInAnyOrder_data()
+    {
+        QTest::addColumn<QList<int>>("forgotten");
+        QTest::addColumn<Cells>("uncovered");
+        // The filling's entity states 0 .. 10 cover the cells in reading order:
+        // (1, 1) (2, 1), (1, 2) .. (3, 2), (1, 3) .. (6, 3).
+        QTest::newRow("last to first, as a deletion")
+            << QList<int>{10, 8, 6, 2} << Cells{{1, 2}, {2, 3}, {4, 3}, {6, 3}};
+        QTest::newRow("first to last") << QList<int>{0, 5, 9} << Cells{{1, 1}, {1, 3}, {5, 3}};
+        QTest::newRow("mixed, twice the same")
+            << QList<int>{4, 1, 7, 4, 3} << Cells{{2, 1}, {2, 2}, {3, 2}, {3, 3}};
+        QTest::newRow("every one") << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}
+                                   << Cells{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3},
+                                            {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}};
+    }
+    void forgettingFilledStatesInAnyOrder()
+    {
+        QFETCH(QList<int>, forgotten);
+        QFETCH(Cells, uncovered);
+        EntityBuilder builder({2, 3});
+        OverviewCombinations overview(builder.manager, builder.messages);
+        refresh(overview, builder);
+        overview.AssignIconsInReadingOrder([](int) { return QStringLiteral("a.jpg"); });
+        for (int index : forgotten)
+            overview.ForgetEntityState(builder.entity().EntityStates[size_t(index)].get());
+        Cells empty;
+        for (const TCombinedIdiotites &group : overview.Groups()) {
+            for (int j = 0; j < group.CombinationCount(); ++j) {
+                if (!group.Combination(j).Assigned())
+                    empty << group.Combination(j).cell();
+            }
+        }
+        QCOMPARE(empty, uncovered);
+        // A state placed anew afterwards gets its own slot.
+        TModEntityKatastasi *again = builder.addEntityState({{0, 0}}, "again.jpg");
+        overview.PlaceEntityState(again);
+        QCOMPARE(overview.Combination({1, 1})->EntityState(), again);
     }
 
     void failedFillingKeepsTheCombinationsBefore()
