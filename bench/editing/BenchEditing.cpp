@@ -24,7 +24,7 @@
 //                        change (the entity handed to the writer's thread)
 //     undo_delete_property_ms, redo_delete_property_ms
 //     next_uncovered_none_ms   the next uncovered combination (F3) when every one has a
-//                        picture
+//                        picture (this and the next three with PxSm only)
 //     next_uncovered_ms  the same when the only combination left without one is just
 //                        before the selected one, so the search goes round them all
 //     assign_ms          a picture handed to that combination in the overview, with the
@@ -273,8 +273,11 @@ private:
         m_window.recovery().waitForWrites();
     }
 
+    // Mixed sizes only: there every combination has a picture of its own after the load.
     void coverageCommands()
     {
+        if (!m_size.mixed)
+            return;
         m_window.btnKatastaseisOntotitasClick();
         views().stopRefreshTimer();
         settle();
