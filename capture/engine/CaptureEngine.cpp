@@ -2,7 +2,6 @@
 
 #include "capture/engine/CaptureWindowImage.h"
 #include "capture/engine/DisplayBox.h"
-#include "capture/engine/FrameJpeg.h"
 #include "capture/engine/FrameSizeOption.h"
 #include "capture/media/CapturePlayer.h"
 #include "core/Rounding.h"
@@ -91,6 +90,7 @@ void CaptureEngine::run(const CapturePlan &plan, const CaptureTarget &target)
                 break;
         }
     }
+    m_writer.waitUntilWritten();
     endRun(plan);
     m_running = false;
 }
@@ -124,7 +124,7 @@ void CaptureEngine::captureFrame(const CapturePlan &plan, const PlannedFrame &fr
     const QString path =
         frameFileName(target.outputFolder, m_state.FramePrefix, frame.timeMs, target.lengthMs);
     // A failed write is not reported; it still counts as a captured frame.
-    SaveFrameJpeg(path, framePicture(), true, m_state.FrameQuality);
+    m_writer.write(path, framePicture(), m_state.FrameQuality);
     m_state.countCapturedFrame();
     if (plan.automatic())
         emit progressChanged(frame.progressValue);
