@@ -6,6 +6,8 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
+#include <algorithm>
+
 void FrameReadAhead::FrameFreer::operator()(AVFrame *frame) const
 {
     av_frame_free(&frame);

@@ -331,7 +331,7 @@ void VideoDecoder::readAhead(const FileStamp &file, const QList<qint64> &millise
     m_readAhead = std::make_unique<FrameReadAhead>(
         runs, workers, framesAhead, [file, threadsEach]() -> std::unique_ptr<VideoDecoder> {
             // A file replaced since this decoder opened it would show other pictures.
-            if (!(FileStamp::of(file.path) == file))
+            if (FileStamp::of(file.path) != file)
                 return nullptr;
             QString error;
             return open(file.path, error, threadsEach);
