@@ -2,7 +2,6 @@
 
 #include "capture/engine/CaptureWindowImage.h"
 #include "capture/engine/DisplayBox.h"
-#include "capture/engine/FrameJpeg.h"
 #include "capture/engine/FrameSizeOption.h"
 #include "capture/media/CapturePlayer.h"
 #include "core/Rounding.h"
@@ -24,6 +23,26 @@ constexpr int parkedLeft = 1000;
 int asTwipsToPixels(int pixels)
 {
     return int(roundHalfToEven(pixels / 15.0));
+}
+
+// Split times can lie a little beyond the end; there the video shows its last frame.
+qint64 frameTimeWithin(const PlannedFrame &frame, const CaptureTarget &target)
+{
+    return std::min<qint64>(frame.timeMs, target.lengthMs);
+}
+
+// The times the device is sought to for the frames, in their order: openAt opens the
+// seconds routines at whole seconds.
+QList<qint64> deviceTimes(const CapturePlan &plan, const CaptureTarget &target)
+{
+    const bool wholeSeconds =
+        plan.routine == CaptureRoutine::BySeconds || plan.routine == CaptureRoutine::ByStep;
+    QList<qint64> times;
+    for (const PlannedFrame &frame : plan.frames) {
+        const qint64 time = frameTimeWithin(frame, target);
+        times.append(wholeSeconds ? time / 1000 * 1000 : time);
+    }
+    return times;
 }
 
 } // namespace
@@ -71,6 +90,7 @@ void CaptureEngine::run(const CapturePlan &plan, const CaptureTarget &target)
                 break;
         }
     }
+    m_writer.waitUntilWritten();
     endRun(plan);
     m_running = false;
 }
@@ -81,6 +101,10 @@ void CaptureEngine::startRun(const CapturePlan &plan, const CaptureTarget &targe
     m_player.setParentWindow(m_box.winId());
     m_player.setAlias(CapturePlayer::CaptureAlias);
     m_player.PlayMEDIAFILE();
+    // The frames decode ahead on other threads while the cycle below copies and writes
+    // the ones before.
+    if (plan.automatic())
+        m_player.readAhead(deviceTimes(plan, target));
     m_box.show();
     m_box.move(runLeft, m_box.y());
     m_box.raise();
@@ -91,9 +115,8 @@ void CaptureEngine::startRun(const CapturePlan &plan, const CaptureTarget &targe
 void CaptureEngine::captureFrame(const CapturePlan &plan, const PlannedFrame &frame,
                                  const CaptureTarget &target)
 {
-    // Split times can lie a little beyond the end; there the video shows its last frame,
-    // and the file keeps the time's name.
-    openAt(plan.routine, std::min<qint64>(frame.timeMs, target.lengthMs));
+    // The file keeps the time's name, even beyond the end.
+    openAt(plan.routine, frameTimeWithin(frame, target));
     if (plan.automatic())
         emit captureSecondChanged(int(frame.timeMs / 1000));
     m_player.PutVideoCapture(0, 0, m_box.width(), m_box.height());
@@ -101,7 +124,7 @@ void CaptureEngine::captureFrame(const CapturePlan &plan, const PlannedFrame &fr
     const QString path =
         frameFileName(target.outputFolder, m_state.FramePrefix, frame.timeMs, target.lengthMs);
     // A failed write is not reported; it still counts as a captured frame.
-    SaveFrameJpeg(path, framePicture(), true, m_state.FrameQuality);
+    m_writer.write(path, framePicture(), m_state.FrameQuality);
     m_state.countCapturedFrame();
     if (plan.automatic())
         emit progressChanged(frame.progressValue);
@@ -142,6 +165,8 @@ void CaptureEngine::openAt(CaptureRoutine routine, qint64 timeMs)
 
 void CaptureEngine::endRun(const CapturePlan &plan)
 {
+    // A stopped run leaves frames decoded ahead that no one will take.
+    m_player.readAhead({});
     m_player.CloseCapture();
     m_box.move(parkedLeft, m_box.y());
     emit runFinished(plan.automatic());

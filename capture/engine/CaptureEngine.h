@@ -2,6 +2,7 @@
 
 #include "capture/engine/CaptureInput.h"
 #include "capture/engine/ControlState.h"
+#include "capture/engine/FrameWriter.h"
 
 #include <QObject>
 #include <QString>
@@ -21,7 +22,9 @@ struct CaptureTarget
 
 // What the two capture buttons run. Each frame re-opens the video in the display box,
 // seeks, pauses with the frame drawn, copies the box (or, at another frame size, takes
-// the decoded frame at that size) and writes the picture as a JPEG file; every attempt counts in total_captured_frames, written or not. A run happens
+// the decoded frame at that size) and writes the picture as a JPEG file, on a writer
+// thread while the next frame is opened; every attempt counts in total_captured_frames,
+// written or not, and every file is written before the run ends. A run happens
 // inside the caller's handler on the user-interface thread. Window messages pass while
 // duplicate seconds are removed and after each frame of an automatic run, so that the
 // run can be stopped; the caller keeps its other controls from acting meanwhile.
@@ -71,6 +74,7 @@ private:
     QWidget &m_box;
     CaptureMessages &m_messages;
     ControlState &m_state;
+    FrameWriter m_writer;
     bool m_running = false;
     bool m_stopRequested = false;
 };

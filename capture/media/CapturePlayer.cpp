@@ -134,6 +134,11 @@ QImage CapturePlayer::frameImage(const QSize &size)
     return m_sender.frameImage(m_alias, size);
 }
 
+void CapturePlayer::readAhead(const QList<qint64> &milliseconds)
+{
+    m_sender.readAhead(m_alias, milliseconds);
+}
+
 void CapturePlayer::CloseCapture()
 {
     send(QStringLiteral("close ") + CapturePlayer::CaptureAlias);

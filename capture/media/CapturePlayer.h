@@ -56,6 +56,9 @@ public:
     // The frame the device is at, scaled from the decoded frame to the size; null when
     // the open failed.
     QImage frameImage(const QSize &size);
+    // The times the frames will be opened at next, in this order, so that the device
+    // decodes them ahead; an empty list ends that.
+    void readAhead(const QList<qint64> &milliseconds);
     void CloseCapture();
 
 private:

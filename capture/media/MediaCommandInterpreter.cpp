@@ -88,6 +88,13 @@ QImage MediaCommandInterpreter::frameImage(const QString &alias, const QSize &si
     return found == m_devices.end() ? QImage() : found->second->frameImageAt(size);
 }
 
+void MediaCommandInterpreter::readAhead(const QString &alias, const QList<qint64> &milliseconds)
+{
+    const auto found = m_devices.find(aliasKey(alias));
+    if (found != m_devices.end())
+        found->second->readAhead(milliseconds);
+}
+
 int MediaCommandInterpreter::run(MediaCommand &command, QString &reply)
 {
     if (command.isVerb(QLatin1String("open")))

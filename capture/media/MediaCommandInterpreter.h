@@ -34,6 +34,7 @@ public:
     QSize windowSize(WId window) const override;
     QSize videoSize(const QString &alias) const override;
     QImage frameImage(const QString &alias, const QSize &size) override;
+    void readAhead(const QString &alias, const QList<qint64> &milliseconds) override;
 
 private:
     struct OpenRequest

@@ -149,6 +149,11 @@ QSize MediaDevice::videoSize() const
     return m_decoder->shownSize();
 }
 
+void MediaDevice::readAhead(const QList<qint64> &milliseconds)
+{
+    m_decoder->readAhead(m_file, milliseconds);
+}
+
 QImage MediaDevice::frameImageAt(const QSize &size)
 {
     if (!m_decoder->moveTo(positionMs()))

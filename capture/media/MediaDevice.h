@@ -54,6 +54,8 @@ public:
     // to keep at a size (null when none can be decoded there).
     QSize videoSize() const;
     QImage frameImageAt(const QSize &size);
+    // The positions the device (or the next device on its decoder) is sought to next.
+    void readAhead(const QList<qint64> &milliseconds);
 
 private:
     enum class Mode { Stopped, Playing, Paused };

@@ -1,5 +1,7 @@
 #include "capture/media/VideoDecoder.h"
 
+#include "capture/media/FrameReadAhead.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -50,6 +52,9 @@ int decodingThreads(AVStream *stream)
     return std::clamp(wanted, 1, std::min(QThread::idealThreadCount(), mostThreads));
 }
 
+// Decoded frames waiting for the capture at most, whatever their size.
+constexpr std::size_t readAheadBytes = 128 << 20;
+
 } // namespace
 
 void VideoDecoder::FormatCloser::operator()(AVFormatContext *context) const
@@ -77,18 +82,20 @@ void VideoDecoder::ScalerFreer::operator()(SwsContext *scaler) const
     sws_freeContext(scaler);
 }
 
-std::unique_ptr<VideoDecoder> VideoDecoder::open(const QString &path, QString &error)
+std::unique_ptr<VideoDecoder> VideoDecoder::open(const QString &path, QString &error,
+                                                 int mostThreads)
 {
     // Failures come back as results; FFmpeg's warnings about odd files would only
     // clutter the host's console. The level is process-wide, so it is set once.
     static std::once_flag quietLog;
     std::call_once(quietLog, [] { av_log_set_level(AV_LOG_ERROR); });
     std::unique_ptr<VideoDecoder> decoder(new VideoDecoder);
-    if (!decoder->openFile(path, error) || !decoder->openCodec(error))
+    if (!decoder->openFile(path, error) || !decoder->openCodec(mostThreads, error))
         return nullptr;
     return decoder;
 }
 
+VideoDecoder::VideoDecoder() = default;
 VideoDecoder::~VideoDecoder() = default;
 
 bool VideoDecoder::openFile(const QString &path, QString &error)
@@ -108,7 +115,7 @@ bool VideoDecoder::openFile(const QString &path, QString &error)
     return true;
 }
 
-bool VideoDecoder::openCodec(QString &error)
+bool VideoDecoder::openCodec(int mostThreads, QString &error)
 {
     const AVCodec *codec = nullptr;
     m_streamIndex = av_find_best_stream(m_format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
@@ -126,7 +133,7 @@ bool VideoDecoder::openCodec(QString &error)
         return false;
     }
     int result = avcodec_parameters_to_context(m_codec.get(), stream->codecpar);
-    m_codec->thread_count = decodingThreads(stream);
+    m_codec->thread_count = std::clamp(decodingThreads(stream), 1, mostThreads);
     if (result >= 0)
         result = avcodec_open2(m_codec.get(), codec, nullptr);
     if (result < 0) {
@@ -167,7 +174,7 @@ qint64 VideoDecoder::frameTime(const AVFrame *frame) const
 
 bool VideoDecoder::isInCurrentGroup(qint64 target) const
 {
-    if (!m_hasCurrent || frameTime(m_current.get()) > target)
+    if (!m_hasCurrent || m_currentFromReadAhead || frameTime(m_current.get()) > target)
         return false;
     AVStream *stream = m_format->streams[m_streamIndex];
     const AVIndexEntry *keyFrame =
@@ -267,6 +274,7 @@ bool VideoDecoder::seekAndDecode(qint64 seekTime)
     m_previousFrameTime = AV_NOPTS_VALUE;
     m_droppableAhead.clear();
     m_latestFullTime = std::numeric_limits<qint64>::min();
+    m_currentFromReadAhead = false;
     m_hasCurrent = decodeInto(m_current.get());
     m_hasNext = m_hasCurrent && decodeInto(m_next.get());
     return true;
@@ -274,7 +282,10 @@ bool VideoDecoder::seekAndDecode(qint64 seekTime)
 
 bool VideoDecoder::moveTo(qint64 milliseconds)
 {
-    const qint64 target = toStreamTime(std::clamp<qint64>(milliseconds, 0, m_lengthMs));
+    const qint64 clamped = std::clamp<qint64>(milliseconds, 0, m_lengthMs);
+    if (showsReadAheadFrame(clamped))
+        return true;
+    const qint64 target = toStreamTime(clamped);
     m_target = target;
     if (!isInCurrentGroup(target) && !seekTo(target))
         return false;
@@ -286,6 +297,66 @@ bool VideoDecoder::moveTo(qint64 milliseconds)
         advanceTo(target);
     }
     return true;
+}
+
+bool VideoDecoder::showsReadAheadFrame(qint64 milliseconds)
+{
+    if (m_currentFromReadAhead && m_readAheadTimeMs == milliseconds)
+        return true;
+    if (m_readAhead
+        && m_readAhead->take(milliseconds, m_current.get()) == FrameReadAhead::Answer::Taken) {
+        m_hasCurrent = true;
+        m_currentFromReadAhead = true;
+        m_readAheadTimeMs = milliseconds;
+        return true;
+    }
+    m_readAhead.reset();
+    return false;
+}
+
+void VideoDecoder::readAhead(const FileStamp &file, const QList<qint64> &milliseconds)
+{
+    m_readAhead.reset();
+    const QList<QList<qint64>> runs = readAheadRuns(milliseconds);
+    if (runs.isEmpty())
+        return;
+    // The runs decode side by side, so the threads go to them rather than to frame
+    // threads within one run, which wait on the frames they refer to.
+    const int workers = std::min<int>(int(runs.size()), QThread::idealThreadCount());
+    const int threadsEach = std::max(1, m_codec->thread_count / workers);
+    const int frameBytes = av_image_get_buffer_size(m_codec->pix_fmt, m_codec->width,
+                                                    m_codec->height, 1);
+    const std::size_t framesAhead = std::max<std::size_t>(
+        readAheadBytes / std::size_t(std::max(frameBytes, 1)), std::size_t(workers));
+    m_readAhead = std::make_unique<FrameReadAhead>(
+        runs, workers, framesAhead, [file, threadsEach]() -> std::unique_ptr<VideoDecoder> {
+            // A file replaced since this decoder opened it would show other pictures.
+            if (FileStamp::of(file.path) != file)
+                return nullptr;
+            QString error;
+            return open(file.path, error, threadsEach);
+        });
+}
+
+QList<QList<qint64>> VideoDecoder::readAheadRuns(const QList<qint64> &milliseconds) const
+{
+    AVStream *stream = m_format->streams[m_streamIndex];
+    QList<QList<qint64>> runs;
+    qint64 runKeyFrame = AV_NOPTS_VALUE;
+    for (const qint64 time : milliseconds) {
+        const qint64 clamped = std::clamp<qint64>(time, 0, m_lengthMs);
+        // Without an index (MPEG streams) every ascending time stays in one run.
+        const AVIndexEntry *keyFrame = avformat_index_get_entry_from_timestamp(
+            stream, toStreamTime(clamped), AVSEEK_FLAG_BACKWARD);
+        const qint64 key = keyFrame ? keyFrame->timestamp : AV_NOPTS_VALUE;
+        if (!runs.isEmpty() && clamped == runs.last().last())
+            continue;
+        if (runs.isEmpty() || clamped < runs.last().last() || key != runKeyFrame)
+            runs.append(QList<qint64>());
+        runs.last().append(clamped);
+        runKeyFrame = key;
+    }
+    return runs;
 }
 
 void VideoDecoder::advanceTo(qint64 target)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "capture/media/FileStamp.h"
+
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -13,6 +16,7 @@ struct AVFormatContext;
 struct AVFrame;
 struct AVPacket;
 struct SwsContext;
+class FrameReadAhead;
 
 // Decodes the video stream of one file with FFmpeg and hands out the frame that is
 // on screen at a given time: the frame whose time span covers it, found by seeking to
@@ -22,12 +26,15 @@ struct SwsContext;
 // frames that nothing refers to are dropped undecoded when they can never be on screen
 // at the time asked for, or lie beyond it (those are decoded again should a later time
 // fall on one).
+// Told the times it will be asked next, it decodes them ahead with FrameReadAhead.
 // Not thread-safe; used from one thread at a time.
 class VideoDecoder
 {
 public:
     // Null, with the reason in error, when FFmpeg cannot read a video stream from it.
-    static std::unique_ptr<VideoDecoder> open(const QString &path, QString &error);
+    // The decoder uses at most mostThreads of FFmpeg's threads.
+    static std::unique_ptr<VideoDecoder> open(const QString &path, QString &error,
+                                              int mostThreads = std::numeric_limits<int>::max());
     ~VideoDecoder();
     VideoDecoder(const VideoDecoder &) = delete;
     VideoDecoder &operator=(const VideoDecoder &) = delete;
@@ -38,6 +45,11 @@ public:
     // Makes the frame shown at the time (clamped to the video) the current frame;
     // false when no frame could be decoded there.
     bool moveTo(qint64 milliseconds);
+    // The times moveTo will be asked next, in this order, of the file as stamped when
+    // this decoder opened it: their frames are decoded ahead on other threads, each
+    // group of pictures by a decoder of its own. A moveTo to another time, or another
+    // list (an empty one too), ends the read-ahead.
+    void readAhead(const FileStamp &file, const QList<qint64> &milliseconds);
     // The size the frames show at: the decoded size with the pixels' aspect applied.
     QSize shownSize() const;
 
@@ -50,9 +62,12 @@ public:
     QImage frameImage(const QSize &size);
 
 private:
-    VideoDecoder() = default;
+    // Its workers hand out the frames of their own decoders.
+    friend class FrameReadAhead;
+
+    VideoDecoder();
     bool openFile(const QString &path, QString &error);
-    bool openCodec(QString &error);
+    bool openCodec(int mostThreads, QString &error);
     qint64 toStreamTime(qint64 milliseconds) const;
     qint64 frameTime(const AVFrame *frame) const;
     bool isInCurrentGroup(qint64 target) const;
@@ -67,7 +82,12 @@ private:
     // Whether a frame dropped while reading ahead lies between the current frame and
     // the target; forgets the dropped times that can no longer matter.
     bool droppedFrameIsDue(qint64 target);
-
+    // The times in runs that one decoder reads in order: ascending, one group of
+    // pictures each, a repeated time left out.
+    QList<QList<qint64>> readAheadRuns(const QList<qint64> &milliseconds) const;
+    // Whether the current frame is the read-ahead's frame of the time, taken now or
+    // before; ends the read-ahead when it has none for the time.
+    bool showsReadAheadFrame(qint64 milliseconds);
     struct FormatCloser { void operator()(AVFormatContext *context) const; };
     struct CodecFreer { void operator()(AVCodecContext *context) const; };
     struct FrameFreer { void operator()(AVFrame *frame) const; };
@@ -101,4 +121,10 @@ private:
     bool m_hasCurrent = false;
     bool m_hasNext = false;
     bool m_draining = false; // the file is read to its end; the decoder gives what it holds
+    // The current frame came from the read-ahead, for the time given; the decoder's own
+    // position is elsewhere, so the next time it decodes itself starts with a seek.
+    bool m_currentFromReadAhead = false;
+    qint64 m_readAheadTimeMs = 0;
+    // Last, so that its workers stop before anything else goes.
+    std::unique_ptr<FrameReadAhead> m_readAhead;
 };

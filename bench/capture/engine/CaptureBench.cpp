@@ -5,8 +5,9 @@
 // per frame (-ss before -i) and once with one process for all frames (a select filter,
 // which decodes the whole video and is the floor a frame-exact capture can reach).
 // ffmpeg runs at its default thread count; the engine's window is shown and exposed
-// as in the wizard. Every figure is the best of a few runs, since other work on the
-// machine only ever slows a run down.
+// as in the wizard. Each round runs the engine and both ffmpeg ways one after the
+// other, so that all three meet the same load of a shared machine; the speeds are the
+// best of the rounds, and the ratios the lowest and the median of the rounds' ratios.
 //
 // Built with everything else; run by hand from the build folder:
 //   bench/capture/engine/bench_capture_engine [text a row's description holds]
@@ -41,7 +42,7 @@ namespace {
 constexpr int videoSeconds = 60;
 constexpr int framesPerSecond = 25;
 constexpr int totalVideoFrames = videoSeconds * framesPerSecond;
-constexpr int runsPerFigure = 3;
+constexpr int runsPerFigure = 5;
 constexpr int videoWidth = 640;
 constexpr int videoHeight = 480;
 
@@ -102,18 +103,42 @@ bool ffmpeg(const QStringList &arguments)
     return succeeded;
 }
 
+double secondsTakenOnce(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e9;
+}
+
 // The fastest of a few runs of the work.
 double secondsTaken(const std::function<void()> &work)
 {
-    double best = 0;
-    for (int run = 0; run < runsPerFigure; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        const double taken = timer.nsecsElapsed() / 1e9;
-        best = run == 0 ? taken : std::min(best, taken);
-    }
+    double best = secondsTakenOnce(work);
+    for (int run = 1; run < runsPerFigure; ++run)
+        best = std::min(best, secondsTakenOnce(work));
     return best;
+}
+
+// The seconds of one way in every round.
+struct Rounds
+{
+    QList<double> seconds;
+
+    double best() const { return *std::min_element(seconds.begin(), seconds.end()); }
+};
+
+// How many times faster the engine was than the other way: the lowest and the median
+// of the rounds.
+QString ratios(const Rounds &engine, const Rounds &other)
+{
+    QList<double> ratio;
+    for (qsizetype round = 0; round < engine.seconds.size(); ++round)
+        ratio.append(other.seconds[round] / engine.seconds[round]);
+    std::sort(ratio.begin(), ratio.end());
+    const double median = ratio.size() % 2 ? ratio[ratio.size() / 2]
+                                           : (ratio[ratio.size() / 2 - 1] + ratio[ratio.size() / 2]) / 2;
+    return QString::number(ratio.first(), 'f', 2) + u'/' + QString::number(median, 'f', 2) + u'x';
 }
 
 // The video frame on screen at a capture time; times at or past the end show the last.
@@ -193,9 +218,9 @@ public:
     static void printTableHeader()
     {
         out() << "Frames written per second, best of " << runsPerFigure
-              << " runs (higher is faster).\n"
+              << " rounds (higher is faster).\n"
                  "\"engine / ...\" columns: how many times faster the engine was than that "
-                 "ffmpeg way.\n\n";
+                 "ffmpeg way in the same round, the lowest/the median of the rounds.\n\n";
         out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                      .arg(QStringLiteral("video, routine, frame size"), -58)
                      .arg(QStringLiteral("frames"), 6)
@@ -216,23 +241,28 @@ public:
         m_state.FrameSize = frameSize.option;
         const QSize size = frameSizeFor(frameSize.option, QSize(videoWidth, videoHeight));
 
-        const double engine = secondsTaken(
-            [&] { m_engine.automaticCapture(routine.mode, routine.text, target); });
-        const double perProcess =
-            secondsTaken([&] { ffmpegFramePerProcess(file, plan.frames, freshFolder(), size); });
-        const double oneProcess = secondsTaken(
-            [&] { ffmpegAllFramesInOneProcess(file, plan.frames, freshFolder(), size); });
+        Rounds engine;
+        Rounds perProcess;
+        Rounds oneProcess;
+        for (int round = 0; round < runsPerFigure; ++round) {
+            engine.seconds.append(secondsTakenOnce(
+                [&] { m_engine.automaticCapture(routine.mode, routine.text, target); }));
+            perProcess.seconds.append(secondsTakenOnce(
+                [&] { ffmpegFramePerProcess(file, plan.frames, freshFolder(), size); }));
+            oneProcess.seconds.append(secondsTakenOnce(
+                [&] { ffmpegAllFramesInOneProcess(file, plan.frames, freshFolder(), size); }));
+        }
 
         out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                      .arg(video.description + QStringLiteral(", ") + routine.description
                               + QStringLiteral(", ") + frameSize.description,
                           -58)
                      .arg(plan.frames.size(), 6)
-                     .arg(frames / engine, 8, 'f', 1)
-                     .arg(frames / perProcess, 17, 'f', 1)
-                     .arg(frames / oneProcess, 14, 'f', 1)
-                     .arg(QString::number(perProcess / engine, 'f', 1) + u'x', 19)
-                     .arg(QString::number(oneProcess / engine, 'f', 2) + u'x', 16);
+                     .arg(frames / engine.best(), 8, 'f', 1)
+                     .arg(frames / perProcess.best(), 17, 'f', 1)
+                     .arg(frames / oneProcess.best(), 14, 'f', 1)
+                     .arg(ratios(engine, perProcess), 19)
+                     .arg(ratios(engine, oneProcess), 16);
         out().flush();
     }
 

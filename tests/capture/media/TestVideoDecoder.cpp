@@ -1,5 +1,6 @@
 #include "TestVideos.h"
 
+#include "capture/media/FileStamp.h"
 #include "capture/media/VideoDecoder.h"
 
 extern "C" {
@@ -153,6 +154,58 @@ private slots:
             auto fresh = open(path);
             QVERIFY(fresh && fresh->moveTo(time) && reused->moveTo(time));
             QCOMPARE(reused->currentImage(QSize(40, 30)), fresh->currentImage(QSize(40, 30)));
+        }
+    }
+
+    void readAheadGivesTheFrameFfmpegDecodesAtEveryTime_data()
+    {
+        QTest::addColumn<QList<qint64>>("announced");
+        QTest::addColumn<QList<qint64>>("asked");
+
+        // Every 37 ms through four groups of pictures, each time falling on another
+        // phase of the frames' 40 ms spans.
+        QList<qint64> forward;
+        for (qint64 time = 0; time <= 4000; time += 37)
+            forward.append(time);
+        QList<qint64> departing = forward.mid(0, 40);
+        departing += {3001, 1234};
+        departing += forward.mid(40);
+        QTest::newRow("asked as announced") << forward << forward;
+        QTest::newRow("repeated, backward and past the end")
+            << QList<qint64>{0, 0, 1500, 1500, 1499, 3960, 3999, 9000, 9000, 40}
+            << QList<qint64>{0, 0, 1500, 1500, 1499, 3960, 3999, 9000, 9000, 40};
+        QTest::newRow("a time not announced ends the read-ahead") << forward << departing;
+        QTest::newRow("left before the end") << forward << forward.mid(0, 30);
+    }
+
+    void readAheadGivesTheFrameFfmpegDecodesAtEveryTime()
+    {
+        QFETCH(QList<qint64>, announced);
+        QFETCH(QList<qint64>, asked);
+        // ffmpeg's default x264 settings but a key frame every second: B-frames that
+        // other frames refer to and ones nothing refers to, four groups of pictures
+        // decoded side by side.
+        const QSize size(160, 120);
+        const QString path = m_dir.filePath(QStringLiteral("groups.mp4"));
+        const TestVideos::Format x264{QStringLiteral("mp4"), QStringLiteral("libx264"),
+                                      {"-pix_fmt", "yuv420p", "-g", "25"}};
+        if (!QFileInfo::exists(path) && TestVideos::makePattern(path, x264, size).isEmpty())
+            QSKIP("ffmpeg has no libx264");
+        QCOMPARE(TestVideos::keyFrameCount(path), 4);
+        static const QList<QImage> reference = TestVideos::ffmpegFrames(path, size);
+        QCOMPARE(reference.size(), 100);
+
+        const FileStamp stamp = FileStamp::of(path);
+        auto decoder = open(path);
+        QVERIFY(decoder);
+        decoder->readAhead(stamp, announced);
+        for (const qint64 time : asked) {
+            QVERIFY(decoder->moveTo(time));
+            const int expected = int(std::min<qint64>(time / 40, 99));
+            const QImage frame = decoder->frameImage(size);
+            QCOMPARE(TestVideos::mostAlike(frame, reference), expected);
+            QVERIFY2(TestVideos::meanDifference(frame, reference[expected]) < 4,
+                     qPrintable(QString::number(time)));
         }
     }
 
