@@ -129,7 +129,7 @@ private slots:
         QTest::newRow("names differing in their folders (xml)")
             << QStringLiteral("xml")
             << QStringList{"red.jpg", "sub/red.jpg", "..\\red.jpg", "pictures/car.gif", "car.gif",
-                           "car.gif", "car.gif", "car.gif", "car.gif", "car.gif", "/tmp/car.gif"}
+                           "car.gif", "car.gif", "car.gif", "car.gif", "car.gif", "/srv/pictures/car.gif"}
             << QStringList{"red.jpg: 1,2", "red.jpg: 3"};
     }
     void combinationsOfOnePictureFormItsEntityStates()
