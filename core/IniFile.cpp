@@ -117,6 +117,25 @@ QString IniFile::readString(const QString &section, const QString &key,
     return unquoted(valueOf(m_lines.at(where.keyLine)).trimmed()).left(maxChars);
 }
 
+QHash<QString, QString> IniFile::readSection(const QString &section, int maxChars) const
+{
+    QHash<QString, QString> values;
+    bool inSection = false;
+    for (const QString &line : m_lines) {
+        const QString trimmed = line.trimmed();
+        if (isSectionLine(trimmed)) {
+            if (inSection)
+                break;
+            inSection = sameName(sectionName(trimmed), section);
+            continue;
+        }
+        const QString key = inSection ? keyOf(line).toCaseFolded() : QString();
+        if (!key.isNull() && !values.contains(key))
+            values.insert(key, unquoted(valueOf(line).trimmed()).left(maxChars));
+    }
+    return values;
+}
+
 bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     // A line break would end the line and let the rest pass for keys and sections of

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,10 @@ public:
     QString readString(const QString &section, const QString &key,
                        const QString &defaultValue = QString(),
                        int maxChars = DefaultMaxChars) const;
+    // Every key of the section with the value readString gives for it, read in one
+    // pass, for readers of many keys; the keys are case-folded (QString::toCaseFolded).
+    QHash<QString, QString> readSection(const QString &section,
+                                        int maxChars = DefaultMaxChars) const;
 
     // Replaces the key's value, adding the key or the section when missing, and
     // keeps every other line. The file is replaced in one step, never half-written.

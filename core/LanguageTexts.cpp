@@ -54,10 +54,11 @@ bool LanguageTexts::apply(const QString &path)
 
 void LanguageTexts::readFrom(const IniFile &file)
 {
+    const QHash<QString, QString> values = file.readSection(Section, MaxChars);
     for (int key = FirstKey; key <= LastKey; ++key) {
         const QString english = englishDefault(key);
         const QString missing = english.isEmpty() ? Unknown : english;
-        m_texts.insert(key, file.readString(Section, QString::number(key), missing, MaxChars));
+        m_texts.insert(key, values.value(QString::number(key), missing.left(MaxChars)));
     }
     m_applied = true;
 }

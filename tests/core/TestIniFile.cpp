@@ -52,6 +52,22 @@ private slots:
         QCOMPARE(ini.readString(QStringLiteral("sect"), QStringLiteral("k"), QStringLiteral("def"),
                                 maxChars),
                  expected);
+        const QHash<QString, QString> section = ini.readSection(QStringLiteral("sect"), maxChars);
+        QCOMPARE(section, (QHash<QString, QString>{{QStringLiteral("k"), expected}}));
+    }
+
+    void sectionReadInOnePass()
+    {
+        // The first line of a key wins, lines without "=" are no keys, and a second
+        // section of the same name is not read, as with readString.
+        const IniFile ini(writeFile("[a]\nx=0\n[frmeditor]\n1=one\nnote\n1=again\nAb= c \n"
+                                    "[b]\n2=other\n[FrmEditor]\n3=later\n"));
+        const QHash<QString, QString> expected{{QStringLiteral("1"), QStringLiteral("one")},
+                                               {QStringLiteral("ab"), QStringLiteral("c")}};
+        QCOMPARE(ini.readSection(QStringLiteral("frmeditor")), expected);
+        QCOMPARE(ini.readString(QStringLiteral("frmeditor"), QStringLiteral("3"), QStringLiteral("def")),
+                 QStringLiteral("def"));
+        QVERIFY(ini.readSection(QStringLiteral("none")).isEmpty());
     }
 
     void missingFileSectionOrKeyGiveDefault()
