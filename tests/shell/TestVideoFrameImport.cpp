@@ -164,18 +164,25 @@ private slots:
         QVERIFY(c.btnCompleteIconAssign->isEnabled());
     }
 
+    // The wizard speaks the language the editor names: the one the modeller set, or
+    // standalone the one chosen in the Language menu.
     void wizardSpeaksTheEditorsLanguage_data()
     {
-        QTest::addColumn<QString>("languageName");
+        QTest::addColumn<QString>("languageName"); // set as the modeller's message sets it
+        QTest::addColumn<QString>("menuItem");     // else chosen in the Language menu
         QTest::addColumn<QString>("wizardTitle");
         QTest::addColumn<QString>("controlLanguage");
-        QTest::newRow("standalone") << "" << "Vantroop Wizard" << "English";
-        QTest::newRow("Greek") << "Greek" << "Οδηγός Vantroop" << "Greek";
+        QTest::newRow("no name") << "" << "" << "Vantroop Wizard" << "English";
+        QTest::newRow("Greek by name") << "Greek" << "" << "Οδηγός Vantroop" << "Greek";
+        QTest::newRow("Greek from the menu") << "" << "Ελληνικά" << "Οδηγός Vantroop" << "Greek";
+        QTest::newRow("French from the menu") << "" << "Français" << "Assistant Vantroop" << "French";
+        QTest::newRow("English from the menu") << "" << "English" << "Vantroop Wizard" << "English";
     }
 
     void wizardSpeaksTheEditorsLanguage()
     {
         QFETCH(QString, languageName);
+        QFETCH(QString, menuItem);
         QFETCH(QString, wizardTitle);
         QFETCH(QString, controlLanguage);
         ProgramFolder folder;
@@ -183,44 +190,15 @@ private slots:
         Editor editor(folder);
         // The control comes once the window has been painted.
         QTRY_VERIFY(editor.window.captureControl());
-        editor.window.LanguageName = languageName;
-        QString title;
-        QString language;
-        ModalAnswers::onModal(QStringLiteral("frmwiz"), [&](QWidget &wizard) {
-            title = wizard.windowTitle();
-            language = editor.window.captureControl()->application_language();
-            click(wizard, "Cmdcancel");
-        });
-        editor.c().btnImportVideoFrames->click();
-        QCOMPARE(title, wizardTitle);
-        QCOMPARE(language, controlLanguage);
-    }
-
-    // Standalone, the language chosen in the Language menu reaches the wizard by name.
-    void wizardSpeaksTheLanguageChosenInTheMenu_data()
-    {
-        QTest::addColumn<QString>("ownName");
-        QTest::addColumn<QString>("wizardTitle");
-        QTest::addColumn<QString>("controlLanguage");
-        QTest::newRow("Greek") << "Ελληνικά" << "Οδηγός Vantroop" << "Greek";
-        QTest::newRow("French") << "Français" << "Assistant Vantroop" << "French";
-        QTest::newRow("English") << "English" << "Vantroop Wizard" << "English";
-    }
-
-    void wizardSpeaksTheLanguageChosenInTheMenu()
-    {
-        QFETCH(QString, ownName);
-        QFETCH(QString, wizardTitle);
-        QFETCH(QString, controlLanguage);
-        ProgramFolder folder;
-        stageControls(folder);
-        Editor editor(folder);
-        QTRY_VERIFY(editor.window.captureControl());
-        const QList<QAction *> items = editor.window.languageMenu()->menu()->actions();
-        const auto item = std::find_if(items.begin(), items.end(),
-                                       [&](QAction *action) { return action->text() == ownName; });
-        QVERIFY(item != items.end());
-        (*item)->trigger();
+        if (menuItem.isEmpty()) {
+            editor.window.LanguageName = languageName;
+        } else {
+            const QList<QAction *> items = editor.window.languageMenu()->menu()->actions();
+            const auto item = std::find_if(items.begin(), items.end(),
+                                           [&](QAction *action) { return action->text() == menuItem; });
+            QVERIFY(item != items.end());
+            (*item)->trigger();
+        }
         QString title;
         QString language;
         ModalAnswers::onModal(QStringLiteral("frmwiz"), [&](QWidget &wizard) {
