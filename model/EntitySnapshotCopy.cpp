@@ -53,7 +53,10 @@ EntitySnapshot::Property propertyOf(const TModProperty &property, const TModData
     for (const auto &state : property.States) {
         EntitySnapshot::PropertyState stateCopy{state->Id, state->StartValue, state->EndValue,
                                                 state->Name, {}};
+        // Without positions (the properties alone) the lists stay empty, unread.
         for (const TModEntityKatastasi *entityState : state->EntityStates) {
+            if (entityStates.empty())
+                break;
             if (const auto found = entityStates.find(entityState); found != entityStates.end())
                 stateCopy.EntityStates.append(found->second);
         }

@@ -101,14 +101,17 @@ void append(EntitySnapshotParts::EntityStateChunk &chunk, const TModEntityKatast
     chunk.Ends.push_back(quint32(chunk.References.size()));
 }
 
-// The list holds the positions of exactly the entity states of the state's own list.
+// The list holds the positions of exactly the entity states of the state's own list
+// (any list: one of an older snapshot may name positions the entity no longer has).
 bool namesInOrder(const QList<TModEntityKatastasi *> &own, const QList<int> &list,
                   const TModEntityStates &entityStates)
 {
     if (own.size() != list.size())
         return false;
     for (qsizetype i = 0; i < own.size(); ++i) {
-        if (entityStates[size_t(list[i])].get() != own[i])
+        const int position = list[i];
+        if (position < 0 || size_t(position) >= entityStates.size()
+            || entityStates[size_t(position)].get() != own[i])
             return false;
     }
     return true;
@@ -224,14 +227,33 @@ EntitySnapshotParts EntitySnapshotParts::of(const TModellerEntity &entity,
         parts.m_entityStates.push_back(std::make_shared<const EntityStateChunk>(std::move(copies)));
     }
 
-    // Each state's list as the entity states name it, in their order, which is its own
-    // order unless links were made out of turn; only those lists are looked up by address.
+    // A state's list is the positions of the entity states its own list names, so one
+    // whose own list still names those of the list in its place before keeps that list,
+    // checked by address without building it again.
+    std::vector<std::vector<char>> changed(entity.Properties.size());
+    bool anyChanged = false;
+    for (size_t p = 0; p < entity.Properties.size(); ++p) {
+        const TModPropertyStates &states = entity.Properties[p]->States;
+        changed[p].resize(states.size());
+        for (size_t s = 0; s < states.size(); ++s) {
+            changed[p][s] =
+                !namesInOrder(states[s]->EntityStates, parts.m_links[p][s], entityStates);
+            anyChanged = anyChanged || changed[p][s];
+        }
+    }
+    if (!anyChanged)
+        return parts;
+
+    // The changed lists as the entity states name them, in their order, which is their own
+    // order unless links were made out of turn; only those are looked up by address.
     std::vector<std::vector<QList<int>>> lists(entity.Properties.size());
     for (size_t p = 0; p < entity.Properties.size(); ++p) {
         const TModPropertyStates &states = entity.Properties[p]->States;
         lists[p].resize(states.size());
-        for (size_t s = 0; s < states.size(); ++s)
-            lists[p][s].reserve(states[s]->EntityStates.size());
+        for (size_t s = 0; s < states.size(); ++s) {
+            if (changed[p][s])
+                lists[p][s].reserve(states[s]->EntityStates.size());
+        }
     }
     int position = 0;
     for (const auto &chunk : parts.m_entityStates) {
@@ -239,7 +261,10 @@ EntitySnapshotParts EntitySnapshotParts::of(const TModellerEntity &entity,
         for (size_t i = 0; i < chunk->size(); ++i, ++position) {
             for (; next < chunk->Ends[i]; ++next) {
                 const EntitySnapshot::StateReference &reference = chunk->References[next];
-                lists[size_t(reference.property)][size_t(reference.state)].append(position);
+                const size_t p = size_t(reference.property);
+                const size_t s = size_t(reference.state);
+                if (changed[p][s])
+                    lists[p][s].append(position);
             }
         }
     }
@@ -247,12 +272,12 @@ EntitySnapshotParts EntitySnapshotParts::of(const TModellerEntity &entity,
     for (size_t p = 0; p < entity.Properties.size(); ++p) {
         const TModPropertyStates &states = entity.Properties[p]->States;
         for (size_t s = 0; s < states.size(); ++s) {
+            if (!changed[p][s])
+                continue;
             QList<int> &list = lists[p][s];
             if (!namesInOrder(states[s]->EntityStates, list, entityStates))
                 list = positionsOf(states[s]->EntityStates, entityStates, entityStatePositions);
-            const bool kept = p < previous.m_links.size() && s < previous.m_links[p].size()
-                              && previous.m_links[p][s] == list;
-            parts.m_links[p][s] = kept ? previous.m_links[p][s] : std::move(list);
+            parts.m_links[p][s] = std::move(list);
         }
     }
     return parts;

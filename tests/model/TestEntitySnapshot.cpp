@@ -223,6 +223,69 @@ private slots:
         if (sharesStructure)
             QVERIFY(after.bytesBeyond(before) < 1024);
     }
+
+    // Read with the parts before an edit beside it, the entity gives the values a read
+    // from nothing gives, and the parts before still bring back the entity before it.
+    void partsReadBesideOlderOnesHoldTheEdit_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("nothing") << 0;
+        QTest::newRow("entity state added and linked") << 1;
+        QTest::newRow("first entity state removed") << 2;
+        QTest::newRow("a state's list in another order") << 3;
+        QTest::newRow("an entity state left out of a state's own list") << 4;
+        QTest::newRow("a state put in front of the linked ones") << 5;
+        QTest::newRow("all entity states removed") << 6;
+    }
+    void partsReadBesideOlderOnesHoldTheEdit()
+    {
+        using Parts = EntitySnapshotParts;
+        QFETCH(int, change);
+        TwoManagers m;
+        buildCar(m.first);
+        TModellerSimpleEntity &car = *withStates(m.first.Entity.get());
+        TModProperty &speed = *car.Properties[0];
+        TModProperty &weight = *car.Properties[1];
+        const Parts before = Parts::of(car, m.first.context());
+        const EntitySnapshot entityBefore = EntitySnapshot::of(car, m.first.context());
+        switch (change) {
+        case 0: break;
+        case 1: {
+            TModEntityKatastasi *heavy =
+                car.AddEntityState(QStringLiteral("/pictures/heavy.png"), 7);
+            linkStates(heavy, speed.States[0].get());
+            linkStates(heavy, weight.States[1].get());
+            break;
+        }
+        case 2:
+            unlinkEntityState(car.EntityStates[0].get());
+            car.EntityStates.erase(car.EntityStates.begin());
+            break;
+        case 3:
+            linkStates(car.EntityStates[1].get(), weight.States[1].get());
+            linkStates(car.EntityStates[0].get(), weight.States[1].get());
+            break;
+        case 4: speed.States[1]->EntityStates.clear(); break;
+        case 5:
+            speed.States.insert(speed.States.begin(), std::make_unique<TModPropertyState>(&speed));
+            break;
+        case 6:
+            for (const auto &entityState : car.EntityStates)
+                unlinkEntityState(entityState.get());
+            car.EntityStates.clear();
+            break;
+        }
+        const Parts after = Parts::of(car, m.first.context(), before, Parts::Scope::Everything);
+        const EntitySnapshot entityAfter = EntitySnapshot::of(car, m.first.context());
+        QVERIFY(after.whole(car.Guid) == entityAfter);
+        QCOMPARE(after == before, change == 0);
+        // Undo and redo: each side brings back its entity exactly.
+        const std::unique_ptr<TModellerEntity> undone =
+            before.restore(m.second.context(), car.Guid);
+        QVERIFY(EntitySnapshot::of(*undone, m.second.context()) == entityBefore);
+        const std::unique_ptr<TModellerEntity> redone = after.restore(m.second.context(), car.Guid);
+        QVERIFY(EntitySnapshot::of(*redone, m.second.context()) == entityAfter);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEntitySnapshot)
