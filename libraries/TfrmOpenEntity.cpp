@@ -1,6 +1,7 @@
 #include "libraries/TfrmOpenEntity.h"
 
 #include "core/LanguageTexts.h"
+#include "entityfiles/EntityFileForm.h"
 #include "libraries/FileTypeFilter.h"
 
 #include <QComboBox>
@@ -91,8 +92,9 @@ QString TfrmOpenEntity::chosenPath() const
     if (!m_browsedPath.isEmpty())
         return m_browsedPath;
     const QString entry = selectedEntry();
-    const bool isXml = entry.toLower().contains(QStringLiteral(".xml"));
-    return m_store.entityPath(libraryName(), isXml ? entry : entry + QStringLiteral(".mof"));
+    const bool isXml = FormReadFrom(entry) == EntityFileForm::Xml;
+    return m_store.entityPath(libraryName(),
+                              isXml ? entry : entry + FormExtension(EntityFileForm::Mof));
 }
 
 void TfrmOpenEntity::cmbLibrariesChange()

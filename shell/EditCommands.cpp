@@ -17,10 +17,9 @@ const QString BuiltInRedo = QStringLiteral("Επανάληψη");
 
 } // namespace
 
-EditCommands::EditCommands(Tfrmeditor &window, EntityPanel &panel)
+EditCommands::EditCommands(Tfrmeditor &window)
     : QObject(&window)
     , m_window(window)
-    , m_panel(panel)
     , m_history(*window.entityManager(),
                 [this](std::unique_ptr<TModellerEntity> entity) { restoreEntity(std::move(entity)); })
 {

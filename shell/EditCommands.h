@@ -17,7 +17,7 @@ class EditCommands : public QObject
 
 public:
     // Created once the window has its entity manager and states views.
-    EditCommands(Tfrmeditor &window, EntityPanel &panel);
+    explicit EditCommands(Tfrmeditor &window);
 
     EditHistory &history() { return m_history; }
     // One step for the edit just made, named by its kind; typing merges into one step.
@@ -38,7 +38,6 @@ private:
     void refreshCommands();
 
     Tfrmeditor &m_window;
-    EntityPanel &m_panel;
     EditHistory m_history;
     bool m_available = true;
 };

@@ -20,8 +20,6 @@
 #include "shell/TestModeCommands.h"
 #include "shell/Tfrmeditor.h"
 #include "views/StatesViews.h"
-#include "views/TmeKatastaseis.h"
-#include "views/TmeOverviewKatastaseis.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -14,7 +14,6 @@
 #include "views/TmeOverviewKatastaseis.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>

@@ -57,7 +57,7 @@ const QString ModellerParameterLogLine = QStringLiteral("Η παράμετρος
 // The language choice could not be written to "ostrel.cfg".
 constexpr int LanguageNotRememberedKey = 215;
 // Texts that begin the status line and the icon-folder line.
-constexpr std::initializer_list<int> StatusTextKeys = {97, 98, 99, 104, 105};
+constexpr std::initializer_list<int> StatusTextKeys = {97, 98, 99, 104, 105, 212};
 constexpr int IconFolderLineKey = 96;
 
 } // namespace
@@ -297,7 +297,7 @@ void Tfrmeditor::arrangeTabOrder(QWidget *grid, QWidget *overview)
 void Tfrmeditor::createCommandGroups()
 {
     m_entityPanel = new EntityPanel(*this);
-    m_editCommands = new EditCommands(*this, *m_entityPanel);
+    m_editCommands = new EditCommands(*this);
     m_iconPanel = new IconPanel(*this);
     m_entityCommands = new EntityCommands(*this, *m_entityPanel);
     m_testMode = new TestModeCommands(*this, *m_link);

@@ -130,10 +130,11 @@ QString TmeKatastaseis::shortenedRangeHint(QPoint point) const
         || property->DataType == types.discrete() || property->DataType == types.eventual())
         return {};
     const TModPropertyState &state = *property->States[size_t(cell->x() - 1)];
-    const QString separator = LocaleDecimalSeparator();
+    // The separator the cells were painted with, so the hint tells of what is shown.
     const RangeEnds shown = rangeEndsIn(QFontMetrics(gridFont()), StateCellLayout::textBox(*box),
-                                        state.StartValue, state.EndValue, separator);
-    return shown.shortened ? FullRangeText(state.StartValue, state.EndValue, separator) : QString();
+                                        state.StartValue, state.EndValue, m_decimalSeparator);
+    return shown.shortened ? FullRangeText(state.StartValue, state.EndValue, m_decimalSeparator)
+                           : QString();
 }
 
 bool TmeKatastaseis::viewportEvent(QEvent *event)
