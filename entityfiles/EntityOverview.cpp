@@ -32,7 +32,7 @@ void RefreshOverview(const TModellerEntity &entity, OverviewCombinations &overvi
     RebuildOverview(entity, overview);
     if (const TModellerSimpleEntity *withEntityStates = withStates(&entity)) {
         for (const auto &entityState : withEntityStates->EntityStates)
-            overview.PlaceEntityState(entityState.get());
+            overview.PlaceNewEntityState(entityState.get());
     }
 }
 

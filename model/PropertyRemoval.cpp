@@ -3,32 +3,59 @@
 #include "core/LanguageTexts.h"
 #include "core/UserMessages.h"
 #include "model/Entity.h"
+#include "model/EntityDisposal.h"
 #include "model/ModelContext.h"
 
 #include <algorithm>
 
 namespace {
 
+// Marks the entity states on the property states' lists by walking each list beside
+// the entity's: the lists keep the entity's order, so that no entity state need be
+// read. Returns false when a list is in another order.
+bool markListedEntityStates(const TModEntityStates &states,
+                            const std::vector<const TModPropertyState *> &removedStates,
+                            std::vector<bool> &removed)
+{
+    for (const TModPropertyState *state : removedStates) {
+        const QList<TModEntityKatastasi *> &listed = state->EntityStates;
+        qsizetype next = 0;
+        for (size_t i = 0; i < states.size() && next < listed.size(); ++i) {
+            if (states[i].get() == listed[next]) {
+                removed[i] = true;
+                ++next;
+            }
+        }
+        if (next < listed.size())
+            return false;
+    }
+    return true;
+}
+
 // One pass over the entity states, one over the back-references and one over the
 // entity's list, whatever the number removed: a removal per state would search every
-// list it is on and shift the entity's list each time.
+// list it is on and shift the entity's list each time. The entity states using any of
+// removedStates go; uses tells them when the lists cannot.
 template<typename Uses>
-int removeEntityStatesWhere(TModellerSimpleEntity &entity, Uses uses,
-                            const EntityStateForgetter &forget)
+int removeEntityStatesWhere(TModellerSimpleEntity &entity,
+                            const std::vector<const TModPropertyState *> &removedStates,
+                            Uses uses, const EntityStateForgetter &forget)
 {
     TModEntityStates &states = entity.EntityStates;
     std::vector<bool> removed(states.size(), false);
-    int count = 0;
-    for (size_t i = states.size(); i-- > 0;) {
-        if (!uses(*states[i]))
-            continue;
-        removed[i] = true;
-        ++count;
-        if (forget)
-            forget(states[i].get());
+    if (!markListedEntityStates(states, removedStates, removed)) {
+        for (size_t i = 0; i < states.size(); ++i)
+            removed[i] = uses(*states[i]);
     }
-    if (count == 0)
+    std::vector<const TModEntityKatastasi *> forgotten;
+    for (size_t i = states.size(); i-- > 0;) {
+        if (removed[i])
+            forgotten.push_back(states[i].get());
+    }
+    if (forgotten.empty())
         return 0;
+    if (forget)
+        forget(forgotten);
     // A removed entity state gives up its property states first; as links are
     // symmetric, an entity state on a property state's list without property states
     // of its own is one being removed.
@@ -42,13 +69,18 @@ int removeEntityStatesWhere(TModellerSimpleEntity &entity, Uses uses,
                 return entityState->PropertyStates.isEmpty();
             });
     }
+    TModEntityStates gone;
+    gone.reserve(forgotten.size());
     size_t kept = 0;
     for (size_t i = 0; i < states.size(); ++i) {
-        if (!removed[i])
+        if (removed[i])
+            gone.push_back(std::move(states[i]));
+        else
             states[kept++] = std::move(states[i]);
     }
     states.resize(kept);
-    return count;
+    DisposeEntityStates(std::move(gone));
+    return int(forgotten.size());
 }
 
 } // namespace
@@ -68,7 +100,7 @@ int RemoveEntityStatesUsingStates(TModellerSimpleEntity &entity,
     std::vector<const TModPropertyState *> removed(states.cbegin(), states.cend());
     std::sort(removed.begin(), removed.end(), std::less<>());
     return removeEntityStatesWhere(
-        entity,
+        entity, removed,
         [&removed](const TModEntityKatastasi &entityState) {
             return std::any_of(entityState.PropertyStates.cbegin(), entityState.PropertyStates.cend(),
                                [&removed](const TModPropertyState *used) {
@@ -82,8 +114,11 @@ int RemoveEntityStatesUsingStates(TModellerSimpleEntity &entity,
 int RemoveEntityStatesUsingProperty(TModellerSimpleEntity &entity, const TModProperty *property,
                                     const EntityStateForgetter &forget)
 {
+    std::vector<const TModPropertyState *> removed;
+    for (const auto &state : property->States)
+        removed.push_back(state.get());
     return removeEntityStatesWhere(
-        entity,
+        entity, removed,
         [property](const TModEntityKatastasi &entityState) {
             return std::any_of(entityState.PropertyStates.cbegin(),
                                entityState.PropertyStates.cend(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 class TModellerSimpleEntity;
@@ -8,12 +9,13 @@ class TModEntityKatastasi;
 class TModProperty;
 class TModPropertyState;
 
-// Told about every entity state just before it is destroyed, so that what still
-// refers to it (the overview's coverings) lets go of it first. May be empty.
-using EntityStateForgetter = std::function<void(const TModEntityKatastasi *)>;
+// Told about the entity states of one removal just before they are destroyed, so that
+// what still refers to them (the overview's coverings) lets go of them first. May be
+// empty.
+using EntityStateForgetter = std::function<void(std::span<const TModEntityKatastasi *const>)>;
 
-// Removes every entity state that uses the property state: each is forgotten (from
-// the last to the first), unlinked from the property states of all properties and
+// Removes every entity state that uses the property state: all are forgotten at once
+// (listed from the last to the first), unlinked from the property states of all properties and
 // destroyed, in time linear in the entity's states and links. Returns how many were
 // removed.
 int RemoveEntityStatesUsingState(TModellerSimpleEntity &entity, const TModPropertyState *state,

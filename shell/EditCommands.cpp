@@ -1,5 +1,6 @@
 #include "shell/EditCommands.h"
 
+#include "model/EntityDisposal.h"
 #include "model/EntityManager.h"
 #include "shell/EntityShowing.h"
 #include "shell/Tfrmeditor.h"
@@ -120,7 +121,7 @@ void EditCommands::restoreEntity(std::unique_ptr<TModellerEntity> entity)
     views.stopRefreshTimer();
     views.combinations().ClearOverview();
     views.strgrKatastaseisOntotitas()->ResetCells();
-    manager.Entity = std::move(entity);
+    DisposeEntity(std::exchange(manager.Entity, std::move(entity)));
     const int properties = int(manager.Entity->Properties.size());
     if (m_window.SelectedProperty >= properties)
         m_window.SelectedProperty = 0;

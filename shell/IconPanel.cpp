@@ -231,7 +231,7 @@ void IconPanel::btnCompleteIconAssignClick()
         TModEntityKatastasi *state =
             entity->AddEntityState(m_window.controls().lvIcons->fileOf(m_selectedIcon), color);
         grid->LinkEntityState(state);
-        views.combinations().PlaceEntityState(state);
+        views.combinations().PlaceNewEntityState(state);
         manager.Modified = true;
         m_window.recordEdit(EditStep::Assignment);
     }

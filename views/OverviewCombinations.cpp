@@ -513,6 +513,12 @@ void OverviewCombinations::PlaceEntityState(TModEntityKatastasi *entityState)
     emit contentChanged();
 }
 
+void OverviewCombinations::PlaceNewEntityState(TModEntityKatastasi *entityState)
+{
+    placeEntityState(entityState, true);
+    emit contentChanged();
+}
+
 bool OverviewCombinations::coverOwnCombination(TModEntityKatastasi *entityState, bool unplaced)
 {
     const QList<TModPropertyState *> &states = entityState->PropertyStates;
@@ -587,6 +593,11 @@ void OverviewCombinations::ForgetEntityState(const TModEntityKatastasi *entitySt
         m_slots.erase(entityState);
         m_forgottenSinceBuild = true;
     }
+    tellForgettingOnce();
+}
+
+void OverviewCombinations::tellForgettingOnce()
+{
     // A deletion forgets many states at once; the view hears of them once, after it.
     if (!std::exchange(m_forgettingTold, true)) {
         QMetaObject::invokeMethod(this, [this] {
@@ -594,6 +605,48 @@ void OverviewCombinations::ForgetEntityState(const TModEntityKatastasi *entitySt
             emit contentChanged();
         }, Qt::QueuedConnection);
     }
+}
+
+void OverviewCombinations::ForgetEntityStates(
+    std::span<const TModEntityKatastasi *const> entityStates)
+{
+    // One is found through its slot; more are marked in one pass over the slots,
+    // which costs the same whatever order they come in.
+    if (entityStates.size() == 1) {
+        ForgetEntityState(entityStates.front());
+        return;
+    }
+    bool any = false;
+    const auto forgetSlot = [this, &any](PlacedState &placed) {
+        m_coveredCount -= placed.cells;
+        placed = {};
+        any = true;
+    };
+    // A deletion hands its states over from the last to the first, which after a full
+    // placing or a reader's filling is the slots' order read backwards.
+    size_t next = 0;
+    for (size_t slot = m_placed.size(); slot-- > 0 && next < entityStates.size();) {
+        if (m_placed[slot].state && m_placed[slot].state == entityStates[next]) {
+            forgetSlot(m_placed[slot]);
+            ++next;
+        }
+    }
+    if (next < entityStates.size()) {
+        std::vector<const TModEntityKatastasi *> rest(entityStates.begin() + qsizetype(next),
+                                                      entityStates.end());
+        std::sort(rest.begin(), rest.end(), std::less<>());
+        for (PlacedState &placed : m_placed) {
+            if (placed.state
+                && std::binary_search(rest.begin(), rest.end(), placed.state, std::less<>()))
+                forgetSlot(placed);
+        }
+    }
+    if (any) {
+        std::erase_if(m_slots,
+                      [this](const auto &entry) { return !m_placed[size_t(entry.second)].state; });
+        m_forgottenSinceBuild = true;
+    }
+    tellForgettingOnce();
 }
 
 void OverviewCombinations::RefreshFromEntity()
@@ -635,10 +688,112 @@ void OverviewCombinations::rebuildAndPlaceAll(const TModellerEntity *entity)
     if (const TModellerSimpleEntity *withEntityStates = withStates(entity)) {
         // Each entity state once, into an empty overview: new slots, indexed at the
         // next look-up.
-        for (const auto &entityState : withEntityStates->EntityStates)
-            placeEntityState(entityState.get(), true);
+        const StateAddresses table = stateAddresses(*withEntityStates);
+        m_placed.reserve(withEntityStates->EntityStates.size());
+        const TModEntityStates &entityStates = withEntityStates->EntityStates;
+        const size_t count = entityStates.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (!coverByAddress(entityStates[i].get(), table))
+                placeEntityState(entityStates[i].get(), true);
+        }
     }
     emit contentChanged();
+}
+
+OverviewCombinations::StateAddresses
+OverviewCombinations::stateAddresses(const TModellerSimpleEntity &entity) const
+{
+    if (m_positionsByName.size() != qsizetype(m_properties.size()))
+        return {};
+    const PositionStates states = statesByPosition(entity);
+    size_t count = 0;
+    for (const auto &position : states)
+        count += position.size();
+    StateAddresses table;
+    // At most a quarter full, so that a look-up mostly finds its state at once.
+    while ((size_t(1) << table.bits) < 4 * count)
+        ++table.bits;
+    table.entries.resize(size_t(1) << table.bits);
+    for (size_t position = 0; position < states.size(); ++position) {
+        for (size_t index = 0; index < states[position].size(); ++index) {
+            size_t at = table.hash(states[position][index]);
+            while (table.entries[at].state)
+                at = (at + 1) & (table.entries.size() - 1);
+            table.entries[at] = {states[position][index], int(position), int(index)};
+        }
+    }
+    return table;
+}
+
+size_t OverviewCombinations::StateAddresses::hash(const TModPropertyState *state) const
+{
+    return size_t((quintptr(state) >> 4) * 0x9E3779B97F4A7C15ULL >> (64 - bits));
+}
+
+const OverviewCombinations::StateAddress *
+OverviewCombinations::StateAddresses::find(const TModPropertyState *state) const
+{
+    for (size_t at = hash(state);; at = (at + 1) & (entries.size() - 1)) {
+        if (entries[at].state == state)
+            return &entries[at];
+        if (!entries[at].state)
+            return nullptr;
+    }
+}
+
+bool OverviewCombinations::coverByAddress(TModEntityKatastasi *entityState,
+                                          const StateAddresses &table)
+{
+    const QList<TModPropertyState *> &states = entityState->PropertyStates;
+    constexpr qsizetype MostStates = 32;
+    if (table.entries.empty() || states.isEmpty() || states.size() > MostStates)
+        return false;
+    // (position, index) of each state, in the entity state's order.
+    std::array<std::pair<int, int>, MostStates> found;
+    for (qsizetype i = 0; i < states.size(); ++i) {
+        const StateAddress *at = table.find(states[i]);
+        if (!at)
+            return false;
+        // The general path counts a property once per run of its states.
+        if (i > 0 && at->position != found[size_t(i - 1)].first
+            && std::any_of(found.begin(), found.begin() + i,
+                           [at](const auto &f) { return f.first == at->position; }))
+            return false;
+        found[size_t(i)] = {at->position, at->index};
+    }
+    const auto used = found.begin() + states.size();
+    if (!std::is_sorted(found.begin(), used))
+        std::sort(found.begin(), used);
+    // The row of the properties, and per member the run of its states in found.
+    std::array<int, MostStates> members;
+    std::array<int, MostStates + 1> runs;
+    int memberCount = 0;
+    for (qsizetype i = 0; i < states.size(); ++i) {
+        if (i == 0 || found[size_t(i)].first != found[size_t(i - 1)].first) {
+            members[size_t(memberCount)] = found[size_t(i)].first;
+            runs[size_t(memberCount++)] = int(i);
+        }
+    }
+    runs[size_t(memberCount)] = int(states.size());
+    const qint32 slot = newSlot(entityState);
+    const int group = groupOfMembers(std::span<const int>(members.data(), size_t(memberCount)));
+    const qint64 firstCell = m_groups[size_t(group)].firstCell;
+    // Every choice of one state per member, the first member varying fastest.
+    std::array<int, MostStates> choice{};
+    while (true) {
+        qint64 index = 0;
+        qint64 weight = 1;
+        for (int m = 0; m < memberCount; ++m) {
+            index += found[size_t(runs[size_t(m)] + choice[size_t(m)])].second * weight;
+            weight *= m_properties[size_t(members[size_t(m)])].stateCount;
+        }
+        cover(firstCell + index, slot);
+        int m = 0;
+        while (m < memberCount && ++choice[size_t(m)] == runs[size_t(m + 1)] - runs[size_t(m)])
+            choice[size_t(m++)] = 0;
+        if (m == memberCount)
+            return true;
+    }
 }
 
 bool OverviewCombinations::everyEntityStatePlaced(const TModellerEntity &entity)
@@ -820,7 +975,7 @@ TModEntityKatastasi *OverviewCombinations::AssignIconToCombination(int column, i
         cover(m_groups[size_t(group)].firstCell + column - 1, newSlot(entityState));
         emit contentChanged();
     } else {
-        PlaceEntityState(entityState);
+        PlaceNewEntityState(entityState);
     }
     return entityState;
 }

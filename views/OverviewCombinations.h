@@ -152,9 +152,14 @@ public:
     void BuildCombinations();
     // Covers the combinations that the entity state's property states name.
     void PlaceEntityState(TModEntityKatastasi *entityState);
+    // The same for an entity state that was never placed (one just made), without
+    // looking for a slot it could already have.
+    void PlaceNewEntityState(TModEntityKatastasi *entityState);
     // Removes the covering of an entity state that is being removed from the entity;
     // contentChanged follows once the event that forgot it has been handled.
     void ForgetEntityState(const TModEntityKatastasi *entityState);
+    // The same for many at once, in one pass over the placed states.
+    void ForgetEntityStates(std::span<const TModEntityKatastasi *const> entityStates);
     // Builds the rows anew from the entity after an edit. When the edit only added
     // properties or states (no entity state uses them yet) or changed names and
     // ranges, every covering stays where it was and moves with its combination;
@@ -331,10 +336,36 @@ private:
     // of the entity state's properties cover one cell, that of its states in the row
     // of its properties. Returns false, changing nothing, for any other entity state.
     bool coverOwnCombination(TModEntityKatastasi *entityState, bool unplaced);
+    // contentChanged once the event that forgot states has been handled.
+    void tellForgettingOnce();
     // Adds the placed states that a filling appended without indexing to m_slots.
     void indexPlacedStates();
     // The entity state's slot, or NotCovered, without indexing every slot for it.
     qint32 placedSlotOf(const TModEntityKatastasi *entityState);
+    // Where a live property state of the rows is, found by its address.
+    struct StateAddress
+    {
+        const TModPropertyState *state = nullptr;
+        int position = 0;
+        int index = 0;
+    };
+    // Every live property state of the rows by its address, in a small open hash
+    // table (empty when the rows do not follow from the entity or property names
+    // repeat): placing every entity state looks each of its states up.
+    struct StateAddresses
+    {
+        std::vector<StateAddress> entries;
+        int bits = 0;
+
+        size_t hash(const TModPropertyState *state) const;
+        const StateAddress *find(const TModPropertyState *state) const;
+    };
+    StateAddresses stateAddresses(const TModellerSimpleEntity &entity) const;
+    // A full placing's common case without a look-up by name: the entity state's
+    // property states all in the table and grouped by property cover the combinations
+    // of their states in the row of their properties, as the general path would find.
+    // Returns false, changing nothing, for any other entity state.
+    bool coverByAddress(TModEntityKatastasi *entityState, const StateAddresses &table);
     // A new entity state for a chosen picture: it becomes the current picture, and
     // the colour is drawn by the entity-state colour rule.
     TModEntityKatastasi *newEntityState(TModellerSimpleEntity &entity, const QString &file);

@@ -90,8 +90,8 @@ TmeOverviewKatastaseis *StatesViews::meOverviewKatastaseis1() const
 
 EntityStateForgetter StatesViews::entityStateForgetter()
 {
-    return [this](const TModEntityKatastasi *entityState) {
-        m_combinations.ForgetEntityState(entityState);
+    return [this](std::span<const TModEntityKatastasi *const> entityStates) {
+        m_combinations.ForgetEntityStates(entityStates);
     };
 }
 

@@ -287,7 +287,7 @@ private:
         // The first combination's picture taken away, as removing its entity state does.
         OverviewCombinations &overview = views().combinations();
         TModEntityKatastasi *first = overview.Combination({1, 1})->EntityState();
-        views().entityStateForgetter()(first);
+        views().combinations().ForgetEntityState(first);
         unlinkEntityState(first);
         auto &states = withStates(m_window.entityManager()->Entity.get())->EntityStates;
         states.erase(std::find_if(states.begin(), states.end(),

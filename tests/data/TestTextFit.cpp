@@ -182,7 +182,7 @@ void nameEventualProperty(TModellerSimpleEntity &entity, const QString &name,
     settings.name = name;
     settings.typeIndex = int(PropertyTypeList(entity).indexOf(entity.context().dataTypes.eventual()));
     QVERIFY(ApplyPropertySettings(entity, property, settings, QStringLiteral("."),
-                                  [](const TModEntityKatastasi *) {}));
+                                  EntityStateForgetter()));
     while (property.EventualRows->size() < size_t(rows.size()))
         QVERIFY(AddEventualRow(entity, property));
     for (qsizetype row = 0; row < rows.size(); ++row)

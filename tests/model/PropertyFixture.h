@@ -2,6 +2,7 @@
 
 #include "core/LanguageTexts.h"
 #include "model/EntityManager.h"
+#include "model/PropertyRemoval.h"
 #include "tests/support/PropertyRanges.h"
 #include "tests/support/RecordingUserMessages.h"
 
@@ -30,6 +31,15 @@ struct PropertyFixture
         for (int key = LanguageTexts::FirstKey; key <= LanguageTexts::LastKey; ++key)
             texts.setText(key, QStringLiteral("t%1").arg(key));
         return texts;
+    }
+
+    // A forgetter that notes the pictures of the entity states it is told of, in order.
+    static EntityStateForgetter notingIcons(QStringList &icons)
+    {
+        return [&icons](std::span<const TModEntityKatastasi *const> states) {
+            for (const TModEntityKatastasi *state : states)
+                icons << state->IconFile;
+        };
     }
 
     TModellerSimpleEntity &entity() { return *withStates(manager.Entity.get()); }

@@ -1,4 +1,5 @@
 #include "core/LanguageTexts.h"
+#include "model/EntityDisposal.h"
 #include "model/EntityManager.h"
 #include "tests/support/PropertyRanges.h"
 #include "tests/support/RecordingUserMessages.h"
@@ -6,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 
 class TestEntityModel : public QObject
 {
@@ -243,6 +246,50 @@ private slots:
         QVERIFY(f.manager.FileName.isEmpty());
         QCOMPARE(f.manager.CurrentPicture, QStringLiteral("/pics/b.gif"));
         QVERIFY(f.manager.Modified);
+    }
+
+    void disposalLetsThumbnailsGoOnTheCallingThread_data()
+    {
+        QTest::addColumn<int>("entityStates");
+        QTest::addColumn<bool>("wholeEntity");
+        // Few are destroyed at once, many on a worker thread.
+        QTest::newRow("few entity states") << 3 << false;
+        QTest::newRow("many entity states") << 5000 << false;
+        QTest::newRow("an entity of few") << 3 << true;
+        QTest::newRow("an entity of many") << 5000 << true;
+    }
+    void disposalLetsThumbnailsGoOnTheCallingThread()
+    {
+        QFETCH(int, entityStates);
+        QFETCH(bool, wholeEntity);
+        // The views' thumbnails hold pictures; they must not go on another thread.
+        struct Thumbnail : EntityStateThumbnail
+        {
+            explicit Thumbnail(QList<QThread *> &threads) : threads(threads) {}
+            ~Thumbnail() override { threads << QThread::currentThread(); }
+            QList<QThread *> &threads;
+        };
+        Fixture f;
+        f.manager.NewSimpleEntity();
+        TModellerSimpleEntity &entity = *withStates(f.manager.Entity.get());
+        QList<QThread *> threads;
+        for (int i = 0; i < entityStates; ++i) {
+            TModEntityKatastasi *state = entity.AddEntityState(QStringLiteral("a.jpg"), 0);
+            linkStates(state, f.firstProperty().States.front().get());
+            if (i % 1000 == 0)
+                state->Thumbnail = std::make_unique<Thumbnail>(threads);
+        }
+        const int thumbnails = (entityStates + 999) / 1000;
+        if (wholeEntity) {
+            DisposeEntity(std::move(f.manager.Entity));
+        } else {
+            TModEntityStates states = std::move(entity.EntityStates);
+            f.firstProperty().States.front()->EntityStates.clear();
+            DisposeEntityStates(std::move(states));
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(threads.size(), thumbnails);
+        QCOMPARE(threads.count(QThread::currentThread()), thumbnails);
     }
 
     void guidHasTheEditorsShape()

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 enum class Removal { StateP2, StatesP2P3, PropertyQ };
@@ -28,9 +30,7 @@ struct SmallEntity : PropertyFixture
 
     int remove(Removal removal, QStringList &forgotten)
     {
-        const EntityStateForgetter forget = [&forgotten](const TModEntityKatastasi *state) {
-            forgotten << state->IconFile;
-        };
+        const EntityStateForgetter forget = notingIcons(forgotten);
         switch (removal) {
         case Removal::StateP2:
             return RemoveEntityStatesUsingState(entity(), property(0).States[1].get(), forget);
@@ -115,34 +115,59 @@ private slots:
     void removesExactlyTheEntityStatesThatUseWhatGoes_data()
     {
         QTest::addColumn<Removal>("removal");
+        QTest::addColumn<bool>("listsReversed");
         QTest::addColumn<int>("removed");
         QTest::addColumn<QStringList>("kept");
         QTest::addColumn<QStringList>("forgotten");
         QTest::addColumn<QString>("links");
 
-        QTest::newRow("state p2") << Removal::StateP2 << 2
-                                  << QStringList{"p1", "q1", "p3q2", "p1q2", "p3"}
-                                  << QStringList{"p2q1", "p2"}
-                                  << "p1: p1 p1q2 | p2:  | p3: p3q2 p3 | q1: q1 | q2: p3q2 p1q2";
-        QTest::newRow("states p2 and p3") << Removal::StatesP2P3 << 4
-                                          << QStringList{"p1", "q1", "p1q2"}
-                                          << QStringList{"p3", "p3q2", "p2q1", "p2"}
-                                          << "p1: p1 p1q2 | p2:  | p3:  | q1: q1 | q2: p1q2";
-        QTest::newRow("property q") << Removal::PropertyQ << 4
-                                    << QStringList{"p1", "p2", "p3"}
-                                    << QStringList{"p1q2", "p3q2", "p2q1", "q1"}
-                                    << "p1: p1 | p2: p2 | p3: p3 | q1:  | q2: ";
+        const struct
+        {
+            const char *name;
+            Removal removal;
+            int removed;
+            QStringList kept;
+            QStringList forgotten;
+            QString links;
+        } rows[] = {
+            {"state p2", Removal::StateP2, 2, {"p1", "q1", "p3q2", "p1q2", "p3"},
+             {"p2q1", "p2"}, "p1: p1 p1q2 | p2:  | p3: p3q2 p3 | q1: q1 | q2: p3q2 p1q2"},
+            {"states p2 and p3", Removal::StatesP2P3, 4, {"p1", "q1", "p1q2"},
+             {"p3", "p3q2", "p2q1", "p2"}, "p1: p1 p1q2 | p2:  | p3:  | q1: q1 | q2: p1q2"},
+            {"property q", Removal::PropertyQ, 4, {"p1", "p2", "p3"},
+             {"p1q2", "p3q2", "p2q1", "q1"}, "p1: p1 | p2: p2 | p3: p3 | q1:  | q2: "},
+        };
+        // The property states' lists name their entity states in the entity's order, or
+        // (as links made in another order would) the other way round.
+        for (const auto &row : rows) {
+            for (const bool reversed : {false, true}) {
+                QTest::addRow("%s%s", row.name, reversed ? ", lists reversed" : "")
+                    << row.removal << reversed << row.removed << row.kept << row.forgotten
+                    << row.links;
+            }
+        }
     }
     void removesExactlyTheEntityStatesThatUseWhatGoes()
     {
         QFETCH(Removal, removal);
+        QFETCH(bool, listsReversed);
         QFETCH(int, removed);
         QFETCH(QStringList, kept);
         QFETCH(QStringList, forgotten);
         QFETCH(QString, links);
         SmallEntity f;
+        const auto reverseLists = [&f] {
+            for (const auto &property : f.entity().Properties) {
+                for (const auto &state : property->States)
+                    std::reverse(state->EntityStates.begin(), state->EntityStates.end());
+            }
+        };
+        if (listsReversed)
+            reverseLists();
         QStringList told;
         QCOMPARE(f.remove(removal, told), removed);
+        if (listsReversed)
+            reverseLists();
         QCOMPARE(f.entityStateIcons(), kept);
         QCOMPARE(told, forgotten); // from the last to the first
         QCOMPARE(f.links(), links);
@@ -165,7 +190,10 @@ private slots:
         bindEveryCombination(f, 6, 4);
         QCOMPARE(f.entity().EntityStates.size(), size_t(15624));
         int forgotten = 0;
-        const EntityStateForgetter count = [&forgotten](const TModEntityKatastasi *) { ++forgotten; };
+        const EntityStateForgetter count =
+            [&forgotten](std::span<const TModEntityKatastasi *const> states) {
+                forgotten += int(states.size());
+            };
         const int done = wholeProperty
             ? RemoveEntityStatesUsingProperty(f.entity(), &f.property(0), count)
             : RemoveEntityStatesUsingState(f.entity(), f.property(0).States[0].get(), count);

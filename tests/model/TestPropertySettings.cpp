@@ -301,9 +301,7 @@ private slots:
         f.messages.answerNext(Answer::Yes);
         QStringList forgotten;
         QVERIFY(ApplyPropertySettings(f.entity(), f.property(), settings, QStringLiteral("."),
-                                      [&](const TModEntityKatastasi *state) {
-                                          forgotten << state->IconFile;
-                                      }));
+                                      PropertyFixture::notingIcons(forgotten)));
         QCOMPARE(f.entityStateIcons(), QStringList{"q1"});
         QCOMPARE(forgotten, QStringList({"p2q1", "p1"}));
         QCOMPARE(q.States[0]->EntityStates, QList<TModEntityKatastasi *>{q1});

@@ -86,9 +86,7 @@ private slots:
         f.addEntityState({{0, 1}, {1, 0}}, "p2q1");
         TModEntityKatastasi *q1 = f.addEntityState({{1, 0}}, "q1");
         QStringList forgotten;
-        QVERIFY(DeletePropertyState(f.entity(), 0, 1, [&](const TModEntityKatastasi *state) {
-            forgotten << state->IconFile;
-        }));
+        QVERIFY(DeletePropertyState(f.entity(), 0, 1, PropertyFixture::notingIcons(forgotten)));
         QCOMPARE(f.entityStateIcons(), QStringList({"p1", "q1"}));
         QCOMPARE(forgotten, QStringList({"p2q1", "p2"})); // from the last to the first
         QCOMPARE(q.States[0]->EntityStates, QList<TModEntityKatastasi *>{q1});

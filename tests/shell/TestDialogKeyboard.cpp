@@ -61,7 +61,7 @@ std::unique_ptr<QDialog> make(Dialog which, Fixture &f)
     case Dialog::Property: {
         f.manager.NewSimpleEntity();
         TModellerSimpleEntity &entity = *withStates(f.manager.Entity.get());
-        auto dialog = std::make_unique<TfrmIdiotita>(entity, [](const TModEntityKatastasi *) {});
+        auto dialog = std::make_unique<TfrmIdiotita>(entity, EntityStateForgetter());
         dialog->LoadProperty(*entity.Properties[0]);
         return dialog;
     }

@@ -126,7 +126,7 @@ private:
             PropertySettings settings = SettingsOf(entity, property);
             settings.typeIndex = int(PropertyTypeList(entity).indexOf(model.manager.context().dataTypes.eventual()));
             QVERIFY(ApplyPropertySettings(entity, property, settings, QStringLiteral("."),
-                                          [](const TModEntityKatastasi *) {}));
+                                          EntityStateForgetter()));
             QCOMPARE(property.States.size(), size_t(2));
             linkStates(entity.AddEntityState(picture(pictures, "open.jpg"), 0xABCDEF),
                        property.States[1].get());

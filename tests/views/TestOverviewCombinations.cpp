@@ -202,6 +202,10 @@ private slots:
         QTest::newRow("q3 p2, q's first") << StateList{{1, 2}, {0, 1}} << "q" << Cells{{6, 3}};
         QTest::newRow("both states of p")
             << StateList{{0, 0}, {0, 1}} << "q" << Cells{{1, 1}, {2, 1}};
+        QTest::newRow("p1 p2 q2 q3")
+            << StateList{{0, 0}, {0, 1}, {1, 1}, {1, 2}} << "q"
+            << Cells{{3, 3}, {4, 3}, {5, 3}, {6, 3}};
+        QTest::newRow("q2 p2, q's first") << StateList{{1, 1}, {0, 1}} << "q" << Cells{{4, 3}};
         QTest::newRow("ungrouped counts three properties")
             << StateList{{0, 0}, {1, 0}, {0, 1}} << "q" << Cells{};
         // Both properties named p: a state counts for every row of its name.
@@ -216,14 +220,19 @@ private slots:
         EntityBuilder builder({2, 3});
         builder.entity().Properties[1]->Name = secondName;
         TModEntityKatastasi *entityState = builder.addEntityState(states, "a.jpg", 0xABCDEF);
+        // State by state, as a reader places them, and in one full placing.
         OverviewCombinations overview(builder.manager, builder.messages);
         refresh(overview, builder);
-        QTEST(coveredCells(overview), "covered");
-        for (const OverviewCell &cell : coveredCells(overview)) {
-            const TCombinedIdiotita combination = *overview.Combination(cell);
-            QCOMPARE(combination.Color(), 0xABCDEFu);
-            QCOMPARE(combination.IconFile(), QStringLiteral("a.jpg"));
-            QCOMPARE(combination.EntityState(), entityState);
+        OverviewCombinations full(builder.manager, builder.messages);
+        full.RefreshFromEntity();
+        for (const OverviewCombinations *placed : {&overview, &full}) {
+            QTEST(coveredCells(*placed), "covered");
+            for (const OverviewCell &cell : coveredCells(*placed)) {
+                const TCombinedIdiotita combination = *placed->Combination(cell);
+                QCOMPARE(combination.Color(), 0xABCDEFu);
+                QCOMPARE(combination.IconFile(), QStringLiteral("a.jpg"));
+                QCOMPARE(combination.EntityState(), entityState);
+            }
         }
     }
 
@@ -322,9 +331,10 @@ private slots:
             builder.addEntityState({{0, 0}}, "f.jpg");
         OverviewCombinations overview(builder.manager, builder.messages);
         refresh(overview, builder);
-        const EntityStateForgetter forget = [&overview](const TModEntityKatastasi *state) {
-            overview.ForgetEntityState(state);
-        };
+        const EntityStateForgetter forget =
+            [&overview](std::span<const TModEntityKatastasi *const> states) {
+                overview.ForgetEntityStates(states);
+            };
         switch (edit) {
         case 0:
             RemoveEntityStatesUsingState(entity, builder.state(0, 0), forget);
@@ -552,28 +562,49 @@ private slots:
     void forgettingFilledStatesInAnyOrder_data()
     {
         QTest::addColumn<QList<int>>("forgotten");
+        QTest::addColumn<bool>("atOnce");
         QTest::addColumn<Cells>("uncovered");
         // The filling's entity states 0 .. 10 cover the cells in reading order:
         // (1, 1) (2, 1), (1, 2) .. (3, 2), (1, 3) .. (6, 3).
-        QTest::newRow("last to first, as a deletion")
-            << QList<int>{10, 8, 6, 2} << Cells{{1, 2}, {2, 3}, {4, 3}, {6, 3}};
-        QTest::newRow("first to last") << QList<int>{0, 5, 9} << Cells{{1, 1}, {1, 3}, {5, 3}};
-        QTest::newRow("mixed, twice the same")
-            << QList<int>{4, 1, 7, 4, 3} << Cells{{2, 1}, {2, 2}, {3, 2}, {3, 3}};
-        QTest::newRow("every one") << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}
-                                   << Cells{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3},
-                                            {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}};
+        const struct
+        {
+            const char *name;
+            QList<int> forgotten;
+            Cells uncovered;
+        } rows[] = {
+            {"last to first, as a deletion", {10, 8, 6, 2}, {{1, 2}, {2, 3}, {4, 3}, {6, 3}}},
+            {"first to last", {0, 5, 9}, {{1, 1}, {1, 3}, {5, 3}}},
+            {"mixed, twice the same", {4, 1, 7, 4, 3}, {{2, 1}, {2, 2}, {3, 2}, {3, 3}}},
+            {"every one",
+             {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+             {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}},
+        };
+        for (const auto &row : rows) {
+            QTest::addRow("%s, one by one", row.name) << row.forgotten << false << row.uncovered;
+            QTest::addRow("%s, at once", row.name) << row.forgotten << true << row.uncovered;
+        }
     }
     void forgettingFilledStatesInAnyOrder()
     {
         QFETCH(QList<int>, forgotten);
+        QFETCH(bool, atOnce);
         QFETCH(Cells, uncovered);
         EntityBuilder builder({2, 3});
         OverviewCombinations overview(builder.manager, builder.messages);
         refresh(overview, builder);
         overview.AssignIconsInReadingOrder([](int) { return QStringLiteral("a.jpg"); });
+        // A look-up before forgetting indexes the slots, which the batch must leave clean.
+        overview.PlaceEntityState(builder.entity().EntityStates[0].get());
+        std::vector<const TModEntityKatastasi *> states;
         for (int index : forgotten)
-            overview.ForgetEntityState(builder.entity().EntityStates[size_t(index)].get());
+            states.push_back(builder.entity().EntityStates[size_t(index)].get());
+        if (atOnce) {
+            overview.ForgetEntityStates(states);
+        } else {
+            for (const TModEntityKatastasi *state : states)
+                overview.ForgetEntityState(state);
+        }
+        QCOMPARE(overview.CoveredCombinations(), qint64(11 - uncovered.size()));
         Cells empty;
         for (const TCombinedIdiotites &group : overview.Groups()) {
             for (int j = 0; j < group.CombinationCount(); ++j) {
