@@ -2,6 +2,7 @@
 
 #include "model/EntityManager.h"
 
+#include <QDebug>
 #include <QSignalBlocker>
 #include <QUndoCommand>
 
@@ -89,6 +90,8 @@ EditHistory::EditHistory(TEntityManager &manager, Restore restore, QObject *pare
 
 EditHistory::~EditHistory()
 {
+    if (m_firstSnapshot.valid())
+        m_firstSnapshot.wait();
     // The stack clears itself as it goes and would tell its listeners, which may be
     // going already.
     m_stack.blockSignals(true);
@@ -96,14 +99,37 @@ EditHistory::~EditHistory()
 
 void EditHistory::reset()
 {
+    aboutToChange();
     // A stack that was not clean tells of its new save point itself (cleanChanged).
     const bool wasClean = m_stack.isClean();
     m_stack.clear();
     m_current.reset();
     if (m_manager.Entity)
-        m_current = EntitySnapshotParts::of(*m_manager.Entity, m_manager.context());
+        takeFirstSnapshot();
     if (wasClean)
         emit savePointReached();
+}
+
+void EditHistory::takeFirstSnapshot()
+{
+    const TModellerEntity &entity = *m_manager.Entity;
+    const ModelContext &context = m_manager.context();
+    const TModellerSimpleEntity *withEntityStates = withStates(&entity);
+    if (!withEntityStates || withEntityStates->EntityStates.size() < WorkerSnapshotStates) {
+        m_current = EntitySnapshotParts::of(entity, context);
+        return;
+    }
+    // Opening a large file would otherwise hold the window as long again as a third
+    // of the reading; the user rarely edits within the few milliseconds it takes.
+    m_firstSnapshot = std::async(std::launch::async, [&entity, &context] {
+        return EntitySnapshotParts::of(entity, context);
+    });
+}
+
+void EditHistory::aboutToChange() const
+{
+    if (m_firstSnapshot.valid())
+        m_current = m_firstSnapshot.get();
 }
 
 void EditHistory::resetUnsaved()
@@ -123,6 +149,11 @@ void EditHistory::renameSteps(const std::function<QString(int)> &captionOf)
 
 void EditHistory::record(const QString &caption, int captionKey, Merge merge, Scope scope)
 {
+    // A command that changed the entity without asking first may have changed it while
+    // the first snapshot was read: its step may be missing or wrong.
+    if (m_firstSnapshot.valid())
+        qWarning("EditHistory: an edit was recorded that did not call aboutToChange first");
+    aboutToChange();
     if (m_restoring || !m_current || !m_manager.Entity)
         return;
     EntitySnapshotParts after =
@@ -140,6 +171,7 @@ void EditHistory::record(const QString &caption, int captionKey, Merge merge, Sc
 
 void EditHistory::markSaved()
 {
+    aboutToChange();
     m_manager.Modified = false;
     // A save may have changed what the entity holds (its pictures' paths).
     if (m_manager.Entity && m_current)
@@ -212,6 +244,7 @@ void EditHistory::dropOldestSteps(int count)
 
 void EditHistory::apply(const EntitySnapshotParts &snapshot)
 {
+    aboutToChange();
     m_restoring = true;
     const bool fieldsOnly =
         m_manager.Entity && m_current && snapshot.sharesStructureWith(*m_current);

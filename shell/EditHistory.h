@@ -7,6 +7,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -43,8 +44,13 @@ public:
     QUndoStack &stack() { return m_stack; }
 
     // Starts an empty history for the entity now open (or for no entity); this is
-    // its save point.
+    // its save point. A large entity's first snapshot is taken on a worker thread,
+    // which only reads it, until aboutToChange.
     void reset();
+    // Every command calls this before it changes the entity, and so does whatever
+    // replaces or closes it: it waits for the first snapshot, if it is still being
+    // taken, so that nothing changes the entity while that is read.
+    void aboutToChange() const;
     // As reset, for an entity that differs from its file: no state of the history
     // is its save point, so it stays modified.
     void resetUnsaved();
@@ -69,7 +75,11 @@ public:
 
     // The entity as the last step, reset, save or undo left it (every edit records a
     // step), or nullptr before reset has seen an entity.
-    const EntitySnapshotParts *current() const { return m_current ? &*m_current : nullptr; }
+    const EntitySnapshotParts *current() const
+    {
+        aboutToChange();
+        return m_current ? &*m_current : nullptr;
+    }
 
     // Whether the entity is as it was last saved (or given up); unsaved work otherwise,
     // even where Modified was cleared without a save.
@@ -81,6 +91,9 @@ signals:
 
 private:
     friend class HistoryStep;
+    // Entities of fewer entity states are read at once.
+    static constexpr size_t WorkerSnapshotStates = 4096;
+    void takeFirstSnapshot();
     void apply(const EntitySnapshotParts &snapshot);
     void cleanChanged(bool clean);
     void keepWithinBudget();
@@ -91,7 +104,10 @@ private:
     TEntityManager &m_manager;
     Restore m_restore;
     QUndoStack m_stack;
-    std::optional<EntitySnapshotParts> m_current;
+    // The entity as the history last saw it; while m_firstSnapshot is being taken,
+    // it is that snapshot's to fill.
+    mutable std::optional<EntitySnapshotParts> m_current;
+    mutable std::future<EntitySnapshotParts> m_firstSnapshot;
     qint64 m_budget = DefaultBudgetBytes;
     bool m_restoring = false;
     bool m_rebuilding = false;

@@ -277,6 +277,7 @@ std::optional<bool> EntityCommands::saveAsRound()
     dialog.exec();
     m_window.LastLibrary = dialog.libraryName();
     // Every Save as stores a different entity for the modeller, confirmed or not.
+    m_window.aboutToEdit();
     entity.Guid = NewEntityGuid();
     bool written = false;
     if (dialog.confirmed()) {

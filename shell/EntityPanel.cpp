@@ -100,6 +100,7 @@ void EntityPanel::edtentitynameChange()
     TEntityManager *manager = m_window.entityManager();
     if (!manager || !manager->Entity)
         return;
+    m_window.aboutToEdit();
     manager->Entity->Name = m_window.controls().edtentityname->text();
     m_window.rebuildWindowTitle();
     manager->Modified = true;
@@ -111,6 +112,7 @@ void EntityPanel::MemdescriptionChange()
     TEntityManager *manager = m_window.entityManager();
     if (!manager || !manager->Entity || m_descriptionCut)
         return;
+    m_window.aboutToEdit();
     manager->Entity->Description = m_window.controls().Memdescription->toPlainText();
     manager->Modified = true;
     m_window.recordEdit(EditStep::Description);
@@ -132,6 +134,7 @@ void EntityPanel::removePromptOnEntry(QWidget *field)
                && c.Memdescription->toPlainText() == m_descriptionPrompt) {
         const QSignalBlocker quiet(c.Memdescription);
         c.Memdescription->clear();
+        m_window.aboutToEdit();
         manager->Entity->Description.clear();
     }
 }
@@ -154,6 +157,7 @@ void EntityPanel::Label2Click()
         return;
     }
     showEntityPicture(file, picture);
+    m_window.aboutToEdit();
     manager->Entity->IconFile = file;
     manager->Modified = true;
     m_window.controls().Label2->clear();

@@ -60,6 +60,7 @@ IconPanel::IconPanel(Tfrmeditor &window)
             this, &IconPanel::btnCompleteIconAssignClick);
 
     StatesViews *views = window.statesViews();
+    connect(views, &StatesViews::aboutToChangeEntity, this, [&window] { window.aboutToEdit(); });
     connect(views, &StatesViews::choosePictureRequested, this, &IconPanel::ChoosePicture);
     connect(views, &StatesViews::endMarkingRequested, this, &IconPanel::EndMarking);
     connect(views->meOverviewKatastaseis1(), &TmeOverviewKatastaseis::iconDropped, this,
@@ -228,6 +229,7 @@ void IconPanel::btnCompleteIconAssignClick()
     TEntityManager &manager = *m_window.entityManager();
     TModellerSimpleEntity *entity = withStates(manager.Entity.get());
     if (m_selectedIcon && entity) {
+        m_window.aboutToEdit();
         TModEntityKatastasi *state =
             entity->AddEntityState(m_window.controls().lvIcons->fileOf(m_selectedIcon), color);
         grid->LinkEntityState(state);

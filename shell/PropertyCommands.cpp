@@ -16,6 +16,7 @@ PropertyCommands::PropertyCommands(Tfrmeditor &window)
 TModellerSimpleEntity *PropertyCommands::entity() const
 {
     TEntityManager *manager = m_window.entityManager();
+    m_window.aboutToEdit();
     return manager ? withStates(manager->Entity.get()) : nullptr;
 }
 

@@ -27,6 +27,7 @@ signals:
     void propertiesChanged();
 
 private:
+    // The entity a command is about to change (see Tfrmeditor::aboutToEdit), or nullptr.
     TModellerSimpleEntity *entity() const;
     // The entity with SelectedProperty among its properties, or nullptr.
     TModellerSimpleEntity *entityWithSelectedProperty() const;

@@ -27,6 +27,7 @@ int PropertyStateCommands::selectedState() const
 TModellerSimpleEntity *PropertyStateCommands::entityWithSelectedState() const
 {
     TEntityManager *manager = m_window.entityManager();
+    m_window.aboutToEdit();
     TModellerSimpleEntity *entity = manager ? withStates(manager->Entity.get()) : nullptr;
     if (!entity || selectedRow() < 0 || selectedRow() >= int(entity->Properties.size()))
         return nullptr;

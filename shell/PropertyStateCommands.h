@@ -26,7 +26,8 @@ public slots:
     void btnEditKatastasiIdiotitasClick();
 
 private:
-    // The entity when the grid's selection names one of its states, else nullptr.
+    // The entity when the grid's selection names one of its states, else nullptr; a
+    // command is about to change it (see Tfrmeditor::aboutToEdit).
     TModellerSimpleEntity *entityWithSelectedState() const;
     int selectedRow() const;
     int selectedState() const;

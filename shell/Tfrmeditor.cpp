@@ -361,6 +361,12 @@ void Tfrmeditor::retranslateShownLines(const LanguageTexts &before)
         folderLine->showFolder(m_texts.text(IconFolderLineKey), folderLine->folder());
 }
 
+void Tfrmeditor::aboutToEdit() const
+{
+    if (m_editCommands)
+        m_editCommands->history().aboutToChange();
+}
+
 void Tfrmeditor::recordEdit(EditStep step)
 {
     if (m_editCommands)
@@ -414,6 +420,7 @@ void Tfrmeditor::RefreshCommands()
 
 void Tfrmeditor::ClearEditor()
 {
+    aboutToEdit(); // the entity goes
     if (m_entityManager && m_entityManager->Entity) {
         m_entityManager->Entity->Name.clear();
         m_entityManager->FileName.clear();

@@ -113,6 +113,8 @@ public:
     // Undo and redo; a test in the modeller turns them off with setAvailable(false).
     EditCommands *editCommands() const { return m_editCommands; }
     // One undo step for the edit a command has just made to the entity.
+    // Before anything changes the entity, as the history asks (EditHistory::aboutToChange).
+    void aboutToEdit() const;
     void recordEdit(EditStep step);
     RecoveryKeeper &recovery() const { return *m_recovery; }
     // The file and folder choosers; the platform's unless a test hands in its own,

@@ -200,6 +200,7 @@ void StatesViews::highlightStates(const StatePairs &pairs)
 
 void StatesViews::assignDroppedIcon(OverviewCell cell, const QString &file)
 {
+    emit aboutToChangeEntity();
     emit choosePictureRequested(file);
     m_combinations.AssignIconToCombination(cell.column, cell.row, file);
     emit endMarkingRequested();

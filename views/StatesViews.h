@@ -88,6 +88,8 @@ signals:
     // The coverage line changed (coverageText of the overview's counts); sent once the
     // event loop runs after the change, and after applyLanguage.
     void coverageChanged(const QString &text);
+    // A dropped picture is about to change the entity.
+    void aboutToChangeEntity();
     // The icon panel's ChoosePicture (file) and EndMarking.
     void choosePictureRequested(const QString &file);
     void endMarkingRequested();

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWindow>
@@ -39,10 +40,14 @@ enum class Edit {
 
 // The editor with the shipped English texts and an entity "Car" of two properties
 // (speed: two states, weight: one) with a picture, an entity state on speed's first
-// state, the picture folder listed; its history starts here, at its save point.
+// state (and, for a large entity, thousands on weight's), the picture folder listed;
+// its history starts here, at its save point.
 struct History
 {
-    History()
+    // Enough entity states for the history to take its first snapshot on a worker.
+    static constexpr int LargeEntityStates = 5000;
+
+    explicit History(bool large = false)
     {
         folder.copyFromBuild("english2.txt");
         car = folder.picture("pictures/car.jpg");
@@ -61,6 +66,8 @@ struct History
         car.Properties[0]->SplitState(0);
         car.Properties[1]->Name = QStringLiteral("weight");
         linkStates(car.AddEntityState(this->car, 0x203040), car.Properties[0]->States[0].get());
+        for (int i = 0; large && i < LargeEntityStates; ++i)
+            linkStates(car.AddEntityState(this->car, 0x405060), car.Properties[1]->States[0].get());
         editor->window.btnKatastaseisOntotitasClick();
         views().strgrKatastaseisOntotitas()->SyncWithEntity();
         views().strgrKatastaseisOntotitas()->RebuildCells();
@@ -183,6 +190,12 @@ class TestEditCommands : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        // Every command asks the history before it changes the entity.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("aboutToChange")));
+    }
+
     void editMenuSitsBetweenEntityAndProperty()
     {
         History f;
@@ -202,24 +215,40 @@ private slots:
     {
         QTest::addColumn<Edit>("edit");
         QTest::addColumn<QString>("step");
-        QTest::newRow("name") << Edit::Name << "name change";
-        QTest::newRow("description") << Edit::Description << "description change";
-        QTest::newRow("picture") << Edit::Picture << "entity picture change";
-        QTest::newRow("new property") << Edit::NewProperty << "new property";
-        QTest::newRow("property edit") << Edit::PropertyEdit << "property edit";
-        QTest::newRow("property deletion") << Edit::PropertyDeletion << "property deletion";
-        QTest::newRow("new state") << Edit::NewState << "new property state";
-        QTest::newRow("state edit") << Edit::StateEdit << "property state edit";
-        QTest::newRow("state deletion") << Edit::StateDeletion << "property state deletion";
-        QTest::newRow("assignment") << Edit::Assignment << "picture assignment";
-        QTest::newRow("drop") << Edit::Drop << "dropping a picture on the overview";
+        QTest::addColumn<bool>("large");
+        const struct
+        {
+            const char *name;
+            Edit edit;
+            const char *step;
+        } edits[] = {
+            {"name", Edit::Name, "name change"},
+            {"description", Edit::Description, "description change"},
+            {"picture", Edit::Picture, "entity picture change"},
+            {"new property", Edit::NewProperty, "new property"},
+            {"property edit", Edit::PropertyEdit, "property edit"},
+            {"property deletion", Edit::PropertyDeletion, "property deletion"},
+            {"new state", Edit::NewState, "new property state"},
+            {"state edit", Edit::StateEdit, "property state edit"},
+            {"state deletion", Edit::StateDeletion, "property state deletion"},
+            {"assignment", Edit::Assignment, "picture assignment"},
+            {"drop", Edit::Drop, "dropping a picture on the overview"},
+        };
+        // A large entity's first edit waits for the history's first snapshot.
+        for (const bool large : {false, true}) {
+            for (const auto &e : edits) {
+                QTest::addRow("%s%s", e.name, large ? ", large entity" : "")
+                    << e.edit << QString::fromLatin1(e.step) << large;
+            }
+        }
     }
 
     void everyEditUndoesAndRedoes()
     {
         QFETCH(Edit, edit);
         QFETCH(QString, step);
-        History f;
+        QFETCH(bool, large);
+        History f(large);
         const QByteArray before = f.xml();
         QVERIFY(!before.isEmpty());
         QVERIFY(!f.manager().Modified);
