@@ -39,6 +39,8 @@ QString LanguageTexts::englishDefault(int key)
         return QStringLiteral("MOF entity");
     case 218: // the save dialog's file-type label
         return QStringLiteral("File type:");
+    case 219: // a picker's last folder cannot be written to the configuration
+        return QStringLiteral("The folder %1 cannot be kept for the next start: %2");
     default:
         return QString();
     }

@@ -33,7 +33,7 @@ EntityPanel::EntityPanel(Tfrmeditor &window)
     : QObject(&window)
     , m_window(window)
     , m_pictureFolder(window.dataFolder() + EditorConfig::FileName, PickerFolder::PictureKey,
-                      QStandardPaths::PicturesLocation, window.messages())
+                      QStandardPaths::PicturesLocation, window.languageTexts(), window.messages())
 {
     const EditorControls &c = window.controls();
     connect(c.edtentityname, &QLineEdit::textChanged, this, &EntityPanel::edtentitynameChange);

@@ -34,7 +34,7 @@ IconPanel::IconPanel(Tfrmeditor &window)
     , m_preview(new TfrmPreviewImage(window.controls().lvIcons))
     , m_browseForFolder(new TBrowseForFolder(&window))
     , m_lastFolder(window.dataFolder() + EditorConfig::FileName, PickerFolder::IconFolderKey,
-                   QStandardPaths::PicturesLocation, window.messages())
+                   QStandardPaths::PicturesLocation, window.languageTexts(), window.messages())
 {
     const EditorControls &c = window.controls();
     connect(c.btnSelectImageDirectory, &QPushButton::clicked, this,

@@ -1,23 +1,26 @@
 #include "shell/PickerFolder.h"
 
 #include "core/IniFile.h"
+#include "core/LanguageTexts.h"
 #include "core/StartFolder.h"
 #include "core/UserMessages.h"
-
-#include <QCoreApplication>
 
 namespace {
 
 // Room for any path the system allows, so that a long one is never read back cut.
 constexpr int PathChars = 64 * 1024;
+// The folder could not be written to "ostrel.cfg".
+constexpr int FolderNotKeptKey = 219;
 
 } // namespace
 
 PickerFolder::PickerFolder(const QString &configPath, const QString &key,
-                           QStandardPaths::StandardLocation usersFolder, UserMessages &messages)
+                           QStandardPaths::StandardLocation usersFolder,
+                           const LanguageTexts &texts, UserMessages &messages)
     : m_configPath(configPath)
     , m_key(key)
     , m_usersFolder(usersFolder)
+    , m_texts(texts)
     , m_messages(messages)
     , m_lastUsed(IniFile(configPath).readString(Section, key, QString(), PathChars))
 {
@@ -39,9 +42,6 @@ void PickerFolder::remember(const QString &folder)
         m_failureTold = false;
     } else if (!m_failureTold) {
         m_failureTold = true;
-        m_messages.error(QCoreApplication::translate("PickerFolder",
-                                                     "The folder %1 cannot be kept for the "
-                                                     "next start: %2")
-                             .arg(folder, config.errorString()));
+        m_messages.error(m_texts.text(FolderNotKeptKey).arg(folder, config.errorString()));
     }
 }

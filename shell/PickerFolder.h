@@ -3,6 +3,7 @@
 #include <QStandardPaths>
 #include <QString>
 
+class LanguageTexts;
 class UserMessages;
 
 // The folder that one of the editor's pickers last used, kept under the picker's key in
@@ -17,9 +18,11 @@ public:
     static inline const QString PictureKey = QStringLiteral("picture");
     static inline const QString IconFolderKey = QStringLiteral("icons");
 
-    // usersFolder is the user's own folder where the picker opens before any use.
+    // usersFolder is the user's own folder where the picker opens before any use; a
+    // failed write is told in the language of texts at the time.
     PickerFolder(const QString &configPath, const QString &key,
-                 QStandardPaths::StandardLocation usersFolder, UserMessages &messages);
+                 QStandardPaths::StandardLocation usersFolder, const LanguageTexts &texts,
+                 UserMessages &messages);
 
     // The folder last used while it still exists; else the user's own folder of the
     // kind; else the home folder.
@@ -32,6 +35,7 @@ private:
     QString m_configPath;
     QString m_key;
     QStandardPaths::StandardLocation m_usersFolder;
+    const LanguageTexts &m_texts;
     UserMessages &m_messages;
     QString m_lastUsed;
     bool m_lastUsedWritten = true;

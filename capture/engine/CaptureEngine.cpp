@@ -5,11 +5,14 @@
 #include "capture/engine/FrameSizeOption.h"
 #include "capture/media/CapturePlayer.h"
 #include "core/Rounding.h"
+#include "core/UserMessages.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 
 #include <algorithm>
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -45,15 +48,46 @@ QList<qint64> deviceTimes(const CapturePlan &plan, const CaptureTarget &target)
     return times;
 }
 
+// The exception a step threw, caught so that it can be told once the run has ended.
+template <typename Step>
+std::exception_ptr failureOf(Step &&step)
+{
+    try {
+        step();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+// What the user is told of an exception that ended a run: the runtime's own wording,
+// as for the wizard's other runtime failures.
+QString failureText(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc &) {
+        return QStringLiteral("Out of memory");
+    } catch (const std::exception &error) {
+        return QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        return QStringLiteral("Unexpected error");
+    }
+}
+
 } // namespace
 
 CaptureEngine::CaptureEngine(CapturePlayer &player, QWidget &displayBox,
-                             CaptureMessages &messages, ControlState &state, QObject *parent)
+                             CaptureMessages &messages, UserMessages &failures,
+                             ControlState &state, FrameWriter::SaveFrame saveFrame,
+                             QObject *parent)
     : QObject(parent)
     , m_player(player)
     , m_box(displayBox)
     , m_messages(messages)
+    , m_failures(failures)
     , m_state(state)
+    , m_writer(std::move(saveFrame))
 {
 }
 
@@ -80,19 +114,31 @@ void CaptureEngine::run(const CapturePlan &plan, const CaptureTarget &target)
 {
     m_running = true;
     m_stopRequested = false;
-    startRun(plan, target);
+    std::exception_ptr failure = failureOf([&] {
+        startRun(plan, target);
+        captureFrames(plan, target);
+    });
+    // Every picture given is written before the run ends, after a failure too.
+    const std::exception_ptr writeFailure = failureOf([this] { m_writer.waitUntilWritten(); });
+    if (!failure)
+        failure = writeFailure;
+    endRun(plan);
+    m_running = false;
+    if (failure)
+        m_failures.error(failureText(failure));
+}
+
+void CaptureEngine::captureFrames(const CapturePlan &plan, const CaptureTarget &target)
+{
     for (const PlannedFrame &frame : plan.frames) {
         captureFrame(plan, frame, target);
         if (plan.automatic()) {
             // A stop button or Esc may ask to end the run here.
             QCoreApplication::processEvents();
             if (m_stopRequested)
-                break;
+                return;
         }
     }
-    m_writer.waitUntilWritten();
-    endRun(plan);
-    m_running = false;
 }
 
 void CaptureEngine::startRun(const CapturePlan &plan, const CaptureTarget &target)

@@ -11,6 +11,7 @@ class CapturePlayer;
 class QImage;
 class CaptureMessages;
 class QWidget;
+class UserMessages;
 
 // The video, the output folder and the length the preview reported for one run.
 struct CaptureTarget
@@ -28,13 +29,19 @@ struct CaptureTarget
 // inside the caller's handler on the user-interface thread. Window messages pass while
 // duplicate seconds are removed and after each frame of an automatic run, so that the
 // run can be stopped; the caller keeps its other controls from acting meanwhile.
+// An exception thrown during a run, on the run's thread or by a writer or decoder
+// thread for it, ends the run as every run ends and is told through the failures'
+// messages; it goes no further, so it neither ends the program nor passes through the
+// event loop.
 class CaptureEngine : public QObject
 {
     Q_OBJECT
 
 public:
+    // saveFrame writes each picture, on the writer's threads.
     CaptureEngine(CapturePlayer &player, QWidget &displayBox, CaptureMessages &messages,
-                  ControlState &state = controlState(), QObject *parent = nullptr);
+                  UserMessages &failures, ControlState &state = controlState(),
+                  FrameWriter::SaveFrame saveFrame = SaveFrameJpeg, QObject *parent = nullptr);
 
     // "Automatic Capture": a refused text shows its message and starts nothing.
     void automaticCapture(CaptureMode mode, const QString &text, const CaptureTarget &target);
@@ -62,6 +69,7 @@ signals:
 private:
     void run(const CapturePlan &plan, const CaptureTarget &target);
     void startRun(const CapturePlan &plan, const CaptureTarget &target);
+    void captureFrames(const CapturePlan &plan, const CaptureTarget &target);
     void captureFrame(const CapturePlan &plan, const PlannedFrame &frame,
                       const CaptureTarget &target);
     void openAt(CaptureRoutine routine, qint64 timeMs);
@@ -73,6 +81,7 @@ private:
     CapturePlayer &m_player;
     QWidget &m_box;
     CaptureMessages &m_messages;
+    UserMessages &m_failures;
     ControlState &m_state;
     FrameWriter m_writer;
     bool m_running = false;

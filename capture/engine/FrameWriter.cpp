@@ -1,9 +1,9 @@
 #include "capture/engine/FrameWriter.h"
 
-#include "capture/engine/FrameJpeg.h"
-
 #include <QImage>
 #include <QString>
+
+#include <utility>
 
 namespace {
 
@@ -14,22 +14,29 @@ constexpr int waitingPictures = 4;
 
 } // namespace
 
-FrameWriter::FrameWriter()
-    : m_room(waitingPictures)
+FrameWriter::FrameWriter(SaveFrame saveFrame)
+    : m_saveFrame(std::move(saveFrame))
+    , m_room(waitingPictures)
 {
     m_pool.setMaxThreadCount(writerThreads);
 }
 
 FrameWriter::~FrameWriter()
 {
-    waitUntilWritten();
+    m_pool.waitForDone();
 }
 
 void FrameWriter::write(const QString &path, const QImage &picture, int quality)
 {
+    throwKeptFailure();
     m_room.acquire();
     m_pool.start([this, path, picture, quality] {
-        SaveFrameJpeg(path, picture, true, quality);
+        // An exception leaving a pool thread would end the program.
+        try {
+            m_saveFrame(path, picture, true, quality);
+        } catch (...) {
+            keepFailure(std::current_exception());
+        }
         m_room.release();
     });
 }
@@ -37,4 +44,23 @@ void FrameWriter::write(const QString &path, const QImage &picture, int quality)
 void FrameWriter::waitUntilWritten()
 {
     m_pool.waitForDone();
+    throwKeptFailure();
+}
+
+void FrameWriter::keepFailure(std::exception_ptr failure)
+{
+    const std::lock_guard<std::mutex> locked(m_lock);
+    if (!m_failure)
+        m_failure = std::move(failure);
+}
+
+void FrameWriter::throwKeptFailure()
+{
+    std::exception_ptr failure;
+    {
+        const std::lock_guard<std::mutex> locked(m_lock);
+        failure = std::exchange(m_failure, nullptr);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }

@@ -47,6 +47,16 @@ FrameReadAhead::Answer FrameReadAhead::take(qint64 milliseconds, AVFrame *into)
         return Answer::NotExpected;
     Slot &slot = m_slots[m_taken];
     m_changed.wait(lock, [&slot] { return slot.done; });
+    if (slot.failure) {
+        // The worker stopped at this frame, so no later one would ever come; the other
+        // workers stop too.
+        m_taken = m_times.size();
+        m_ending = true;
+        const std::exception_ptr failure = std::move(slot.failure);
+        lock.unlock();
+        m_changed.notify_all();
+        std::rethrow_exception(failure);
+    }
     const bool decoded = slot.decoded;
     if (decoded) {
         av_frame_unref(into);
@@ -74,23 +84,43 @@ bool FrameReadAhead::waitForRoom(std::size_t slot, std::unique_lock<std::mutex> 
     return !m_ending;
 }
 
+FrameReadAhead::Slot FrameReadAhead::decode(WorkerDecoder &decoder, qint64 milliseconds)
+{
+    Slot slot;
+    slot.done = true;
+    // Whatever is thrown here would end the program if it left the worker's thread.
+    try {
+        if (!decoder)
+            decoder = m_openDecoder();
+        slot.frame.reset(av_frame_alloc());
+        VideoDecoder *const opened = decoder->get();
+        slot.decoded = slot.frame && opened && opened->moveTo(milliseconds)
+                       && av_frame_ref(slot.frame.get(), opened->m_current.get()) == 0;
+    } catch (...) {
+        slot.failure = std::current_exception();
+    }
+    return slot;
+}
+
 void FrameReadAhead::work()
 {
-    const std::unique_ptr<VideoDecoder> decoder = m_openDecoder();
+    WorkerDecoder decoder;
     Run run;
     while (nextRun(run)) {
         for (std::size_t index = run.begin; index < run.end; ++index) {
             // Decoded before waiting for room, so that the wait overlaps the caller's
             // work on the frames before.
-            std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
-            const bool decoded = frame && decoder && decoder->moveTo(m_times[index])
-                                 && av_frame_ref(frame.get(), decoder->m_current.get()) == 0;
+            Slot slot = decode(decoder, m_times[index]);
+            const bool failed = bool(slot.failure);
             std::unique_lock<std::mutex> lock(m_lock);
             if (!waitForRoom(index, lock))
                 return;
-            m_slots[index] = {std::move(frame), true, decoded};
+            m_slots[index] = std::move(slot);
             lock.unlock();
             m_changed.notify_all();
+            // The caller gets the failure with this frame and takes no later one.
+            if (failed)
+                return;
         }
     }
 }

@@ -4,9 +4,11 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -24,6 +26,9 @@ class VideoDecoder;
 // At most framesAhead decoded frames wait for the caller, so memory stays bounded
 // however many times there are; the worker of the run the caller waits in is never held
 // back by that bound, so the caller always gets its frame.
+// An exception thrown while a worker opens its decoder or decodes a frame does not
+// leave the worker's thread: it is kept for that frame and thrown by take() on the
+// caller's thread, as if the caller had decoded the frame itself.
 class FrameReadAhead
 {
 public:
@@ -42,7 +47,8 @@ public:
         Failed,      // the time was the next one, but its decoder could not decode it
         NotExpected, // the time is not the next one of the list
     };
-    // Waits for the frame of the time if it is the next time of the list.
+    // Waits for the frame of the time if it is the next time of the list. Throws the
+    // exception its worker met on the way; the read-ahead then expects no more times.
     Answer take(qint64 milliseconds, AVFrame *into);
 
 private:
@@ -57,9 +63,13 @@ private:
         std::unique_ptr<AVFrame, FrameFreer> frame;
         bool done = false;
         bool decoded = false;
+        std::exception_ptr failure;
     };
+    // A worker's decoder, opened with its first frame; null when it could not be.
+    using WorkerDecoder = std::optional<std::unique_ptr<VideoDecoder>>;
 
     void work();
+    Slot decode(WorkerDecoder &decoder, qint64 milliseconds);
     bool nextRun(Run &run);
     // Waits until the slot may be filled without going beyond the bound; false when the
     // read-ahead ended meanwhile.

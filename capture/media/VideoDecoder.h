@@ -48,8 +48,12 @@ public:
     // The times moveTo will be asked next, in this order, of the file as stamped when
     // this decoder opened it: their frames are decoded ahead on other threads, each
     // group of pictures by a decoder of its own. A moveTo to another time, or another
-    // list (an empty one too), ends the read-ahead.
+    // list (an empty one too), ends the read-ahead. An exception met while decoding a
+    // frame ahead is thrown by the moveTo that asks for that frame.
     void readAhead(const FileStamp &file, const QList<qint64> &milliseconds);
+    // Whether the current frame is one the read-ahead decoded, not this decoder; what
+    // tells a check of the read-ahead that the frames did come from it.
+    bool currentFrameIsReadAhead() const { return m_hasCurrent && m_currentFromReadAhead; }
     // The size the frames show at: the decoded size with the pixels' aspect applied.
     QSize shownSize() const;
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 VideoFrameWidget::VideoFrameWidget(QWidget *parent, FrameSource source)
     : QWidget(parent)
     , m_source(std::move(source))
@@ -19,6 +21,8 @@ void VideoFrameWidget::repaintNow()
 {
     m_pictureValid = false;
     repaint();
+    if (m_sourceFailure)
+        std::rethrow_exception(std::exchange(m_sourceFailure, nullptr));
 }
 
 void VideoFrameWidget::paintEvent(QPaintEvent *)
@@ -28,9 +32,15 @@ void VideoFrameWidget::paintEvent(QPaintEvent *)
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (!m_pictureValid || m_picture.size() != pixels) {
-        m_picture = m_source(pixels);
+        try {
+            m_picture = m_source(pixels);
+            m_pictureValid = true;
+        } catch (...) {
+            m_picture = QImage();
+            if (!m_sourceFailure)
+                m_sourceFailure = std::current_exception();
+        }
         m_picture.setDevicePixelRatio(ratio);
-        m_pictureValid = true;
     }
     QPainter painter(this);
     if (m_picture.isNull())

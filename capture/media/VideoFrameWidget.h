@@ -3,12 +3,16 @@
 #include <QImage>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 
 // The window a media device draws its video in, a child of the window it was opened
 // in. It only paints: the device says when the frame changed, and the picture is
 // asked for at paint time at the widget's own size, so that a frame positioned and
 // re-placed several times before it is seen is converted once.
+// An exception the source throws does not pass through Qt's painting, which it would
+// leave in disorder: the widget paints black and repaintNow throws it, once the paint
+// is over, to the command that draws.
 class VideoFrameWidget : public QWidget
 {
     Q_OBJECT
@@ -19,7 +23,8 @@ public:
 
     VideoFrameWidget(QWidget *parent, FrameSource source);
 
-    // The shown frame is out of date; repaints soon, or at once when asked.
+    // The shown frame is out of date; repaints soon, or at once when asked. repaintNow
+    // throws what the source threw in this paint or an earlier one since.
     void frameChanged();
     void repaintNow();
 
@@ -30,4 +35,5 @@ private:
     FrameSource m_source;
     QImage m_picture;
     bool m_pictureValid = false;
+    std::exception_ptr m_sourceFailure; // the first since repaintNow last threw
 };

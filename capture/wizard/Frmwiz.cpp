@@ -106,7 +106,7 @@ void Frmwiz::load()
     ApplyLanguage(*this, m_state, m_controlFolder);
     c.picWiz->centreAboutLink();
     m_preview = std::make_unique<PreviewPlayer>(c, *m_userMessages);
-    m_capture = std::make_unique<WizardCapture>(c, *m_preview, m_messages, m_state);
+    m_capture = std::make_unique<WizardCapture>(c, *m_preview, m_messages, *m_userMessages, m_state);
     m_currentStep = 0;
     showPage(0);
     c.cmdback->setEnabled(false);

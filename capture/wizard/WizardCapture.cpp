@@ -17,12 +17,13 @@
 #include <optional>
 
 WizardCapture::WizardCapture(WizardControls &controls, PreviewPlayer &preview,
-                             CaptureMessages &messages, ControlState &state, QObject *parent)
+                             CaptureMessages &messages, UserMessages &failures,
+                             ControlState &state, QObject *parent)
     : QObject(parent)
     , m_controls(controls)
     , m_preview(preview)
     , m_player(MediaCommandInterpreter::processInstance())
-    , m_engine(m_player, *controls.Picture2, messages, state)
+    , m_engine(m_player, *controls.Picture2, messages, failures, state)
 {
     WizardControls &c = m_controls;
     c.Option2->setChecked(true);

@@ -7,6 +7,7 @@
 
 class CaptureMessages;
 class PreviewPlayer;
+class UserMessages;
 struct WizardControls;
 
 // The step 3 capture buttons over the capture engine: the mode options with their text
@@ -18,8 +19,9 @@ class WizardCapture : public QObject
     Q_OBJECT
 
 public:
+    // failures tells what ends a capture run early.
     WizardCapture(WizardControls &controls, PreviewPlayer &preview, CaptureMessages &messages,
-                  ControlState &state, QObject *parent = nullptr);
+                  UserMessages &failures, ControlState &state, QObject *parent = nullptr);
 
     bool isRunning() const { return m_engine.isRunning(); }
     void stop() { m_engine.requestStop(); }

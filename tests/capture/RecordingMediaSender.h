@@ -5,9 +5,13 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <new>
 
 // A media device that records every command and answers from tables of replies and
 // results; commands without an entry succeed with an empty reply.
@@ -26,9 +30,15 @@ public:
     QImage frameImage(const QString &alias, const QSize &size) override
     {
         frameRequests.append(alias + QStringLiteral(" %1x%2").arg(size.width()).arg(size.height()));
+        if (frameImageRunsOutOfMemory)
+            throw std::bad_alloc();
         QImage frame(size, QImage::Format_RGB32);
         frame.fill(frameColour);
         return frame;
+    }
+    void readAhead(const QString &alias, const QList<qint64> &milliseconds) override
+    {
+        readAheads.append({alias, milliseconds});
     }
 
     QStringList commands;
@@ -38,4 +48,8 @@ public:
     QSize shownVideoSize{640, 480};
     QColor frameColour = Qt::darkCyan;
     QStringList frameRequests;
+    // Decoding a frame fails as an allocation does.
+    bool frameImageRunsOutOfMemory = false;
+    // The alias and the times of every read-ahead list handed over, in order.
+    QList<QPair<QString, QList<qint64>>> readAheads;
 };

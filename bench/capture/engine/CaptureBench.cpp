@@ -187,7 +187,7 @@ class Bench
 public:
     Bench()
         : m_player(m_media)
-        , m_engine(m_player, m_box, m_noMessages, m_state)
+        , m_engine(m_player, m_box, m_noMessages, m_userMessages, m_state)
     {
         m_window.resize(566, 306);
         m_box.setParent(&m_window);

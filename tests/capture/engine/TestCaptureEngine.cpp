@@ -4,14 +4,19 @@
 
 #include "capture/engine/CaptureEngine.h"
 #include "capture/engine/DisplayBox.h"
+#include "capture/engine/FrameJpeg.h"
 #include "capture/media/CapturePlayer.h"
+#include "tests/support/RecordingUserMessages.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <stdexcept>
 
 Q_DECLARE_METATYPE(FrameSizeChoice)
 
@@ -46,6 +51,19 @@ bool isBoxBackground(const QColor &colour)
     return qAbs(colour.red() - 16) < 8 && colour.green() < 8 && qAbs(colour.blue() - 16) < 8;
 }
 
+using ReadAheads = QList<QPair<QString, QList<qint64>>>;
+
+// Writes the pictures as the engine does, except that the one of the file name given
+// throws on its writer thread.
+FrameWriter::SaveFrame failingFor(const QString &fileName)
+{
+    return [fileName](const QString &path, const QImage &picture, bool replace, int quality) {
+        if (QFileInfo(path).fileName() == fileName)
+            throw std::runtime_error("The disk was taken away.");
+        return SaveFrameJpeg(path, picture, replace, quality);
+    };
+}
+
 } // namespace
 
 class TestCaptureEngine : public QObject
@@ -64,13 +82,17 @@ private slots:
         m_window = std::make_unique<QWidget>();
         m_box = new DisplayBox(m_window.get());
         m_messages = RecordingCaptureMessages();
+        m_failures = RecordingUserMessages();
         m_state = ControlState();
-        m_engine = std::make_unique<CaptureEngine>(*m_player, *m_box, m_messages, m_state);
+        m_engine = std::make_unique<CaptureEngine>(*m_player, *m_box, m_messages, m_failures,
+                                                   m_state);
         m_target = {m_output->filePath(QStringLiteral("clip.avi")), m_output->path(), 95000};
     }
 
     void cleanup()
     {
+        QCOMPARE(m_failures.texts, m_expectedFailures);
+        m_expectedFailures.clear();
         m_engine.reset();
         m_window.reset();
         m_player.reset();
@@ -109,6 +131,9 @@ private slots:
         QCOMPARE(intsOf(seconds), (QList<int>{90, 1, 5}));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toBool(), true);
+        // The times the device is sought to, in the run's order, then none at its end.
+        QCOMPARE(m_sender->readAheads, (ReadAheads{{"VideoCapture", {90000, 1000, 5000}},
+                                                   {"VideoCapture", {}}}));
     }
 
     void splitTimesBeyondTheEndSeekToTheEnd()
@@ -126,6 +151,9 @@ private slots:
         QCOMPARE(jpegFiles(m_output->path()),
                  (QStringList{"Capture00.jpg", "Capture03.jpg", "Capture06.jpg", "Capture09.jpg",
                               "Capture12.jpg", "Capture14.jpg", "Capture16.jpg", "Capture18.jpg"}));
+        // The device decodes ahead the times it is sought to, the end's repeated.
+        QCOMPARE(m_sender->readAheads,
+                 (ReadAheads{{"VideoCapture", {0, 3, 6, 9, 12, 14, 14, 14}}, {"VideoCapture", {}}}));
     }
 
     void framesAtVideoSizeAreTheDecodedFramesAtTheChosenSize_data()
@@ -250,6 +278,11 @@ private slots:
         QCOMPARE(finished.size(), 1);
         QVERIFY(!m_engine->isRunning());
         QCOMPARE(m_sender->commands.constLast(), QStringLiteral("close VideoCapture"));
+        // The whole run's times are handed over at its start, though it stops early.
+        QCOMPARE(m_sender->readAheads,
+                 (ReadAheads{{"VideoCapture",
+                              {0, 10000, 20000, 30000, 40000, 50000, 60000, 70000, 80000, 90000}},
+                             {"VideoCapture", {}}}));
 
         // The next run is not stopped by the earlier request.
         m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("20,30"), m_target);
@@ -271,6 +304,8 @@ private slots:
         QVERIFY(seconds.isEmpty());
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toBool(), false);
+        // One frame has nothing to decode ahead; the end of the run still ends it.
+        QCOMPARE(m_sender->readAheads, (ReadAheads{{"VideoCapture", {}}}));
     }
 
     void secondRunReplacesTheFilesAndCountsAgain()
@@ -290,6 +325,9 @@ private slots:
                  (QStringList{"Capture00000.jpg", "Capture03334.jpg", "Capture06667.jpg",
                               "Capture10000.jpg"}));
         QCOMPARE(QImage(damaged).size(), DisplayBox::boxSize);
+        const QList<qint64> times{0, 3334, 6667, 10000};
+        QCOMPARE(m_sender->readAheads, (ReadAheads{{"VideoCapture", times}, {"VideoCapture", {}},
+                                                   {"VideoCapture", times}, {"VideoCapture", {}}}));
     }
 
     void failedWritesStillCount()
@@ -312,6 +350,48 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         // Quality 0 is written as 1, which scales the standard table's 16 to 255.
         QCOMPARE(readJpegFileHeader(file.readAll()).lumaQuantisationDc, 255);
+    }
+
+    // An exception on a writer thread or on the run's own ends the run as every run
+    // ends, the frames before it written, and is told once; the next run starts afresh.
+    void failureEndsTheRunAsEveryRunEndsAndIsTold_data()
+    {
+        QTest::addColumn<bool>("onWriterThread");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("writing the second frame") << true << "The disk was taken away.";
+        QTest::newRow("decoding a frame") << false << "Out of memory";
+    }
+
+    void failureEndsTheRunAsEveryRunEndsAndIsTold()
+    {
+        QFETCH(bool, onWriterThread);
+        QFETCH(QString, told);
+        m_expectedFailures = {told};
+        m_engine = std::make_unique<CaptureEngine>(*m_player, *m_box, m_messages, m_failures,
+                                                   m_state, failingFor(onWriterThread ? "Capture02000.jpg" : QString()));
+        // Frames at the video's size are decoded on the run's thread.
+        m_state.FrameSize = {FrameSizeChoice::VideoSize, 200};
+        m_sender->frameImageRunsOutOfMemory = !onWriterThread;
+        QSignalSpy finished(m_engine.get(), &CaptureEngine::runFinished);
+
+        m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("1,2,3,4,5,6,7,8"),
+                                   m_target);
+
+        QCOMPARE(m_failures.texts, QStringList{told});
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!m_engine->isRunning());
+        QCOMPARE(m_box->x(), 1000);
+        QCOMPARE(m_sender->commands.mid(m_sender->commands.size() - 2),
+                 (QStringList{"close VideoCapture", "close VideoCapture"}));
+        QCOMPARE(m_sender->readAheads.constLast(), (QPair<QString, QList<qint64>>{"VideoCapture", {}}));
+        const QStringList written = jpegFiles(m_output->path());
+        QCOMPARE(written.contains("Capture01000.jpg"), onWriterThread);
+        QVERIFY(!written.contains("Capture02000.jpg"));
+
+        m_sender->frameImageRunsOutOfMemory = false;
+        m_engine->automaticCapture(CaptureMode::Seconds, QStringLiteral("9"), m_target);
+        QCOMPARE(m_failures.texts, QStringList{told});
+        QVERIFY(jpegFiles(m_output->path()).contains("Capture09000.jpg"));
     }
 
     void boxStandsInFrontDuringTheRunAndIsParkedAfter()
@@ -337,6 +417,9 @@ private:
     std::unique_ptr<QWidget> m_window;
     DisplayBox *m_box = nullptr;
     RecordingCaptureMessages m_messages;
+    RecordingUserMessages m_failures;
+    // What cleanup expects the run to have told of failures.
+    QStringList m_expectedFailures;
     ControlState m_state;
     std::unique_ptr<CaptureEngine> m_engine;
     CaptureTarget m_target;

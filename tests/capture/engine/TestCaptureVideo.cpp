@@ -43,11 +43,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_state = ControlState();
         m_player = std::make_unique<CapturePlayer>(m_media);
-        m_engine = std::make_unique<CaptureEngine>(*m_player, *m_box, m_messages, m_state);
+        m_failures = RecordingUserMessages();
+        m_engine = std::make_unique<CaptureEngine>(*m_player, *m_box, m_messages, m_failures,
+                                                   m_state);
     }
 
     void cleanup()
     {
+        QCOMPARE(m_failures.texts, QStringList());
         m_engine.reset();
         m_player.reset();
         QString reply;
@@ -235,6 +238,7 @@ private:
     DisplayBox *m_box = nullptr;
     ControlState m_state;
     std::unique_ptr<CapturePlayer> m_player;
+    RecordingUserMessages m_failures;
     std::unique_ptr<CaptureEngine> m_engine;
 };
 

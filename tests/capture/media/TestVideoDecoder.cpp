@@ -1,15 +1,19 @@
 #include "TestVideos.h"
 
 #include "capture/media/FileStamp.h"
+#include "capture/media/FrameReadAhead.h"
 #include "capture/media/VideoDecoder.h"
 
 extern "C" {
+#include <libavutil/frame.h>
 #include <libavutil/log.h>
 }
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <stdexcept>
 
 // The decoder on its own, with videos whose every frame shows its number: the frame
 // handed out for a time is the one whose span covers it, whichever way the times come.
@@ -161,6 +165,9 @@ private slots:
     {
         QTest::addColumn<QList<qint64>>("announced");
         QTest::addColumn<QList<qint64>>("asked");
+        // How many of the asked times, from the first, the read-ahead serves; the
+        // decoder itself serves the others.
+        QTest::addColumn<int>("readAheadFrames");
 
         // Every 37 ms through four groups of pictures, each time falling on another
         // phase of the frames' 40 ms spans.
@@ -170,18 +177,19 @@ private slots:
         QList<qint64> departing = forward.mid(0, 40);
         departing += {3001, 1234};
         departing += forward.mid(40);
-        QTest::newRow("asked as announced") << forward << forward;
+        QTest::newRow("asked as announced") << forward << forward << 109;
         QTest::newRow("repeated, backward and past the end")
             << QList<qint64>{0, 0, 1500, 1500, 1499, 3960, 3999, 9000, 9000, 40}
-            << QList<qint64>{0, 0, 1500, 1500, 1499, 3960, 3999, 9000, 9000, 40};
-        QTest::newRow("a time not announced ends the read-ahead") << forward << departing;
-        QTest::newRow("left before the end") << forward << forward.mid(0, 30);
+            << QList<qint64>{0, 0, 1500, 1500, 1499, 3960, 3999, 9000, 9000, 40} << 10;
+        QTest::newRow("a time not announced ends the read-ahead") << forward << departing << 40;
+        QTest::newRow("left before the end") << forward << forward.mid(0, 30) << 30;
     }
 
     void readAheadGivesTheFrameFfmpegDecodesAtEveryTime()
     {
         QFETCH(QList<qint64>, announced);
         QFETCH(QList<qint64>, asked);
+        QFETCH(int, readAheadFrames);
         // ffmpeg's default x264 settings but a key frame every second: B-frames that
         // other frames refer to and ones nothing refers to, four groups of pictures
         // decoded side by side.
@@ -199,14 +207,34 @@ private slots:
         auto decoder = open(path);
         QVERIFY(decoder);
         decoder->readAhead(stamp, announced);
-        for (const qint64 time : asked) {
+        for (qsizetype index = 0; index < asked.size(); ++index) {
+            const qint64 time = asked.at(index);
             QVERIFY(decoder->moveTo(time));
+            QVERIFY2(decoder->currentFrameIsReadAhead() == (index < readAheadFrames),
+                     qPrintable(QString::number(time)));
             const int expected = int(std::min<qint64>(time / 40, 99));
             const QImage frame = decoder->frameImage(size);
             QCOMPARE(TestVideos::mostAlike(frame, reference), expected);
             QVERIFY2(TestVideos::meanDifference(frame, reference[expected]) < 4,
                      qPrintable(QString::number(time)));
         }
+    }
+
+    // An exception where a worker opens its decoder (or decodes) is thrown on the
+    // caller's thread by the take of that worker's frame, and the read-ahead expects
+    // nothing more; the other workers, waiting for room, end with it.
+    void readAheadFailureIsThrownToTheCaller()
+    {
+        auto cannotOpen = []() -> std::unique_ptr<VideoDecoder> {
+            throw std::runtime_error("no decoder");
+        };
+        std::unique_ptr<AVFrame, void (*)(AVFrame *)> frame(av_frame_alloc(), [](AVFrame *f) {
+            av_frame_free(&f);
+        });
+        QVERIFY(frame);
+        FrameReadAhead readAhead({{0, 40, 80}, {1000, 1040}, {2000}}, 3, 1, cannotOpen);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, readAhead.take(0, frame.get()));
+        QCOMPARE(readAhead.take(40, frame.get()), FrameReadAhead::Answer::NotExpected);
     }
 
     void pictureHasTheAskedSize()
