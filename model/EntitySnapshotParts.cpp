@@ -4,10 +4,35 @@
 #include "model/ModelContext.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
 
 using namespace EntitySnapshotCopy;
 
 namespace {
+
+// Calls work(i) for every i below count, on a few threads besides the calling one when
+// parallel; an exception of the calling thread's share reaches the caller.
+template<typename Work>
+void forEachIndex(size_t count, bool parallel, Work work)
+{
+    constexpr unsigned MostThreads = 4;
+    const size_t threads = parallel ? std::min<size_t>({count, MostThreads,
+                                                        std::max(1u, std::thread::hardware_concurrency())})
+                                    : 1;
+    std::atomic<size_t> next = 0;
+    const auto share = [&] {
+        for (size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::future<void>> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.push_back(std::async(std::launch::async, share));
+    share();
+    for (std::future<void> &helper : helpers)
+        helper.get();
+}
 
 EntitySnapshotParts::Fields fieldsOf(const TModellerEntity &entity)
 {
@@ -340,27 +365,39 @@ std::unique_ptr<TModellerEntity> EntitySnapshotParts::restore(const ModelContext
     TModellerSimpleEntity *withEntityStates = withStates(entity.get());
     if (!withEntityStates)
         return entity;
-    withEntityStates->EntityStates.reserve(size_t(m_entityStateCount));
-    for (const auto &chunk : m_entityStates) {
-        for (size_t i = 0; i < chunk->size(); ++i) {
-            TModEntityKatastasi *entityState =
-                withEntityStates->AddEntityState(chunk->IconFiles[i], chunk->Colors[i]);
-            entityState->PropertyStates.reserve(qsizetype(chunk->Ends[i] - chunk->begin(i)));
-            for (size_t r = chunk->begin(i); r < chunk->Ends[i]; ++r) {
-                const EntitySnapshot::StateReference &reference = chunk->References[r];
+    // The new entity is no one else's yet: its chunks, and then its property states'
+    // lists, are filled side by side.
+    TModEntityStates &entityStates = withEntityStates->EntityStates;
+    entityStates.resize(size_t(m_entityStateCount));
+    std::vector<size_t> chunkStarts(m_entityStates.size(), 0);
+    for (size_t c = 1; c < m_entityStates.size(); ++c)
+        chunkStarts[c] = chunkStarts[c - 1] + m_entityStates[c - 1]->size();
+    const bool parallel = m_entityStates.size() > 1;
+    forEachIndex(m_entityStates.size(), parallel, [&](size_t c) {
+        const EntityStateChunk &chunk = *m_entityStates[c];
+        for (size_t i = 0; i < chunk.size(); ++i) {
+            auto entityState = std::make_unique<TModEntityKatastasi>(chunk.IconFiles[i], chunk.Colors[i]);
+            entityState->PropertyStates.reserve(qsizetype(chunk.Ends[i] - chunk.begin(i)));
+            for (size_t r = chunk.begin(i); r < chunk.Ends[i]; ++r) {
+                const EntitySnapshot::StateReference &reference = chunk.References[r];
                 entityState->PropertyStates.append(
                     entity->Properties[size_t(reference.property)]->States[size_t(reference.state)].get());
             }
+            entityStates[chunkStarts[c] + i] = std::move(entityState);
         }
-    }
+    });
+    std::vector<std::pair<size_t, size_t>> lists;
     for (size_t p = 0; p < m_links.size(); ++p) {
-        for (size_t s = 0; s < m_links[p].size(); ++s) {
-            TModPropertyState &state = *entity->Properties[p]->States[s];
-            state.EntityStates.reserve(m_links[p][s].size());
-            for (int position : m_links[p][s])
-                state.EntityStates.append(withEntityStates->EntityStates[size_t(position)].get());
-        }
+        for (size_t s = 0; s < m_links[p].size(); ++s)
+            lists.emplace_back(p, s);
     }
+    forEachIndex(lists.size(), parallel, [&](size_t l) {
+        const auto [p, s] = lists[l];
+        TModPropertyState &state = *entity->Properties[p]->States[s];
+        state.EntityStates.reserve(m_links[p][s].size());
+        for (int position : m_links[p][s])
+            state.EntityStates.append(entityStates[size_t(position)].get());
+    });
     return entity;
 }
 

@@ -32,6 +32,53 @@ bool markListedEntityStates(const TModEntityStates &states,
     return true;
 }
 
+// The removed entity states by address, sorted only when a list needs them.
+class RemovedAddresses
+{
+public:
+    explicit RemovedAddresses(const std::vector<const TModEntityKatastasi *> &removed)
+        : m_removed(removed)
+    {
+    }
+
+    bool contains(const TModEntityKatastasi *entityState)
+    {
+        if (!m_sorted) {
+            std::sort(m_removed.begin(), m_removed.end(), std::less<>());
+            m_sorted = true;
+        }
+        return std::binary_search(m_removed.begin(), m_removed.end(), entityState, std::less<>());
+    }
+
+private:
+    std::vector<const TModEntityKatastasi *> m_removed;
+    bool m_sorted = false;
+};
+
+// Drops the removed entity states from a property state's list by walking it beside the
+// entity's list, as it keeps the entity's order, so that no entity state is read; from
+// where it does not, by their addresses.
+void dropRemovedEntityStates(QList<TModEntityKatastasi *> &listed, const TModEntityStates &states,
+                             const std::vector<bool> &removed, RemovedAddresses &addresses)
+{
+    TModEntityKatastasi **entries = listed.data();
+    qsizetype kept = 0;
+    qsizetype next = 0;
+    for (size_t i = 0; next < listed.size(); ++next, ++i) {
+        while (i < states.size() && states[i].get() != entries[next])
+            ++i;
+        if (i == states.size())
+            break;
+        if (!removed[i])
+            entries[kept++] = entries[next];
+    }
+    for (; next < listed.size(); ++next) {
+        if (!addresses.contains(entries[next]))
+            entries[kept++] = entries[next];
+    }
+    listed.resize(kept);
+}
+
 // One pass over the entity states, one over the back-references and one over the
 // entity's list, whatever the number removed: a removal per state would search every
 // list it is on and shift the entity's list each time. The entity states using any of
@@ -56,18 +103,10 @@ int removeEntityStatesWhere(TModellerSimpleEntity &entity,
         return 0;
     if (forget)
         forget(forgotten);
-    // A removed entity state gives up its property states first; as links are
-    // symmetric, an entity state on a property state's list without property states
-    // of its own is one being removed.
-    for (size_t i = 0; i < states.size(); ++i) {
-        if (removed[i])
-            states[i]->PropertyStates.clear();
-    }
+    RemovedAddresses addresses(forgotten);
     for (const auto &property : entity.Properties) {
         for (const auto &state : property->States)
-            state->EntityStates.removeIf([](const TModEntityKatastasi *entityState) {
-                return entityState->PropertyStates.isEmpty();
-            });
+            dropRemovedEntityStates(state->EntityStates, states, removed, addresses);
     }
     TModEntityStates gone;
     gone.reserve(forgotten.size());
