@@ -228,18 +228,20 @@ EntitySnapshotParts EntitySnapshotParts::of(const TModellerEntity &entity,
         withEntityStates ? withEntityStates->EntityStates : noEntityStates;
     const StateTable positions(entity);
     parts.m_entityStateCount = qint64(entityStates.size());
-    parts.m_entityStates.clear();
-    for (size_t first = 0; first < entityStates.size(); first += ChunkSize) {
+    // The chunks are read side by side; nothing changes the entity meanwhile.
+    const size_t chunks = (entityStates.size() + ChunkSize - 1) / ChunkSize;
+    parts.m_entityStates.assign(chunks, nullptr);
+    forEachIndex(chunks, chunks > 1, [&](size_t chunk) {
+        const size_t first = chunk * ChunkSize;
         const size_t end = std::min(entityStates.size(), first + ChunkSize);
-        const size_t chunk = first / ChunkSize;
         const std::shared_ptr<const EntityStateChunk> old =
             chunk < previous.m_entityStates.size() ? previous.m_entityStates[chunk] : nullptr;
         bool unchanged = old && old->size() == end - first;
         for (size_t i = first; unchanged && i < end; ++i)
             unchanged = holds(*entityStates[i], *old, i - first, positions);
         if (unchanged) {
-            parts.m_entityStates.push_back(old);
-            continue;
+            parts.m_entityStates[chunk] = old;
+            return;
         }
         EntityStateChunk copies;
         copies.IconFiles.reserve(end - first);
@@ -249,23 +251,27 @@ EntitySnapshotParts EntitySnapshotParts::of(const TModellerEntity &entity,
             copies.References.reserve(old->References.size());
         for (size_t i = first; i < end; ++i)
             append(copies, *entityStates[i], positions);
-        parts.m_entityStates.push_back(std::make_shared<const EntityStateChunk>(std::move(copies)));
-    }
+        parts.m_entityStates[chunk] = std::make_shared<const EntityStateChunk>(std::move(copies));
+    });
 
     // A state's list is the positions of the entity states its own list names, so one
     // whose own list still names those of the list in its place before keeps that list,
     // checked by address without building it again.
     std::vector<std::vector<char>> changed(entity.Properties.size());
-    bool anyChanged = false;
+    std::vector<std::pair<size_t, size_t>> allStates;
     for (size_t p = 0; p < entity.Properties.size(); ++p) {
-        const TModPropertyStates &states = entity.Properties[p]->States;
-        changed[p].resize(states.size());
-        for (size_t s = 0; s < states.size(); ++s) {
-            changed[p][s] =
-                !namesInOrder(states[s]->EntityStates, parts.m_links[p][s], entityStates);
-            anyChanged = anyChanged || changed[p][s];
-        }
+        changed[p].resize(entity.Properties[p]->States.size());
+        for (size_t s = 0; s < changed[p].size(); ++s)
+            allStates.emplace_back(p, s);
     }
+    forEachIndex(allStates.size(), chunks > 1, [&](size_t index) {
+        const auto [p, s] = allStates[index];
+        changed[p][s] = !namesInOrder(entity.Properties[p]->States[s]->EntityStates,
+                                      parts.m_links[p][s], entityStates);
+    });
+    const bool anyChanged = std::any_of(changed.begin(), changed.end(), [](const auto &states) {
+        return std::any_of(states.begin(), states.end(), [](char c) { return c != 0; });
+    });
     if (!anyChanged)
         return parts;
 
