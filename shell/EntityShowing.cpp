@@ -35,9 +35,10 @@ void ShowOpenEntity(Tfrmeditor &window, OverviewFilling overview)
     TmeKatastaseis *grid = views.strgrKatastaseisOntotitas();
     grid->SyncWithEntity();
     grid->RebuildCells();
-    grid->ClearMarks();
-    if (overview == OverviewFilling::FromEntityStates)
-        views.refreshOverview(); // redraws, showing the coverings at once
-    else
+    if (overview == OverviewFilling::FromEntityStates) {
+        views.refreshOverview(); // clears the marks and redraws, showing the coverings at once
+    } else {
+        grid->ClearMarks();
         views.meOverviewKatastaseis1()->redraw();
+    }
 }
