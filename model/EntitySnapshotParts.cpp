@@ -1,38 +1,14 @@
 #include "model/EntitySnapshotParts.h"
 
 #include "model/EntitySnapshotCopy.h"
+#include "model/InParallel.h"
 #include "model/ModelContext.h"
 
 #include <algorithm>
-#include <atomic>
-#include <future>
-#include <thread>
 
 using namespace EntitySnapshotCopy;
 
 namespace {
-
-// Calls work(i) for every i below count, on a few threads besides the calling one when
-// parallel; an exception of the calling thread's share reaches the caller.
-template<typename Work>
-void forEachIndex(size_t count, bool parallel, Work work)
-{
-    constexpr unsigned MostThreads = 4;
-    const size_t threads = parallel ? std::min<size_t>({count, MostThreads,
-                                                        std::max(1u, std::thread::hardware_concurrency())})
-                                    : 1;
-    std::atomic<size_t> next = 0;
-    const auto share = [&] {
-        for (size_t i = next++; i < count; i = next++)
-            work(i);
-    };
-    std::vector<std::future<void>> helpers;
-    for (size_t t = 1; t < threads; ++t)
-        helpers.push_back(std::async(std::launch::async, share));
-    share();
-    for (std::future<void> &helper : helpers)
-        helper.get();
-}
 
 EntitySnapshotParts::Fields fieldsOf(const TModellerEntity &entity)
 {

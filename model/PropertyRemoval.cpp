@@ -4,6 +4,7 @@
 #include "core/UserMessages.h"
 #include "model/Entity.h"
 #include "model/EntityDisposal.h"
+#include "model/InParallel.h"
 #include "model/ModelContext.h"
 
 #include <algorithm>
@@ -32,6 +33,9 @@ bool markListedEntityStates(const TModEntityStates &states,
     return true;
 }
 
+// From this many entity states the lists are mended side by side.
+constexpr size_t ManyEntityStates = 8192;
+
 // The removed entity states by address, sorted only when a list needs them.
 class RemovedAddresses
 {
@@ -43,16 +47,16 @@ public:
 
     bool contains(const TModEntityKatastasi *entityState)
     {
-        if (!m_sorted) {
-            std::sort(m_removed.begin(), m_removed.end(), std::less<>());
-            m_sorted = true;
+        if (m_sorted.empty()) {
+            m_sorted = m_removed;
+            std::sort(m_sorted.begin(), m_sorted.end(), std::less<>());
         }
-        return std::binary_search(m_removed.begin(), m_removed.end(), entityState, std::less<>());
+        return std::binary_search(m_sorted.begin(), m_sorted.end(), entityState, std::less<>());
     }
 
 private:
-    std::vector<const TModEntityKatastasi *> m_removed;
-    bool m_sorted = false;
+    const std::vector<const TModEntityKatastasi *> &m_removed;
+    std::vector<const TModEntityKatastasi *> m_sorted;
 };
 
 // Drops the removed entity states from a property state's list by walking it beside the
@@ -103,11 +107,16 @@ int removeEntityStatesWhere(TModellerSimpleEntity &entity,
         return 0;
     if (forget)
         forget(forgotten);
-    RemovedAddresses addresses(forgotten);
+    // Each list on a thread of its own: they share only what is read.
+    std::vector<TModPropertyState *> listed;
     for (const auto &property : entity.Properties) {
         for (const auto &state : property->States)
-            dropRemovedEntityStates(state->EntityStates, states, removed, addresses);
+            listed.push_back(state.get());
     }
+    forEachIndex(listed.size(), states.size() >= ManyEntityStates, [&](size_t l) {
+        RemovedAddresses addresses(forgotten);
+        dropRemovedEntityStates(listed[l]->EntityStates, states, removed, addresses);
+    });
     TModEntityStates gone;
     gone.reserve(forgotten.size());
     size_t kept = 0;
