@@ -1,5 +1,7 @@
 #include "model/EntityManager.h"
 
+#include "model/EntityDisposal.h"
+
 TEntityManager::TEntityManager(const LanguageTexts &texts, UserMessages &messages)
     : m_dataTypes(texts)
     , m_context{texts, messages, m_dataTypes}
@@ -36,7 +38,7 @@ void TEntityManager::NewLogicalEntity()
 
 void TEntityManager::CloseEntity()
 {
-    Entity.reset();
+    DisposeEntity(std::move(Entity));
     FileName.clear();
     LibraryName.clear();
 }

@@ -5,7 +5,7 @@
 // a load groups into entity states of one picture each. Each figure is one line
 // "<size> <figure> <value>", so that a script can compare two runs:
 //     load_ms            opening the file in the window, to an idle event loop
-//     reader_ms          the entity-file reader's own load of the same file
+//     reader_ms          the entity-file reader's own load of the same file (median of three)
 //     load_ratio         load_ms / reader_ms
 //     entity_states      the entity states the load made
 //     keystroke_ms       one key typed in the name field (mean of several)
@@ -175,12 +175,19 @@ void writeEntity(const Size &size, const QString &program, const QString &pictur
 
 double readerMs(const QString &program, const QString &mof)
 {
-    RecordingUserMessages messages;
-    LanguageTexts texts;
-    TEntityManager manager(texts, messages);
-    OverviewCombinations overview(manager, messages);
-    EntityFiles files(manager, overview, program);
-    return milliseconds([&] { files.LoadEntityFile(mof); });
+    // The median of three loads, so that neither side pays alone for what the process
+    // loads once (code, plugins) and a passing spike of the machine counts for little.
+    std::vector<double> loads;
+    for (int i = 0; i < 3; ++i) {
+        RecordingUserMessages messages;
+        LanguageTexts texts;
+        TEntityManager manager(texts, messages);
+        OverviewCombinations overview(manager, messages);
+        EntityFiles files(manager, overview, program);
+        loads.push_back(milliseconds([&] { files.LoadEntityFile(mof); }));
+    }
+    std::sort(loads.begin(), loads.end());
+    return loads[1];
 }
 
 class WindowBench
