@@ -72,7 +72,9 @@ EditorStart EditorStart::fromApplication()
 }
 
 Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
-    : m_start(start)
+    // Greek for the built-in captions, Latin for the other languages' texts.
+    : m_fontWarmUp({BuiltInCaption, QStringLiteral("Entity")})
+    , m_start(start)
     , m_dataFolder(start.dataFolder.isEmpty() ? start.programFolder : start.dataFolder)
     // The defaults are copied before "ostrel.cfg" is read from the data folder.
     , m_dataFolderReady(DataFolder::prepare(m_dataFolder, start.programFolder))

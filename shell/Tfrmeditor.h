@@ -7,6 +7,7 @@
 #include "shell/EditorControls.h"
 #include "shell/StandardDialogTranslations.h"
 #include "shell/StartChoice.h"
+#include "widgets/FontWarmUp.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -181,6 +182,8 @@ private:
     void retranslateShownLines(const LanguageTexts &before);
     bool hasEntityWithStates() const;
 
+    // First, so that the fonts load while everything below is made.
+    FontWarmUp m_fontWarmUp;
     EditorStart m_start;
     QString m_dataFolder;
     bool m_dataFolderReady;
