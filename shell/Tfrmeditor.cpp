@@ -73,7 +73,7 @@ EditorStart EditorStart::fromApplication()
 
 Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
     // Greek for the built-in captions, Latin for the other languages' texts.
-    : m_fontWarmUp({BuiltInCaption, QStringLiteral("Entity")})
+    : m_warmUp({BuiltInCaption, QStringLiteral("Entity")})
     , m_start(start)
     , m_dataFolder(start.dataFolder.isEmpty() ? start.programFolder : start.dataFolder)
     // The defaults are copied before "ostrel.cfg" is read from the data folder.

@@ -7,7 +7,7 @@
 #include "shell/EditorControls.h"
 #include "shell/StandardDialogTranslations.h"
 #include "shell/StartChoice.h"
-#include "widgets/FontWarmUp.h"
+#include "widgets/StartWarmUp.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -182,8 +182,8 @@ private:
     void retranslateShownLines(const LanguageTexts &before);
     bool hasEntityWithStates() const;
 
-    // First, so that the fonts load while everything below is made.
-    FontWarmUp m_fontWarmUp;
+    // First, so that fonts and image formats load while everything below is made.
+    StartWarmUp m_warmUp;
     EditorStart m_start;
     QString m_dataFolder;
     bool m_dataFolderReady;
