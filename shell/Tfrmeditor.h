@@ -16,7 +16,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <future>
 #include <memory>
+#include <optional>
 
 class EditCommands;
 class RecoveryKeeper;
@@ -181,6 +183,8 @@ private:
     // The status line and the icon-folder line, shown in the earlier language.
     void retranslateShownLines(const LanguageTexts &before);
     bool hasEntityWithStates() const;
+    // Applies texts read from LanguageFile; none (no such file) changes nothing.
+    void applyLanguageTexts(std::optional<LanguageTexts> texts);
 
     // First, so that fonts and image formats load while everything below is made.
     StartWarmUp m_warmUp;
@@ -188,6 +192,7 @@ private:
     QString m_dataFolder;
     bool m_dataFolderReady;
     StartChoice m_choice;
+    std::future<std::optional<LanguageTexts>> m_startTexts;
     std::unique_ptr<UserMessages> m_ownMessages;
     UserMessages *m_messages;
     LinkMessageSender *m_otherLinkSender = nullptr;
