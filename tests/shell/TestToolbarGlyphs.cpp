@@ -45,6 +45,7 @@ private slots:
             both.addPixmap(ToolbarGlyphs::pixmap(glyph, 1.0));
             both.addPixmap(ToolbarGlyphs::pixmap(glyph, 2.0));
             const QIcon icon = ToolbarGlyphs::icon(glyph);
+            QVERIFY(!icon.isNull());
             const QSize size(side, side);
             const QImage shown = icon.pixmap(size, scale, mode).toImage();
             QCOMPARE(shown.width(), pixels);
