@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextOption>
 #include <QPushButton>
@@ -196,8 +197,11 @@ QWidget *buildEntityPage(EditorControls &c)
 
     c.pnlEntityImage = named(new QFrame(c.pnlEntity), "pnlEntityImage");
     c.pnlEntityImage->setFixedSize(CardInnerWidth, 111);
+    // A white ground by palette: a style sheet would cost its parser at every start.
+    QPalette white = c.pnlEntityImage->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    c.pnlEntityImage->setPalette(white);
     c.pnlEntityImage->setAutoFillBackground(true);
-    c.pnlEntityImage->setStyleSheet(QStringLiteral("#pnlEntityImage { background: white; }"));
     c.imgEntity = named(new QLabel(c.pnlEntityImage), "imgEntity");
     c.imgEntity->setGeometry(27, 2, 107, 107);
     // The prompt above it takes the clicks; a disabled label would grey the picture.

@@ -60,6 +60,15 @@ constexpr int LanguageNotRememberedKey = 215;
 constexpr std::initializer_list<int> StatusTextKeys = {97, 98, 99, 104, 105, 212};
 constexpr int IconFolderLineKey = 96;
 
+// The texts of a language file, or none when there is no such file.
+std::optional<LanguageTexts> readLanguageTexts(const QString &path)
+{
+    LanguageTexts texts;
+    if (!texts.apply(path))
+        return std::nullopt;
+    return texts;
+}
+
 } // namespace
 
 EditorStart EditorStart::fromApplication()
@@ -72,13 +81,17 @@ EditorStart EditorStart::fromApplication()
 }
 
 Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
-    : m_start(start)
+    // Greek for the built-in captions, Latin for the other languages' texts.
+    : m_warmUp({BuiltInCaption, QStringLiteral("Entity")})
+    , m_start(start)
     , m_dataFolder(start.dataFolder.isEmpty() ? start.programFolder : start.dataFolder)
     // The defaults are copied before "ostrel.cfg" is read from the data folder.
     , m_dataFolderReady(DataFolder::prepare(m_dataFolder, start.programFolder))
     , m_choice(StartChoice::fromCommandLine(start.parameters, start.programFolder,
                                             IniFile(m_dataFolder + EditorConfig::FileName),
                                             start.desktopLocale))
+    // Read beside the making of the window, and applied when it is first shown.
+    , m_startTexts(std::async(std::launch::async, readLanguageTexts, m_choice.languageFile))
     , m_ownMessages(messages ? nullptr
                              : std::make_unique<MessageBoxUserMessages>(
                                    this, [this] { return m_applicationTitle; }))
@@ -236,7 +249,7 @@ void Tfrmeditor::FormShow()
         m_log.append(ModellerParameterLogLine);
     LanguageFile = m_choice.languageFile;
     LanguageName = m_choice.languageName;
-    applyLanguageFile();
+    applyLanguageTexts(m_startTexts.get());
     // Asked in the language chosen, and with the link up, so that a modeller that has
     // just started the editor reaches it during the question.
     m_recovery->askToRestore();
@@ -316,8 +329,14 @@ void Tfrmeditor::setFileDialogs(FileDialogs *dialogs)
 
 void Tfrmeditor::applyLanguageFile()
 {
-    if (!m_texts.apply(LanguageFile))
+    applyLanguageTexts(readLanguageTexts(LanguageFile));
+}
+
+void Tfrmeditor::applyLanguageTexts(std::optional<LanguageTexts> texts)
+{
+    if (!texts)
         return;
+    m_texts = std::move(*texts);
     m_dialogTranslations.follow(LanguageFile);
     {
         // The table gives the name field and the picture label their prompts; an open

@@ -7,6 +7,7 @@
 #include "shell/EditorControls.h"
 #include "shell/StandardDialogTranslations.h"
 #include "shell/StartChoice.h"
+#include "widgets/StartWarmUp.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -15,7 +16,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <future>
 #include <memory>
+#include <optional>
 
 class EditCommands;
 class RecoveryKeeper;
@@ -182,11 +185,16 @@ private:
     // The status line and the icon-folder line, shown in the earlier language.
     void retranslateShownLines(const LanguageTexts &before);
     bool hasEntityWithStates() const;
+    // Applies texts read from LanguageFile; none (no such file) changes nothing.
+    void applyLanguageTexts(std::optional<LanguageTexts> texts);
 
+    // First, so that fonts and image formats load while everything below is made.
+    StartWarmUp m_warmUp;
     EditorStart m_start;
     QString m_dataFolder;
     bool m_dataFolderReady;
     StartChoice m_choice;
+    std::future<std::optional<LanguageTexts>> m_startTexts;
     std::unique_ptr<UserMessages> m_ownMessages;
     UserMessages *m_messages;
     LinkMessageSender *m_otherLinkSender = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/ToolbarGlyphs.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -221,6 +222,69 @@ void draw(QPainter &p, Glyph glyph)
     drawBadge(p, composition.badge);
 }
 
+// The glyph at scale 1, and at scale 2 only once something asks for more than 20
+// pixels (a high-density screen), which most starts never do; everything else is left
+// to the icon of those pixmaps.
+class GlyphIconEngine : public QIconEngine
+{
+public:
+    explicit GlyphIconEngine(Glyph glyph)
+        : m_glyph(glyph)
+    {
+        m_drawn.addPixmap(ToolbarGlyphs::pixmap(glyph, 1.0));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawnFor(size).pixmap(size, 1.0, mode, state);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        drawnFor(rect.size() * painter->device()->devicePixelRatio())
+            .paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawnFor(size).actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(Size, Size), QSize(Size, Size) * 2};
+    }
+
+    QIconEngine *clone() const override { return new GlyphIconEngine(*this); }
+
+    void virtual_hook(int id, void *data) override
+    {
+        if (id == QIconEngine::ScaledPixmapHook) {
+            auto *arg = static_cast<QIconEngine::ScaledPixmapArgument *>(data);
+            arg->pixmap = drawnFor(arg->size).pixmap(arg->size / arg->scale, arg->scale,
+                                                     arg->mode, arg->state);
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    const QIcon &drawnFor(const QSize &pixels)
+    {
+        if (!m_large && (pixels.width() > Size || pixels.height() > Size)) {
+            m_drawn.addPixmap(ToolbarGlyphs::pixmap(m_glyph, 2.0));
+            m_large = true;
+        }
+        return m_drawn;
+    }
+
+    Glyph m_glyph;
+    QIcon m_drawn;
+    bool m_large = false;
+};
+
+} // namespace
+
 QPixmap pixmap(Glyph glyph, qreal scale)
 {
     QPixmap result(QSize(Size, Size) * scale);
@@ -232,14 +296,9 @@ QPixmap pixmap(Glyph glyph, qreal scale)
     return result;
 }
 
-} // namespace
-
 QIcon icon(Glyph glyph)
 {
-    QIcon result;
-    result.addPixmap(pixmap(glyph, 1.0));
-    result.addPixmap(pixmap(glyph, 2.0));
-    return result;
+    return QIcon(new GlyphIconEngine(glyph));
 }
 
 } // namespace ToolbarGlyphs

@@ -4,8 +4,8 @@
 // staged program folder, with configuration and data folders of its own, so the first
 // start registers the capture control and the later ones find it registered:
 //     start bare_ms, start editor_registering_ms, start editor_ms, start editor_ratio
-// (medians of five starts; the ratio is editor_ms / bare_ms). Run by hand from the
-// build folder:
+// (medians of eleven starts, the bare and the editor taken in turn; the ratio is
+// editor_ms / bare_ms). Run by hand from the build folder:
 //     bench/editing/bench_start
 
 #include "core/StderrUserMessages.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int Starts = 5;
+constexpr int Starts = 11;
 
 // Says so on standard output at the window's first paint, and ends the program.
 class FirstPaint : public QObject
@@ -119,14 +119,15 @@ int compareStarts()
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
 
-    QList<double> bare;
-    for (int i = 0; i < Starts; ++i)
-        bare << untilFirstPaint({QStringLiteral("bare")}, environment);
     const QStringList editor{QStringLiteral("editor"), program};
     const double registering = untilFirstPaint(editor, environment);
+    // Taken in turn, so that a change in the machine's load reaches both alike.
+    QList<double> bare;
     QList<double> registered;
-    for (int i = 0; i < Starts; ++i)
+    for (int i = 0; i < Starts; ++i) {
+        bare << untilFirstPaint({QStringLiteral("bare")}, environment);
         registered << untilFirstPaint(editor, environment);
+    }
     std::printf("start bare_ms %.0f\n", median(bare));
     std::printf("start editor_registering_ms %.0f\n", registering);
     std::printf("start editor_ms %.0f\n", median(registered));

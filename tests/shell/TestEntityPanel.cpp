@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QImage>
 #include <QTabWidget>
 
 class TestEntityPanel : public QObject
@@ -53,6 +54,16 @@ private slots:
         QVERIFY(!c.imgEntity->isVisible());
         QCOMPARE(c.pgc1->currentWidget(), c.TabSheetNewEntity);
         QCOMPARE(editor.window.windowTitle(), QStringLiteral("Entity Editor - <>[*] (not saved)"));
+    }
+
+    void pictureFrameIsWhiteAroundThePrompt()
+    {
+        ProgramFolder folder;
+        Editor editor(folder);
+        newSimpleEntity(editor);
+        const QImage frame = editor.c().pnlEntityImage->grab().toImage();
+        for (const QPoint corner : {QPoint(1, 1), QPoint(frame.width() - 2, frame.height() - 2)})
+            QCOMPARE(frame.pixelColor(corner), QColor(Qt::white));
     }
 
     void cardGrowsPerPropertyAndStaysCentred()
