@@ -1,14 +1,17 @@
 // The editor's window on screen against a bare Qt window: the time from starting the
 // process to its window's first paint, each in a process of its own, on the platform
 // the environment names (offscreen by default). The editor starts from a copy of the
-// staged program folder, with configuration and data folders of its own, so the first
-// start registers the capture control and the later ones find it registered:
+// staged program folder, with configuration and data folders of its own; the first
+// start registers the capture control (and ends only once it is registered), the later
+// ones find it registered:
 //     start bare_ms, start editor_registering_ms, start editor_ms, start editor_ratio
 // (medians of eleven starts, the bare and the editor taken in turn; the ratio is
 // editor_ms / bare_ms). Run by hand from the build folder:
 //     bench/editing/bench_start
 
 #include "core/StderrUserMessages.h"
+#include "registration/ControlRegistry.h"
+#include "shell/ShippedControls.h"
 #include "shell/Tfrmeditor.h"
 
 #include <QApplication>
@@ -18,37 +21,53 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
 constexpr int Starts = 11;
 
-// Says so on standard output at the window's first paint, and ends the program.
+// Says so on standard output at the window's first paint, and ends the program once
+// done() holds (looked at every 20 ms, for at most ten seconds).
 class FirstPaint : public QObject
 {
 public:
+    explicit FirstPaint(std::function<bool()> done) : m_done(std::move(done)) {}
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !m_told) {
             m_told = true;
             std::printf("painted\n");
             std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            m_waited.start();
+            QMetaObject::invokeMethod(this, &FirstPaint::quitWhenDone, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void quitWhenDone()
+    {
+        if (m_done() || m_waited.hasExpired(10000))
+            QCoreApplication::quit();
+        else
+            QTimer::singleShot(20, this, &FirstPaint::quitWhenDone);
+    }
+
+    std::function<bool()> m_done;
+    QElapsedTimer m_waited;
     bool m_told = false;
 };
 
-int showAndWait(QWidget &window)
+int showAndWait(QWidget &window, std::function<bool()> done = [] { return true; })
 {
-    FirstPaint firstPaint;
+    FirstPaint firstPaint(std::move(done));
     window.installEventFilter(&firstPaint);
     window.show();
     return QApplication::exec();
@@ -67,7 +86,9 @@ int editorWindow(int argc, char *argv[], const QString &programFolder)
     QApplication application(argc, argv);
     StderrUserMessages messages;
     Tfrmeditor window(EditorStart{programFolder, {}}, &messages);
-    return showAndWait(window);
+    return showAndWait(window, [programFolder] {
+        return !ShippedControlsNeedRegistration(programFolder, ControlRegistry());
+    });
 }
 
 // Milliseconds from starting the process to its first paint, or a negative number.
