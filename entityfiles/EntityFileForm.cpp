@@ -7,7 +7,9 @@ QString FormExtension(EntityFileForm form)
 
 EntityFileForm FormReadFrom(const QString &path)
 {
-    return path.toLower().contains(QStringLiteral(".xml")) ? EntityFileForm::Xml
+    // The file's own name decides: a folder such as "exports.xml.d" holds MOF files too.
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    return name.toLower().contains(QStringLiteral(".xml")) ? EntityFileForm::Xml
                                                            : EntityFileForm::Mof;
 }
 

@@ -11,7 +11,8 @@ enum class EntityFileForm { Xml, Mof };
 // The extension of the form's files, ".xml" or ".mof".
 QString FormExtension(EntityFileForm form);
 
-// The form a file is read in: XML when its lower-cased path contains ".xml", else MOF.
+// The form a file is read in: XML when its lower-cased file name contains ".xml", else
+// MOF (its folders do not count).
 EntityFileForm FormReadFrom(const QString &path);
 
 // A name as typed for an export: a last ".xml" or ".mof" (in any case) names the form and

@@ -522,11 +522,10 @@ void OverviewCombinations::PlaceNewEntityState(TModEntityKatastasi *entityState)
 bool OverviewCombinations::coverOwnCombination(TModEntityKatastasi *entityState, bool unplaced)
 {
     const QList<TModPropertyState *> &states = entityState->PropertyStates;
-    constexpr qsizetype MostStates = 32;
-    if (m_positionsByName.size() != qsizetype(m_properties.size()) || states.size() > MostStates)
+    if (m_positionsByName.size() != qsizetype(m_properties.size()) || states.size() > MostDirectStates)
         return false;
     // (position, state index) of each state, by position.
-    std::array<std::pair<int, int>, MostStates> cells;
+    std::array<std::pair<int, int>, MostDirectStates> cells;
     const auto used = cells.begin() + states.size();
     for (qsizetype i = 0; i < states.size(); ++i) {
         const QList<int> *named = positionsNamedLike(*states[i]->Owner);
@@ -539,8 +538,8 @@ bool OverviewCombinations::coverOwnCombination(TModEntityKatastasi *entityState,
     // Two states of one property, or of two properties of one name, need the general path.
     if (std::adjacent_find(cells.begin(), used, samePosition) != used)
         return false;
-    std::array<int, MostStates> members;
-    std::array<int, MostStates> indices;
+    std::array<int, MostDirectStates> members;
+    std::array<int, MostDirectStates> indices;
     bool inRows = true;
     for (qsizetype i = 0; i < states.size(); ++i) {
         members[size_t(i)] = cells[size_t(i)].first;
@@ -745,11 +744,10 @@ bool OverviewCombinations::coverByAddress(TModEntityKatastasi *entityState,
                                           const StateAddresses &table)
 {
     const QList<TModPropertyState *> &states = entityState->PropertyStates;
-    constexpr qsizetype MostStates = 32;
-    if (table.entries.empty() || states.isEmpty() || states.size() > MostStates)
+    if (table.entries.empty() || states.isEmpty() || states.size() > MostDirectStates)
         return false;
     // (position, index) of each state, in the entity state's order.
-    std::array<std::pair<int, int>, MostStates> found;
+    std::array<std::pair<int, int>, MostDirectStates> found;
     for (qsizetype i = 0; i < states.size(); ++i) {
         const StateAddress *at = table.find(states[i]);
         if (!at)
@@ -765,8 +763,8 @@ bool OverviewCombinations::coverByAddress(TModEntityKatastasi *entityState,
     if (!std::is_sorted(found.begin(), used))
         std::sort(found.begin(), used);
     // The row of the properties, and per member the run of its states in found.
-    std::array<int, MostStates> members;
-    std::array<int, MostStates + 1> runs;
+    std::array<int, MostDirectStates> members;
+    std::array<int, MostDirectStates + 1> runs;
     int memberCount = 0;
     for (qsizetype i = 0; i < states.size(); ++i) {
         if (i == 0 || found[size_t(i)].first != found[size_t(i - 1)].first) {
@@ -779,7 +777,7 @@ bool OverviewCombinations::coverByAddress(TModEntityKatastasi *entityState,
     const int group = groupOfMembers(std::span<const int>(members.data(), size_t(memberCount)));
     const qint64 firstCell = m_groups[size_t(group)].firstCell;
     // Every choice of one state per member, the first member varying fastest.
-    std::array<int, MostStates> choice{};
+    std::array<int, MostDirectStates> choice{};
     while (true) {
         qint64 index = 0;
         qint64 weight = 1;

@@ -280,6 +280,8 @@ private:
         QString iconFile;
     };
     static constexpr qint32 NotCovered = -1;
+    // The direct ways of placing take entity states of at most this many property states.
+    static constexpr qsizetype MostDirectStates = 32;
     // Property states of every position, by state index.
     using PositionStates = std::vector<std::vector<TModPropertyState *>>;
 

@@ -100,6 +100,8 @@ void TestEntityFileParts::formReadFrom_data()
     QTest::newRow("xml inside") << "lib/Car.xml.bak" << true;
     QTest::newRow("mof") << "lib/Car.mof" << false;
     QTest::newRow("no extension") << "lib/Car" << false;
+    QTest::newRow("mof in a folder named xml") << "exports.xml.d/Car.mof" << false;
+    QTest::newRow("xml in a folder named xml") << "exports.xml.d/Car.xml" << true;
 }
 
 void TestEntityFileParts::formReadFrom()
