@@ -41,6 +41,8 @@ QString LanguageTexts::englishDefault(int key)
         return QStringLiteral("File type:");
     case 219: // a picker's last folder cannot be written to the configuration
         return QStringLiteral("The folder %1 cannot be kept for the next start: %2");
+    case 220: // a language chosen in the Language menu whose file cannot be read
+        return QStringLiteral("The language file %1 cannot be read; the language stays as it was.");
     default:
         return QString();
     }

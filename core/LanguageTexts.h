@@ -18,7 +18,7 @@ class LanguageTexts
 {
 public:
     static constexpr int FirstKey = 1;
-    static constexpr int LastKey = 219;
+    static constexpr int LastKey = 220;
     static constexpr int MaxChars = 2047;
     static inline const QString Section = QStringLiteral("frmeditor");
     static inline const QString Unknown = QStringLiteral("{unknown}");

@@ -37,6 +37,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -56,6 +57,7 @@ const QString BuiltInCaption = QStringLiteral("Διαχείριση Οντοτή
 const QString ModellerParameterLogLine = QStringLiteral("Η παράμετρος ήρθε σωστά!");
 // The language choice could not be written to "ostrel.cfg".
 constexpr int LanguageNotRememberedKey = 215;
+constexpr int LanguageUnreadableKey = 220;
 // Texts that begin the status line and the icon-folder line.
 constexpr std::initializer_list<int> StatusTextKeys = {97, 98, 99, 104, 105, 212};
 constexpr int IconFolderLineKey = 96;
@@ -359,10 +361,19 @@ void Tfrmeditor::applyLanguageTexts(std::optional<LanguageTexts> texts)
 
 void Tfrmeditor::chooseLanguage(const EditorLanguage &language)
 {
+    const QString file = m_start.programFolder + QLatin1String(language.file);
+    std::optional<LanguageTexts> texts = readLanguageTexts(file);
+    if (!texts) {
+        // The menu keeps the language in use checked, and nothing is remembered.
+        m_messages->error(m_texts.text(LanguageUnreadableKey).arg(QDir::toNativeSeparators(file)));
+        if (m_languageMenu)
+            m_languageMenu->applyLanguage(m_texts, LanguageFile);
+        return;
+    }
     const LanguageTexts before = m_texts;
-    LanguageFile = m_start.programFolder + QLatin1String(language.file);
+    LanguageFile = file;
     LanguageName = QLatin1String(language.name);
-    applyLanguageFile();
+    applyLanguageTexts(std::move(texts));
     retranslateShownLines(before);
     if (m_entityManager && m_entityManager->Entity)
         rebuildWindowTitle();

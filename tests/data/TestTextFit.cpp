@@ -54,7 +54,7 @@ constexpr const char *MessageLabels[] = {"Label1", "Label2", "Label3", "Label4",
 constexpr qint64 MostCombinations = 390624;
 
 // The status lines the editor's own texts give.
-constexpr int StatusTextKeys[] = {97, 98, 99, 104, 105};
+constexpr int StatusTextKeys[] = {97, 98, 99, 104, 105, 212};
 
 void addWizardLanguageRows()
 {

@@ -261,6 +261,25 @@ private slots:
                      "Le choix de la langue ne peut pas être conservé pour le prochain démarrage\u00A0: ")),
                  qPrintable(editor.messages.texts.first()));
     }
+
+    // A language whose file is gone: the user hears it in the language in use, which
+    // stays, checked, and is what the next start finds.
+    void languageWithoutItsFileIsSaidAndKeepsTheOne()
+    {
+        ProgramFolder folder;
+        stageLanguages(folder);
+        QVERIFY(QFile::remove(folder.path() + QStringLiteral("french2.txt")));
+        Editor editor(folder);
+        languageItem(editor.window, QStringLiteral("Español"))->trigger();
+        languageItem(editor.window, QStringLiteral("Français"))->trigger();
+        QCOMPARE(editor.c().N1->title(), QStringLiteral("Entidad"));
+        QCOMPARE(checkedItem(editor.window), QStringLiteral("Español"));
+        QCOMPARE(editor.window.LanguageName, QStringLiteral("Spanish"));
+        QCOMPARE(editor.messages.texts,
+                 QStringList{"El archivo de idioma " + folder.path()
+                             + "french2.txt no se puede leer; el idioma queda como estaba."});
+        QCOMPARE(rememberedLanguage(folder), QStringLiteral("spanish2.txt"));
+    }
 };
 
 QTEST_MAIN(TestLanguageMenu)
