@@ -187,6 +187,9 @@ private slots:
         QFETCH(QString, controlLanguage);
         ProgramFolder folder;
         stageControls(folder);
+        // The menu takes a language only with its file.
+        for (const char *file : {"english2.txt", "greek2.txt", "french2.txt"})
+            folder.copyFromBuild(QString::fromLatin1(file));
         Editor editor(folder);
         // The control comes once the window has been painted.
         QTRY_VERIFY(editor.window.captureControl());
