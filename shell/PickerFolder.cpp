@@ -22,18 +22,24 @@ PickerFolder::PickerFolder(const QString &configPath, const QString &key,
     , m_usersFolder(usersFolder)
     , m_texts(texts)
     , m_messages(messages)
-    , m_lastUsed(IniFile(configPath).readString(Section, key, QString(), PathChars))
 {
+}
+
+const QString &PickerFolder::lastUsed() const
+{
+    if (!m_lastUsed)
+        m_lastUsed = IniFile(m_configPath).readString(Section, m_key, QString(), PathChars);
+    return *m_lastUsed;
 }
 
 QString PickerFolder::startFolder() const
 {
-    return StartFolder::forPicker(m_lastUsed, m_usersFolder);
+    return StartFolder::forPicker(lastUsed(), m_usersFolder);
 }
 
 void PickerFolder::remember(const QString &folder)
 {
-    if (folder == m_lastUsed && m_lastUsedWritten)
+    if (folder == lastUsed() && m_lastUsedWritten)
         return;
     m_lastUsed = folder;
     IniFile config(m_configPath);

@@ -3,6 +3,8 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include <optional>
+
 class LanguageTexts;
 class UserMessages;
 
@@ -32,12 +34,15 @@ public:
     void remember(const QString &folder);
 
 private:
+    // Read from the file when a picker first opens, not while the window is made.
+    const QString &lastUsed() const;
+
     QString m_configPath;
     QString m_key;
     QStandardPaths::StandardLocation m_usersFolder;
     const LanguageTexts &m_texts;
     UserMessages &m_messages;
-    QString m_lastUsed;
+    mutable std::optional<QString> m_lastUsed;
     bool m_lastUsedWritten = true;
     bool m_failureTold = false;
 };

@@ -33,7 +33,7 @@ namespace {
 constexpr int Starts = 11;
 
 // Says so on standard output at the window's first paint, and ends the program once
-// done() holds (looked at every 20 ms, for at most ten seconds).
+// done() holds (looked at every 20 ms); after ten seconds it ends with exit code 1.
 class FirstPaint : public QObject
 {
 public:
@@ -54,10 +54,14 @@ public:
 private:
     void quitWhenDone()
     {
-        if (m_done() || m_waited.hasExpired(10000))
+        if (m_done()) {
             QCoreApplication::quit();
-        else
+        } else if (m_waited.hasExpired(10000)) {
+            std::fprintf(stderr, "the capture control was not registered within 10 s\n");
+            QCoreApplication::exit(1);
+        } else {
             QTimer::singleShot(20, this, &FirstPaint::quitWhenDone);
+        }
     }
 
     std::function<bool()> m_done;
@@ -91,7 +95,8 @@ int editorWindow(int argc, char *argv[], const QString &programFolder)
     });
 }
 
-// Milliseconds from starting the process to its first paint, or a negative number.
+// Milliseconds from starting the process to its first paint, or a negative number when
+// it painted nothing or did not end well.
 double untilFirstPaint(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;
@@ -104,7 +109,8 @@ double untilFirstPaint(const QStringList &arguments, const QProcessEnvironment &
         if (process.readAllStandardOutput().contains("painted")) {
             const double ms = double(timer.nsecsElapsed()) / 1e6;
             process.waitForFinished();
-            return ms;
+            // A start that did not end well (the control never registered) counts as none.
+            return process.exitCode() == 0 ? ms : -1;
         }
     }
     process.kill();

@@ -34,17 +34,20 @@ qint64 frameTimeWithin(const PlannedFrame &frame, const CaptureTarget &target)
     return std::min<qint64>(frame.timeMs, target.lengthMs);
 }
 
-// The times the device is sought to for the frames, in their order: openAt opens the
-// seconds routines at whole seconds.
+// The time the device opens at for a frame time: the seconds routines open at whole
+// seconds.
+qint64 deviceTimeMs(CaptureRoutine routine, qint64 timeMs)
+{
+    const bool wholeSeconds = routine == CaptureRoutine::BySeconds || routine == CaptureRoutine::ByStep;
+    return wholeSeconds ? timeMs / 1000 * 1000 : timeMs;
+}
+
+// The times the device is sought to for the frames, in their order, as openAt opens it.
 QList<qint64> deviceTimes(const CapturePlan &plan, const CaptureTarget &target)
 {
-    const bool wholeSeconds =
-        plan.routine == CaptureRoutine::BySeconds || plan.routine == CaptureRoutine::ByStep;
     QList<qint64> times;
-    for (const PlannedFrame &frame : plan.frames) {
-        const qint64 time = frameTimeWithin(frame, target);
-        times.append(wholeSeconds ? time / 1000 * 1000 : time);
-    }
+    for (const PlannedFrame &frame : plan.frames)
+        times.append(deviceTimeMs(plan.routine, frameTimeWithin(frame, target)));
     return times;
 }
 
@@ -60,8 +63,7 @@ std::exception_ptr failureOf(Step &&step)
     return nullptr;
 }
 
-// What the user is told of an exception that ended a run: the runtime's own wording,
-// as for the wizard's other runtime failures.
+// What the user is told of an exception that ended a run: the runtime's own wording.
 QString failureText(const std::exception_ptr &failure)
 {
     try {
@@ -194,7 +196,7 @@ void CaptureEngine::openAt(CaptureRoutine routine, qint64 timeMs)
     const WId window = m_box.winId();
     const int width = asTwipsToPixels(m_box.width());
     const int height = asTwipsToPixels(m_box.height());
-    const auto milliseconds = qint32(timeMs);
+    const auto milliseconds = qint32(deviceTimeMs(routine, timeMs));
     switch (routine) {
     case CaptureRoutine::BySeconds:
     case CaptureRoutine::ByStep:

@@ -24,7 +24,7 @@ public:
     using SaveFrame =
         std::function<bool(const QString &path, const QImage &picture, bool replace, int quality)>;
 
-    explicit FrameWriter(SaveFrame saveFrame = SaveFrameJpeg);
+    explicit FrameWriter(SaveFrame saveFrame);
     // Waits for the pictures given. It cannot throw: a caller that must hear of a
     // failure calls waitUntilWritten first.
     ~FrameWriter();

@@ -23,8 +23,8 @@ class VideoDecoder;
 //
 // Thread contract: take() and the destructor are called from one thread, the caller's;
 // the worker threads touch only their own decoders and, under the lock, the slots.
-// At most framesAhead decoded frames wait for the caller, so memory stays bounded
-// however many times there are; the worker of the run the caller waits in is never held
+// At most framesAhead decoded frames wait for the caller, and each worker holds one more
+// while it waits for room, so memory stays bounded however many times there are; the worker of the run the caller waits in is never held
 // back by that bound, so the caller always gets its frame.
 // An exception thrown while a worker opens its decoder or decodes a frame does not
 // leave the worker's thread: it is kept for that frame and thrown by take() on the

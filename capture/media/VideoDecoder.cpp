@@ -326,8 +326,11 @@ void VideoDecoder::readAhead(const FileStamp &file, const QList<qint64> &millise
     const int threadsEach = std::max(1, m_codec->thread_count / workers);
     const int frameBytes = av_image_get_buffer_size(m_codec->pix_fmt, m_codec->width,
                                                     m_codec->height, 1);
-    const std::size_t framesAhead = std::max<std::size_t>(
-        readAheadBytes / std::size_t(std::max(frameBytes, 1)), std::size_t(workers));
+    // A format whose frame size is unknown keeps a frame per worker ahead.
+    const std::size_t framesAhead =
+        frameBytes > 0 ? std::max<std::size_t>(readAheadBytes / std::size_t(frameBytes),
+                                               std::size_t(workers))
+                       : std::size_t(workers);
     m_readAhead = std::make_unique<FrameReadAhead>(
         runs, workers, framesAhead, [file, threadsEach]() -> std::unique_ptr<VideoDecoder> {
             // A file replaced since this decoder opened it would show other pictures.

@@ -11,7 +11,8 @@
 //
 // Built with everything else; run by hand from the build folder:
 //   bench/capture/engine/bench_capture_engine [text a row's description holds]
-// The last figure is the engine's own share of a frame (box copy and JPEG write).
+// The last figure is a box copy and a JPEG write one after the other, as one thread does
+// them (the engine now writes on threads of their own beside the next frame).
 // It needs ffmpeg (with libx264) on PATH, uses the offscreen platform unless
 // QT_QPA_PLATFORM names another, and works in a temporary folder that it removes.
 
@@ -266,7 +267,7 @@ public:
         out().flush();
     }
 
-    // The engine's own share of a frame: copying the box and writing the JPEG file.
+    // Copying the box and writing the JPEG file on one thread, without decoding.
     void measureCopyAndWrite()
     {
         constexpr int frames = 500;
