@@ -8,6 +8,7 @@
 #include "model/ModelContext.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -36,7 +37,8 @@ bool markListedEntityStates(const TModEntityStates &states,
 // From this many entity states the lists are mended side by side.
 constexpr size_t ManyEntityStates = 8192;
 
-// The removed entity states by address, sorted only when a list needs them.
+// The removed entity states by address, sorted once, when a list first needs them (the
+// lists are mended side by side, so the first to ask sorts for all).
 class RemovedAddresses
 {
 public:
@@ -47,15 +49,16 @@ public:
 
     bool contains(const TModEntityKatastasi *entityState)
     {
-        if (m_sorted.empty()) {
+        std::call_once(m_sortedOnce, [this] {
             m_sorted = m_removed;
             std::sort(m_sorted.begin(), m_sorted.end(), std::less<>());
-        }
+        });
         return std::binary_search(m_sorted.begin(), m_sorted.end(), entityState, std::less<>());
     }
 
 private:
     const std::vector<const TModEntityKatastasi *> &m_removed;
+    std::once_flag m_sortedOnce;
     std::vector<const TModEntityKatastasi *> m_sorted;
 };
 
@@ -83,10 +86,11 @@ void dropRemovedEntityStates(QList<TModEntityKatastasi *> &listed, const TModEnt
     listed.resize(kept);
 }
 
-// One pass over the entity states, one over the back-references and one over the
-// entity's list, whatever the number removed: a removal per state would search every
-// list it is on and shift the entity's list each time. The entity states using any of
-// removedStates go; uses tells them when the lists cannot.
+// A walk of the entity's list beside each removed state's list (marking), beside each
+// property state's list (dropping, side by side for large entities), and one compaction
+// of the entity's list, whatever the number removed: a removal per state would search
+// every list it is on and shift the entity's list each time. The entity states using
+// any of removedStates go; uses tells them when the lists cannot.
 template<typename Uses>
 int removeEntityStatesWhere(TModellerSimpleEntity &entity,
                             const std::vector<const TModPropertyState *> &removedStates,
@@ -113,8 +117,8 @@ int removeEntityStatesWhere(TModellerSimpleEntity &entity,
         for (const auto &state : property->States)
             listed.push_back(state.get());
     }
+    RemovedAddresses addresses(forgotten);
     forEachIndex(listed.size(), states.size() >= ManyEntityStates, [&](size_t l) {
-        RemovedAddresses addresses(forgotten);
         dropRemovedEntityStates(listed[l]->EntityStates, states, removed, addresses);
     });
     TModEntityStates gone;

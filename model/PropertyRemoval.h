@@ -15,9 +15,9 @@ class TModPropertyState;
 using EntityStateForgetter = std::function<void(std::span<const TModEntityKatastasi *const>)>;
 
 // Removes every entity state that uses the property state: all are forgotten at once
-// (listed from the last to the first), unlinked from the property states of all properties and
-// destroyed, in time linear in the entity's states and links. Returns how many were
-// removed.
+// (listed from the last to the first), unlinked from the property states of all
+// properties and destroyed, in a walk of the entity's list per property state and never a
+// search per removed entity state. Returns how many were removed.
 int RemoveEntityStatesUsingState(TModellerSimpleEntity &entity, const TModPropertyState *state,
                                  const EntityStateForgetter &forget);
 // The same for the entity states that use any of the states, in one pass.

@@ -5,7 +5,6 @@
 
 #include <QObject>
 
-class EntityPanel;
 class Tfrmeditor;
 
 // The "Επεξεργασία" menu and its toolbar buttons: undo and redo of the open entity's

@@ -128,8 +128,15 @@ void EditHistory::takeFirstSnapshot()
 
 void EditHistory::aboutToChange() const
 {
-    if (m_firstSnapshot.valid())
+    if (!m_firstSnapshot.valid())
+        return;
+    try {
         m_current = m_firstSnapshot.get();
+    } catch (const std::exception &) {
+        // What failed on the worker (memory, most likely) is tried once more here, where a
+        // failure reaches the command as a snapshot taken at once would.
+        m_current = EntitySnapshotParts::of(*m_manager.Entity, m_manager.context());
+    }
 }
 
 void EditHistory::resetUnsaved()

@@ -133,6 +133,8 @@ Tfrmeditor::Tfrmeditor(const EditorStart &start, UserMessages *messages)
 
 Tfrmeditor::~Tfrmeditor()
 {
+    // The history's first snapshot may still be reading the entity, which goes first.
+    aboutToEdit();
     // The panels' filters reach the window's controls, which go with the window.
     if (m_entityPanel)
         m_entityPanel->stopWatchingControls();

@@ -147,8 +147,6 @@ void OverviewCombinations::ClearOverview()
     m_placed.clear();
     m_slots.clear();
     m_indexedSlots = 0;
-    m_searchFrom = 0;
-    m_searchSteps = 0;
     m_dropCells.clear();
     m_currentCell.reset();
     m_currentCombination.reset();
@@ -384,31 +382,6 @@ void OverviewCombinations::indexPlacedStates()
     }
 }
 
-qint32 OverviewCombinations::placedSlotOf(const TModEntityKatastasi *entityState)
-{
-    if (const auto found = m_slots.find(entityState); found != m_slots.end())
-        return found->second;
-    // The slots not indexed yet are searched backwards from the last one found, round
-    // once: a deletion hands its states over from the last to the first, which after a
-    // full placing or a reader's filling is the slots' order, so its search is one pass
-    // whatever it removes. A search as long as the slots are many indexes them instead.
-    const size_t first = m_indexedSlots;
-    const size_t end = m_placed.size();
-    size_t at = std::clamp(m_searchFrom, first, end);
-    for (size_t step = first; step < end && m_searchSteps < end; ++step, ++m_searchSteps) {
-        at = at == first ? end - 1 : at - 1;
-        if (m_placed[at].state == entityState) {
-            m_searchFrom = at;
-            return qint32(at);
-        }
-    }
-    if (m_searchSteps < end)
-        return NotCovered; // every slot was looked at
-    indexPlacedStates();
-    const auto found = m_slots.find(entityState);
-    return found == m_slots.end() ? NotCovered : found->second;
-}
-
 const QList<int> *OverviewCombinations::positionsNamedLike(const TModProperty &property) const
 {
     // Placing every entity state of a large entity asks for the same few properties
@@ -585,14 +558,7 @@ void OverviewCombinations::placeEntityState(TModEntityKatastasi *entityState, bo
 
 void OverviewCombinations::ForgetEntityState(const TModEntityKatastasi *entityState)
 {
-    const qint32 slot = placedSlotOf(entityState);
-    if (slot != NotCovered) {
-        m_coveredCount -= m_placed[size_t(slot)].cells;
-        m_placed[size_t(slot)] = {};
-        m_slots.erase(entityState);
-        m_forgottenSinceBuild = true;
-    }
-    tellForgettingOnce();
+    ForgetEntityStates({&entityState, 1});
 }
 
 void OverviewCombinations::tellForgettingOnce()
@@ -609,12 +575,7 @@ void OverviewCombinations::tellForgettingOnce()
 void OverviewCombinations::ForgetEntityStates(
     std::span<const TModEntityKatastasi *const> entityStates)
 {
-    // One is found through its slot; more are marked in one pass over the slots,
-    // which costs the same whatever order they come in.
-    if (entityStates.size() == 1) {
-        ForgetEntityState(entityStates.front());
-        return;
-    }
+    // One pass over the slots, whatever the number and order of the states.
     bool any = false;
     const auto forgetSlot = [this, &any](PlacedState &placed) {
         m_coveredCount -= placed.cells;
@@ -641,8 +602,8 @@ void OverviewCombinations::ForgetEntityStates(
         }
     }
     if (any) {
-        std::erase_if(m_slots,
-                      [this](const auto &entry) { return !m_placed[size_t(entry.second)].state; });
+        for (const TModEntityKatastasi *entityState : entityStates)
+            m_slots.erase(entityState);
         m_forgottenSinceBuild = true;
     }
     tellForgettingOnce();

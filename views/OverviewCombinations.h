@@ -158,7 +158,8 @@ public:
     // Removes the covering of an entity state that is being removed from the entity;
     // contentChanged follows once the event that forgot it has been handled.
     void ForgetEntityState(const TModEntityKatastasi *entityState);
-    // The same for many at once, in one pass over the placed states.
+    // The same for many at once, in one pass over the placed states (a removal hands its
+    // states over at once).
     void ForgetEntityStates(std::span<const TModEntityKatastasi *const> entityStates);
     // Builds the rows anew from the entity after an edit. When the edit only added
     // properties or states (no entity state uses them yet) or changed names and
@@ -342,8 +343,6 @@ private:
     void tellForgettingOnce();
     // Adds the placed states that a filling appended without indexing to m_slots.
     void indexPlacedStates();
-    // The entity state's slot, or NotCovered, without indexing every slot for it.
-    qint32 placedSlotOf(const TModEntityKatastasi *entityState);
     // Where a live property state of the rows is, found by its address.
     struct StateAddress
     {
@@ -417,10 +416,6 @@ private:
     // m_placed[0 .. m_indexedSlots) are in m_slots; a filling leaves the rest to the
     // next look-up, since a load need not look anything up.
     size_t m_indexedSlots = 0;
-    // Where placedSlotOf's search of the slots not indexed goes on, and how far it has
-    // gone in all since the slots were last emptied.
-    size_t m_searchFrom = 0;
-    size_t m_searchSteps = 0;
     // A state was forgotten since the rows were built: one that it hid may show again.
     bool m_forgottenSinceBuild = false;
     // A covering was written over another live one since the rows were built.

@@ -291,14 +291,17 @@ private:
         QAction *next = m_window.controls().menuNextUncovered;
         print(m_size, "next_uncovered_none_ms", timedInWindow([next] { next->trigger(); }));
 
-        // The first combination's picture taken away, as removing its entity state does.
+        // The first combination's picture taken away, as removing its entity state does, and
+        // recorded, so that the assignment's step holds the assignment alone.
         OverviewCombinations &overview = views().combinations();
         TModEntityKatastasi *first = overview.Combination({1, 1})->EntityState();
+        m_window.aboutToEdit();
         views().combinations().ForgetEntityState(first);
         unlinkEntityState(first);
         auto &states = withStates(m_window.entityManager()->Entity.get())->EntityStates;
         states.erase(std::find_if(states.begin(), states.end(),
                                   [first](const auto &state) { return state.get() == first; }));
+        m_window.recordEdit(EditStep::StateDeletion);
         views().meOverviewKatastaseis1()->selectCell({2, 1});
         settle();
         print(m_size, "next_uncovered_ms", timedInWindow([next] { next->trigger(); }));
