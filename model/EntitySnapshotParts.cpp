@@ -2,6 +2,7 @@
 
 #include "model/EntitySnapshotCopy.h"
 #include "model/InParallel.h"
+#include "model/PropertyStateTable.h"
 #include "model/ModelContext.h"
 
 #include <algorithm>
@@ -16,64 +17,10 @@ EntitySnapshotParts::Fields fieldsOf(const TModellerEntity &entity)
             entity.Description};
 }
 
-// Where each property state of the entity sits, by (property, state) position: a small
-// table probed in place, as every reference of every entity state is looked up in it.
-class StateTable
-{
-public:
-    explicit StateTable(const TModellerEntity &entity)
-    {
-        size_t count = 0;
-        for (const auto &property : entity.Properties)
-            count += property->States.size();
-        size_t capacity = 16;
-        while (capacity < 2 * count)
-            capacity *= 2;
-        m_mask = capacity - 1;
-        m_slots.resize(capacity);
-        for (size_t p = 0; p < entity.Properties.size(); ++p) {
-            const TModPropertyStates &states = entity.Properties[p]->States;
-            for (size_t s = 0; s < states.size(); ++s) {
-                size_t i = slotOf(states[s].get());
-                while (m_slots[i].state)
-                    i = (i + 1) & m_mask;
-                m_slots[i] = {states[s].get(), {int(p), int(s)}};
-            }
-        }
-    }
-
-    // The state's position, or nullptr for a state of no property of the entity.
-    const EntitySnapshot::StateReference *find(const TModPropertyState *state) const
-    {
-        if (!state)
-            return nullptr;
-        for (size_t i = slotOf(state);; i = (i + 1) & m_mask) {
-            if (m_slots[i].state == state)
-                return &m_slots[i].reference;
-            if (!m_slots[i].state)
-                return nullptr;
-        }
-    }
-
-private:
-    struct Slot
-    {
-        const TModPropertyState *state = nullptr;
-        EntitySnapshot::StateReference reference;
-    };
-    size_t slotOf(const TModPropertyState *state) const
-    {
-        return size_t((quint64(quintptr(state)) * 0x9E3779B97F4A7C15ULL) >> 32) & m_mask;
-    }
-
-    std::vector<Slot> m_slots;
-    size_t m_mask = 0;
-};
-
 // The entity state holds the values of the chunk's entity state i, read without
 // making a copy of it.
 bool holds(const TModEntityKatastasi &entityState, const EntitySnapshotParts::EntityStateChunk &chunk,
-           size_t i, const StateTable &positions)
+           size_t i, const PropertyStateTable &positions)
 {
     if (entityState.Color != chunk.Colors[i] || entityState.IconFile != chunk.IconFiles[i])
         return false;
@@ -91,7 +38,7 @@ bool holds(const TModEntityKatastasi &entityState, const EntitySnapshotParts::En
 }
 
 void append(EntitySnapshotParts::EntityStateChunk &chunk, const TModEntityKatastasi &entityState,
-            const StateTable &positions)
+            const PropertyStateTable &positions)
 {
     chunk.IconFiles.push_back(entityState.IconFile);
     chunk.Colors.push_back(entityState.Color);
@@ -202,7 +149,7 @@ EntitySnapshotParts EntitySnapshotParts::of(const TModellerEntity &entity,
     const TModEntityStates noEntityStates;
     const TModEntityStates &entityStates =
         withEntityStates ? withEntityStates->EntityStates : noEntityStates;
-    const StateTable positions(entity);
+    const PropertyStateTable positions = PropertyStateTable::of(entity);
     parts.m_entityStateCount = qint64(entityStates.size());
     // The chunks are read side by side; nothing changes the entity meanwhile.
     const size_t chunks = (entityStates.size() + ChunkSize - 1) / ChunkSize;

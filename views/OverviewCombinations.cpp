@@ -648,7 +648,7 @@ void OverviewCombinations::rebuildAndPlaceAll(const TModellerEntity *entity)
     if (const TModellerSimpleEntity *withEntityStates = withStates(entity)) {
         // Each entity state once, into an empty overview: new slots, indexed at the
         // next look-up.
-        const StateAddresses table = stateAddresses(*withEntityStates);
+        const PropertyStateTable table = stateAddresses(*withEntityStates);
         m_placed.reserve(withEntityStates->EntityStates.size());
         const TModEntityStates &entityStates = withEntityStates->EntityStates;
         const size_t count = entityStates.size();
@@ -660,65 +660,40 @@ void OverviewCombinations::rebuildAndPlaceAll(const TModellerEntity *entity)
     emit contentChanged();
 }
 
-OverviewCombinations::StateAddresses
-OverviewCombinations::stateAddresses(const TModellerSimpleEntity &entity) const
+PropertyStateTable OverviewCombinations::stateAddresses(const TModellerSimpleEntity &entity) const
 {
     if (m_positionsByName.size() != qsizetype(m_properties.size()))
-        return {};
+        return PropertyStateTable();
     const PositionStates states = statesByPosition(entity);
     size_t count = 0;
     for (const auto &position : states)
         count += position.size();
-    StateAddresses table;
-    // At most a quarter full, so that a look-up mostly finds its state at once.
-    while ((size_t(1) << table.bits) < 4 * count)
-        ++table.bits;
-    table.entries.resize(size_t(1) << table.bits);
+    PropertyStateTable table(count);
     for (size_t position = 0; position < states.size(); ++position) {
-        for (size_t index = 0; index < states[position].size(); ++index) {
-            size_t at = table.hash(states[position][index]);
-            while (table.entries[at].state)
-                at = (at + 1) & (table.entries.size() - 1);
-            table.entries[at] = {states[position][index], int(position), int(index)};
-        }
+        for (size_t index = 0; index < states[position].size(); ++index)
+            table.add(states[position][index], {int(position), int(index)});
     }
     return table;
 }
 
-size_t OverviewCombinations::StateAddresses::hash(const TModPropertyState *state) const
-{
-    return size_t((quintptr(state) >> 4) * 0x9E3779B97F4A7C15ULL >> (64 - bits));
-}
-
-const OverviewCombinations::StateAddress *
-OverviewCombinations::StateAddresses::find(const TModPropertyState *state) const
-{
-    for (size_t at = hash(state);; at = (at + 1) & (entries.size() - 1)) {
-        if (entries[at].state == state)
-            return &entries[at];
-        if (!entries[at].state)
-            return nullptr;
-    }
-}
-
 bool OverviewCombinations::coverByAddress(TModEntityKatastasi *entityState,
-                                          const StateAddresses &table)
+                                          const PropertyStateTable &table)
 {
     const QList<TModPropertyState *> &states = entityState->PropertyStates;
-    if (table.entries.empty() || states.isEmpty() || states.size() > MostDirectStates)
+    if (table.empty() || states.isEmpty() || states.size() > MostDirectStates)
         return false;
     // (position, index) of each state, in the entity state's order.
     std::array<std::pair<int, int>, MostDirectStates> found;
     for (qsizetype i = 0; i < states.size(); ++i) {
-        const StateAddress *at = table.find(states[i]);
+        const PropertyStateTable::Place *at = table.find(states[i]);
         if (!at)
             return false;
         // The general path counts a property once per run of its states.
-        if (i > 0 && at->position != found[size_t(i - 1)].first
+        if (i > 0 && at->property != found[size_t(i - 1)].first
             && std::any_of(found.begin(), found.begin() + i,
-                           [at](const auto &f) { return f.first == at->position; }))
+                           [at](const auto &f) { return f.first == at->property; }))
             return false;
-        found[size_t(i)] = {at->position, at->index};
+        found[size_t(i)] = {at->property, at->state};
     }
     const auto used = found.begin() + states.size();
     if (!std::is_sorted(found.begin(), used))

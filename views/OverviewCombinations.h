@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PropertyStateTable.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -343,30 +345,14 @@ private:
     void tellForgettingOnce();
     // Adds the placed states that a filling appended without indexing to m_slots.
     void indexPlacedStates();
-    // Where a live property state of the rows is, found by its address.
-    struct StateAddress
-    {
-        const TModPropertyState *state = nullptr;
-        int position = 0;
-        int index = 0;
-    };
-    // Every live property state of the rows by its address, in a small open hash
-    // table (empty when the rows do not follow from the entity or property names
-    // repeat): placing every entity state looks each of its states up.
-    struct StateAddresses
-    {
-        std::vector<StateAddress> entries;
-        int bits = 0;
-
-        size_t hash(const TModPropertyState *state) const;
-        const StateAddress *find(const TModPropertyState *state) const;
-    };
-    StateAddresses stateAddresses(const TModellerSimpleEntity &entity) const;
+    // Every live property state of the rows at its (position, index), or an empty table
+    // when the rows do not follow from the entity or property names repeat.
+    PropertyStateTable stateAddresses(const TModellerSimpleEntity &entity) const;
     // A full placing's common case without a look-up by name: the entity state's
     // property states all in the table and grouped by property cover the combinations
     // of their states in the row of their properties, as the general path would find.
     // Returns false, changing nothing, for any other entity state.
-    bool coverByAddress(TModEntityKatastasi *entityState, const StateAddresses &table);
+    bool coverByAddress(TModEntityKatastasi *entityState, const PropertyStateTable &table);
     // A new entity state for a chosen picture: it becomes the current picture, and
     // the colour is drawn by the entity-state colour rule.
     TModEntityKatastasi *newEntityState(TModellerSimpleEntity &entity, const QString &file);
