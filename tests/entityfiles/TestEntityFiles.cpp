@@ -4,6 +4,7 @@
 #include "tests/entityfiles/ConsumerExpectations.h"
 #include "tests/entityfiles/ConsumerRuns.h"
 #include "tests/entityfiles/EntityFixture.h"
+#include "tests/support/FileContent.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +55,6 @@ private:
     std::unique_ptr<EntityFixture> newWriter(EntityFixture::Kind kind, bool withPictures = false);
     // Saves as XML or MOF by the file's name.
     static bool save(EntityFixture &fixture, const QString &file);
-    static QByteArray contentOf(const QString &file);
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
     QStringList decodeWithJava(const QString &xmlPath) const { return m_java.decode(xmlPath); }
     QStringList walkWithOlefile(const QString &mofPath);
@@ -89,12 +89,6 @@ bool TestEntityFiles::save(EntityFixture &fixture, const QString &file)
 {
     return file.endsWith(QStringLiteral(".xml")) ? fixture.files.SaveEntityXml(file)
                                                  : fixture.files.SaveEntityMof(file);
-}
-
-QByteArray TestEntityFiles::contentOf(const QString &file)
-{
-    QFile opened(file);
-    return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
 }
 
 QStringList TestEntityFiles::walkWithOlefile(const QString &mofPath)

@@ -1,4 +1,5 @@
 #include "tests/entityfiles/EntityFixture.h"
+#include "tests/support/FileContent.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -27,7 +28,6 @@ private:
     // when the run ended as asked.
     bool convert(const QString &source, const QString &target, const QString &killAt);
     QStringList sideFiles() const;
-    static QByteArray contentOf(const QString &file);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -77,12 +77,6 @@ QStringList TestKilledSaves::sideFiles() const
             found << file;
     }
     return found;
-}
-
-QByteArray TestKilledSaves::contentOf(const QString &file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void TestKilledSaves::killedSaveKeepsThePreviousFile_data()

@@ -1,6 +1,7 @@
 #include "entityfiles/EntityFilePaths.h"
 #include "entityfiles/EntityOverview.h"
 #include "tests/entityfiles/EntityFixture.h"
+#include "tests/support/FileContent.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,12 +51,6 @@ class TestReopenedEntityStates : public QObject
         const bool saved = form == QStringLiteral("xml") ? writer->files.SaveEntityXml(file)
                                                           : writer->files.SaveEntityMof(file);
         return saved ? file : QString();
-    }
-
-    static QByteArray contentOf(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // The stored names written into the XML file's combinations, one for one.

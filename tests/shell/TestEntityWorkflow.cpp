@@ -3,17 +3,18 @@
 #include "model/EntityManager.h"
 #include "shell/EntityCommands.h"
 #include "shell/EntityPanel.h"
+#include "tests/entityfiles/ConsumerExpectations.h"
+#include "tests/entityfiles/ConsumerRuns.h"
+#include "tests/entityfiles/EntityFixture.h"
+#include "tests/support/EditorFixture.h"
+#include "tests/support/FileContent.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/ModalWatch.h"
 #include "views/IconListWidget.h"
 #include "views/StatesViews.h"
 #include "views/TfrmIdiotita.h"
 #include "views/TmeKatastaseis.h"
 #include "views/TmeOverviewKatastaseis.h"
-#include "tests/entityfiles/ConsumerExpectations.h"
-#include "tests/entityfiles/ConsumerRuns.h"
-#include "tests/entityfiles/EntityFixture.h"
-#include "tests/support/EditorFixture.h"
-#include "tests/support/ModalDialogs.h"
-#include "tests/support/ModalWatch.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -255,12 +256,6 @@ QStringList describeEntityStates(const Author &author)
                       + covered[state.get()].join(u',');
     }
     return states;
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void expectSame(const Snapshot &loaded, const Snapshot &built)

@@ -35,15 +35,6 @@ void stageLanguages(const ProgramFolder &folder)
         folder.copyFromBuild(QStringLiteral("translations/") + name);
 }
 
-QAction *languageItem(const Tfrmeditor &window, const QString &ownName)
-{
-    for (QAction *item : window.languageMenu()->menu()->actions()) {
-        if (item->text() == ownName)
-            return item;
-    }
-    return nullptr;
-}
-
 QString checkedItem(const Tfrmeditor &window)
 {
     for (QAction *item : window.languageMenu()->menu()->actions()) {

@@ -1,5 +1,6 @@
 #include "core/LanguageTexts.h"
 #include "shell/PickerFolder.h"
+#include "tests/support/FileContent.h"
 #include "tests/support/OwnHomeFolder.h"
 #include "tests/support/RecordingUserMessages.h"
 
@@ -10,12 +11,6 @@
 namespace {
 
 const QByteArray ShippedConfig = "[languages]\ndef=english2.txt\n1=greek2.txt\n";
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "shell/RecoveryCopy.h"
 #include "shell/RecoveryImage.h"
 #include "shell/TerminationSignals.h"
+#include "tests/support/FileContent.h"
 #include "tests/support/RecordingUserMessages.h"
 
 #include <QCborArray>
@@ -76,12 +77,6 @@ private:
     {
         writeFile(dir.filePath(name), "picture " + name.toUtf8());
         return dir.filePath(name);
-    }
-
-    static QByteArray contentOf(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     static void build(Case which, Model &model, const QTemporaryDir &pictures)

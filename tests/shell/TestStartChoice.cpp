@@ -3,6 +3,7 @@
 #include "shell/EditorConfig.h"
 #include "shell/StartChoice.h"
 #include "shell/WindowTitle.h"
+#include "tests/support/FileContent.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,12 +13,6 @@
 namespace {
 
 const QLocale EnglishDesktop(QStringLiteral("en_US"));
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 

@@ -196,11 +196,9 @@ private slots:
         if (menuItem.isEmpty()) {
             editor.window.LanguageName = languageName;
         } else {
-            const QList<QAction *> items = editor.window.languageMenu()->menu()->actions();
-            const auto item = std::find_if(items.begin(), items.end(),
-                                           [&](QAction *action) { return action->text() == menuItem; });
-            QVERIFY(item != items.end());
-            (*item)->trigger();
+            QAction *item = languageItem(editor.window, menuItem);
+            QVERIFY(item);
+            item->trigger();
         }
         QString title;
         QString language;

@@ -1,6 +1,7 @@
 #include "tests/support/EditorFixture.h"
 
 #include "model/EntityManager.h"
+#include "shell/LanguageMenu.h"
 #include "tests/support/NumberedLanguageFile.h"
 #include "views/IconListWidget.h"
 #include "views/StatesViews.h"
@@ -188,6 +189,15 @@ QAction *Editor::recentItem(int tag) const
 {
     for (QAction *item : c().N1->actions()) {
         if (!item->isSeparator() && item->data().toInt() == tag)
+            return item;
+    }
+    return nullptr;
+}
+
+QAction *languageItem(const Tfrmeditor &window, const QString &ownName)
+{
+    for (QAction *item : window.languageMenu()->menu()->actions()) {
+        if (item->text() == ownName)
             return item;
     }
     return nullptr;

@@ -116,3 +116,6 @@ public:
     RecordingLinkMessageSender link;
     Tfrmeditor window;
 };
+
+// The Language menu's item of the language with that own name, or nullptr.
+QAction *languageItem(const Tfrmeditor &window, const QString &ownName);
