@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <map>
+
 namespace {
 
 const QStringList PictureNames{QStringLiteral("car.gif"), QStringLiteral("red.jpg"),
@@ -155,6 +157,26 @@ QStringList DescribeEntity(const TModellerEntity &e)
         }
     }
     return lines;
+}
+
+QStringList DescribeEntityStates(const TModellerEntity &entity,
+                                 const OverviewCombinations &overview)
+{
+    std::map<const TModEntityKatastasi *, QStringList> covered;
+    int j = 0;
+    for (const TCombinedIdiotites &group : overview.Groups()) {
+        for (int k = 0; k < group.CombinationCount(); ++k) {
+            ++j;
+            if (const TModEntityKatastasi *state = group.Combination(k).EntityState())
+                covered[state] << QString::number(j);
+        }
+    }
+    QStringList states;
+    for (const auto &state : withStates(&entity)->EntityStates) {
+        states << QFileInfo(state->IconFile).fileName() + QStringLiteral(": ")
+                      + covered[state.get()].join(u',');
+    }
+    return states;
 }
 
 QStringList DescribeCoverage(const TModellerEntity &entity, const OverviewCombinations &overview)

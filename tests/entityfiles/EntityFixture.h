@@ -17,6 +17,10 @@ QStringList DescribeEntity(const TModellerEntity &entity);
 // Per combination in file order: the file name of the picture the files store for it
 // (the entity's own when no entity state covers it).
 QStringList DescribeCoverage(const TModellerEntity &entity, const OverviewCombinations &overview);
+// Each entity state as its picture's file name and the combinations it covers, numbered
+// from 1 in file order ("red.jpg: 7,8,10").
+QStringList DescribeEntityStates(const TModellerEntity &entity,
+                                 const OverviewCombinations &overview);
 
 // One editor's worth of entity-file machinery over a program folder of its own,
 // with builders for the three kinds of entity and descriptions of what the entity

@@ -68,26 +68,6 @@ class TestReopenedEntityStates : public QObject
         return document.save_file(QFile::encodeName(xml).constData());
     }
 
-    // Each entity state as its picture's file name and the combinations it covers,
-    // numbered from 1 in file order.
-    static QStringList describeStates(EntityFixture &reader)
-    {
-        std::map<const TModEntityKatastasi *, QStringList> covered;
-        int j = 0;
-        for (const TCombinedIdiotites &group : reader.overview.Groups()) {
-            for (int k = 0; k < group.CombinationCount(); ++k) {
-                ++j;
-                if (const TModEntityKatastasi *state = group.Combination(k).EntityState())
-                    covered[state] << QString::number(j);
-            }
-        }
-        QStringList states;
-        for (const auto &state : withStates(&reader.entity())->EntityStates) {
-            states << QFileInfo(state->IconFile).fileName() + QStringLiteral(": ")
-                          + covered[state.get()].join(u',');
-        }
-        return states;
-    }
 
 private slots:
     void init() { QVERIFY(m_folder.renew()); }
@@ -140,7 +120,7 @@ private slots:
 
         auto reader = m_folder.newFixture(QStringLiteral("reader"));
         QVERIFY(reader->files.LoadEntityFile(file));
-        QCOMPARE(describeStates(*reader), states);
+        QCOMPARE(DescribeEntityStates(reader->entity(), reader->overview), states);
         // One colour per picture.
         QHash<QString, quint32> colors;
         for (const auto &state : withStates(&reader->entity())->EntityStates) {

@@ -233,30 +233,15 @@ struct Author
     }
 
     ProgramFolder folder;
+    // Each entity state with the combinations it covers (DescribeEntityStates).
+    QStringList entityStates() const
+    {
+        return DescribeEntityStates(*manager().Entity, views().combinations());
+    }
+
     QString car;
     std::unique_ptr<Editor> editor;
 };
-
-// Each entity state as its picture's file name and the combinations it covers,
-// numbered from 1 in file order.
-QStringList describeEntityStates(const Author &author)
-{
-    std::map<const TModEntityKatastasi *, QStringList> covered;
-    int j = 0;
-    for (const TCombinedIdiotites &group : author.views().combinations().Groups()) {
-        for (int k = 0; k < group.CombinationCount(); ++k) {
-            ++j;
-            if (const TModEntityKatastasi *state = group.Combination(k).EntityState())
-                covered[state] << QString::number(j);
-        }
-    }
-    QStringList states;
-    for (const auto &state : withStates(author.manager().Entity.get())->EntityStates) {
-        states << QFileInfo(state->IconFile).fileName() + QStringLiteral(": ")
-                      + covered[state.get()].join(u',');
-    }
-    return states;
-}
 
 void expectSame(const Snapshot &loaded, const Snapshot &built)
 {
@@ -352,7 +337,7 @@ private slots:
         author.assign(QStringLiteral("blue.jpg"), {{0, 2}, {1, 0}, {1, 1}, {1, 2}});
         author.assign(QStringLiteral("green.jpg"), {{1, 0}, {1, 1}});
         const QStringList authored{"red.jpg: 7,8,10,11", "blue.jpg: 9,12,15", "green.jpg: 4,5"};
-        QCOMPARE(describeEntityStates(author), authored);
+        QCOMPARE(author.entityStates(), authored);
         // A load makes them row by row, each picture where it first occurs.
         const QStringList reopened{"green.jpg: 4,5", "red.jpg: 7,8,10,11", "blue.jpg: 9,12,15"};
 
@@ -363,7 +348,7 @@ private slots:
         const Snapshot saved = author.snapshot();
         author.closeWithoutSaving();
         author.loadFromTheOpenDialog(QStringLiteral("lib1"), QStringLiteral("Car.xml"));
-        QCOMPARE(describeEntityStates(author), reopened);
+        QCOMPARE(author.entityStates(), reopened);
         expectSame(author.snapshot(), saved);
         // Save writes the unchanged entity in place, byte for byte as it was.
         QTest::mouseClick(author.c().btnSave, Qt::LeftButton);
@@ -378,7 +363,7 @@ private slots:
         author.closeWithoutSaving();
         author.loadBrowsing(mof);
         QCOMPARE(author.manager().FileName, mof);
-        QCOMPARE(describeEntityStates(author), reopened);
+        QCOMPARE(author.entityStates(), reopened);
         expectSame(author.snapshot(), saved);
         QTest::mouseClick(author.c().btnNeaIdiotita, Qt::LeftButton);
         author.window().SelectedProperty = 2;
