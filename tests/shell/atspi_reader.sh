@@ -34,8 +34,14 @@ cp "$entity" "$work/entity.mof"
 
 Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 server=$!
-for _ in $(seq 50); do
+# A machine busy with the rest of the suite can take seconds to start the server.
+for _ in $(seq 300); do
   [ -e "/tmp/.X11-unix/X$display" ] && break
+  if ! kill -0 "$server" 2>/dev/null; then
+    echo "Xvfb :$display did not start:"
+    cat "$work/xvfb.log"
+    exit 1
+  fi
   sleep 0.1
 done
 
